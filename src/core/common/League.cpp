@@ -1,0 +1,224 @@
+#include "League.h"
+
+#include "LeagueDir.h"
+#include "Password.h"
+
+#include <algorithm>
+
+namespace vkr {
+
+namespace {
+
+std::string openMessage(const std::string& path, const std::string& description)
+{
+    return "Unable to open " + path + ".\n" + description;
+}
+
+[[noreturn]] void fail(FileError::Kind kind, const std::string& path, const std::string& description)
+{
+    if (kind == FileError::Kind::InUse)
+        throw LeagueOpenError(kind, path, "Unable to open " + path + ".  The file is currently in use.");
+    throw LeagueOpenError(kind, path, openMessage(path, description));
+}
+
+std::string locate(const std::string& dir, const char* name, bool required)
+{
+    FoundFile f = findLeagueFile(dir, name);
+    if (f.status == FoundFile::Status::Ambiguous) {
+        std::string list;
+        for (const auto& m : f.matches)
+            list += (list.empty() ? "" : ", ") + m;
+        fail(FileError::Kind::Damaged, f.path,
+             std::string("The league directory holds more than one file named ") + name
+                 + " in different letter cases (" + list + "); keep only one of them.");
+    }
+    if (f.status == FoundFile::Status::Missing && required)
+        fail(FileError::Kind::NotFound, f.path, "The file does not exist.");
+    return f.path;
+}
+
+void openFile(RecordFile& f, const std::string& path, std::size_t len, bool create = false)
+{
+    try {
+        f.open(path, len, create);
+    } catch (const FileError& e) {
+        fail(e.kind(), path, e.what());
+    }
+}
+
+} // namespace
+
+void League::open(const std::string& dir)
+{
+    close();
+    try {
+        openAll(dir);
+    } catch (...) {
+        close();
+        throw;
+    }
+}
+
+void League::openAll(const std::string& dir)
+{
+    const std::string leaguePath = locate(dir, leaguefile::League, true);
+    const std::string teamPath = locate(dir, leaguefile::Teams, true);
+    const std::string playerPath = locate(dir, leaguefile::Players, true);
+    const std::string indexPath = locate(dir, leaguefile::Index, true);
+    const std::string schedulePath = locate(dir, leaguefile::Schedule, false);
+
+    openFile(league_, leaguePath, LeagueRecLen);
+    openFile(teams_, teamPath, TeamRecLen);
+    openFile(players_, playerPath, PlayerRecLen);
+    openFile(index_, indexPath, IndexRecLen);
+
+    try {
+        // Damaged or truncated copies are refused before anything is written.
+        if (league_.length() < static_cast<std::int64_t>(LeagueRecLen))
+            fail(FileError::Kind::Damaged, leaguePath,
+                 "The file is damaged: it is shorter than the league record (" + std::to_string(league_.length())
+                     + " of " + std::to_string(LeagueRecLen) + " bytes).");
+        auto counted = [](const RecordFile& f, const char* unit) {
+            if (f.length() < static_cast<std::int64_t>(f.recordLength()))
+                fail(FileError::Kind::Damaged, f.path(),
+                     "The file is damaged: it is shorter than its header record (" + std::to_string(f.length())
+                         + " of " + std::to_string(f.recordLength()) + " bytes).");
+            std::vector<std::uint8_t> head = f.readRange(1, 1);
+            const int count = static_cast<std::int16_t>(head[0] | (head[1] << 8));
+            if (count < 1)
+                fail(FileError::Kind::Damaged, f.path(),
+                     "The file is damaged: its header gives a record count of " + std::to_string(count) + ".");
+            if (count > f.recordsInFile())
+                fail(FileError::Kind::Damaged, f.path(),
+                     "The file is damaged: its header counts " + std::to_string(count - 1) + " " + unit
+                         + " but the file holds only " + std::to_string(f.recordsInFile() - 1) + ".");
+            return count - 1;
+        };
+        const int teams = counted(teams_, "teams");
+        const int players = counted(players_, "players");
+        if (index_.recordsInFile() < players + 1)
+            fail(FileError::Kind::Damaged, indexPath,
+                 "The file is damaged: it holds index records for only "
+                     + std::to_string(std::max<std::int64_t>(index_.recordsInFile() - 1, 0)) + " of "
+                     + std::to_string(players) + " players.");
+
+        openFile(schedule_, schedulePath, ScheduleRecLen, true);
+
+        numTeams_ = teams;
+        numPlayers_ = players;
+        PlayerFileHeader header = readPlayerHeader();
+        convertedLegacy_ = convertLegacyPassword(header);
+        if (convertedLegacy_)
+            writePlayerHeader(header);
+        password_ = decodePassword(header);
+        dir_ = dir;
+    } catch (const FileError& e) {
+        fail(e.kind(), e.path(), e.what());
+    }
+}
+
+void League::close()
+{
+    league_.close();
+    teams_.close();
+    players_.close();
+    index_.close();
+    schedule_.close();
+    numTeams_ = numPlayers_ = 0;
+    password_.clear();
+    convertedLegacy_ = false;
+    dir_.clear();
+}
+
+namespace {
+void requireRange(bool ok, const RecordFile& f, int n)
+{
+    if (!ok)
+        throw FileError(FileError::Kind::PastEnd, f.path(), "Bad record number " + std::to_string(n) + ".");
+}
+} // namespace
+
+TeamRecord League::readTeam(int n) const
+{
+    requireRange(validTeamRecNo(n), teams_, n);
+    return teams_.read<TeamRecord>(n);
+}
+
+void League::writeTeam(int n, const TeamRecord& r)
+{
+    requireRange(n >= 2, teams_, n);
+    teams_.write(n, r);
+}
+
+PlayerRecord League::readPlayer(int n) const
+{
+    requireRange(validPlayerRecNo(n), players_, n);
+    return players_.read<PlayerRecord>(n);
+}
+
+void League::writePlayer(int n, const PlayerRecord& r)
+{
+    requireRange(n >= 2, players_, n);
+    players_.write(n, r);
+}
+
+PlayerIndexRecord League::readIndex(int n) const
+{
+    requireRange(validPlayerRecNo(n), index_, n);
+    return index_.read<PlayerIndexRecord>(n);
+}
+
+void League::writeIndex(int n, const PlayerIndexRecord& r)
+{
+    requireRange(n >= 2, index_, n);
+    index_.write(n, r);
+}
+
+void League::setNumPlayers(int n)
+{
+    PlayerIndexHeader ih = readIndexHeader();
+    ih.setRecordCount(static_cast<std::int16_t>(n + 1));
+    index_.write(1, ih);
+    PlayerFileHeader ph = readPlayerHeader();
+    ph.setRecordCount(static_cast<std::int16_t>(n + 1));
+    players_.write(1, ph);
+    numPlayers_ = n;
+}
+
+void League::setNumTeams(int n)
+{
+    TeamFileHeader th = readTeamHeader();
+    th.setRecordCount(static_cast<std::int16_t>(n + 1));
+    teams_.write(1, th);
+    numTeams_ = n;
+}
+
+void League::forEachPlayer(const std::function<void(int, const PlayerRecord&)>& fn) const
+{
+    constexpr int Block = 256;
+    for (int first = 2; first <= numPlayers_ + 1; first += Block) {
+        const int count = std::min(Block, numPlayers_ + 2 - first);
+        const std::vector<std::uint8_t> buf = players_.readRange(first, count);
+        for (int i = 0; i < count; ++i)
+            fn(first + i, PlayerRecord(std::span<const std::uint8_t>(buf.data() + i * PlayerRecLen, PlayerRecLen)));
+    }
+}
+
+void League::forEachTeam(const std::function<void(int, const TeamRecord&)>& fn) const
+{
+    if (numTeams_ < 1)
+        return;
+    const std::vector<std::uint8_t> buf = teams_.readRange(2, numTeams_);
+    for (int i = 0; i < numTeams_; ++i)
+        fn(2 + i, TeamRecord(std::span<const std::uint8_t>(buf.data() + i * TeamRecLen, TeamRecLen)));
+}
+
+void League::setPassword(const std::string& pw)
+{
+    PlayerFileHeader h = readPlayerHeader();
+    encodePassword(h, pw);
+    writePlayerHeader(h);
+    password_ = decodePassword(h);
+}
+
+} // namespace vkr

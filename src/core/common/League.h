@@ -1,0 +1,105 @@
+#pragma once
+// The open league: its five record files, the counts read from their
+// headers, and the league password. Opening is all or nothing.
+
+#include "HeaderRecords.h"
+#include "LeagueRecord.h"
+#include "PlayerRecord.h"
+#include "RecordFile.h"
+#include "ScheduleRecord.h"
+#include "TeamRecord.h"
+
+#include <functional>
+#include <string>
+
+namespace vkr {
+
+// Why an open failed, with the text the user is shown.
+class LeagueOpenError : public std::runtime_error {
+public:
+    LeagueOpenError(FileError::Kind kind, std::string path, const std::string& message)
+        : std::runtime_error(message), kind_(kind), path_(std::move(path))
+    {
+    }
+    FileError::Kind kind() const { return kind_; }
+    const std::string& path() const { return path_; }
+
+private:
+    FileError::Kind kind_;
+    std::string path_;
+};
+
+class League {
+public:
+    static constexpr std::size_t LeagueRecLen = LeagueRecord::Size;
+    static constexpr std::size_t TeamRecLen = TeamRecord::Size;
+    static constexpr std::size_t PlayerRecLen = PlayerRecord::Size;
+    static constexpr std::size_t IndexRecLen = PlayerIndexRecord::Size;
+    static constexpr std::size_t ScheduleRecLen = ScheduleRecord::Size;
+
+    League() = default;
+    League(const League&) = delete;
+    League& operator=(const League&) = delete;
+
+    // Opens the league in dir. Every file is checked before anything is
+    // written; a failure closes whatever was opened and throws
+    // LeagueOpenError naming the file. A missing SCHEDULE.DAT is created
+    // empty and a password in the older form is converted once.
+    void open(const std::string& dir);
+    void close();
+    bool isOpen() const { return league_.isOpen(); }
+    const std::string& directory() const { return dir_; }
+
+    RecordFile& leagueFile() { return league_; }
+    RecordFile& teamFile() { return teams_; }
+    RecordFile& playerFile() { return players_; }
+    RecordFile& indexFile() { return index_; }
+    RecordFile& scheduleFile() { return schedule_; }
+
+    int numTeams() const { return numTeams_; }
+    int numPlayers() const { return numPlayers_; }
+    bool validTeamRecNo(int n) const { return n >= 2 && n <= numTeams_ + 1; }
+    bool validPlayerRecNo(int n) const { return n >= 2 && n <= numPlayers_ + 1; }
+
+    LeagueRecord readLeague() const { return league_.read<LeagueRecord>(1); }
+    void writeLeague(const LeagueRecord& r) { league_.write(1, r); }
+    TeamRecord readTeam(int n) const;
+    void writeTeam(int n, const TeamRecord& r);
+    PlayerRecord readPlayer(int n) const;
+    void writePlayer(int n, const PlayerRecord& r);
+    PlayerIndexRecord readIndex(int n) const;
+    void writeIndex(int n, const PlayerIndexRecord& r);
+
+    TeamFileHeader readTeamHeader() const { return teams_.read<TeamFileHeader>(1); }
+    PlayerFileHeader readPlayerHeader() const { return players_.read<PlayerFileHeader>(1); }
+    PlayerIndexHeader readIndexHeader() const { return index_.read<PlayerIndexHeader>(1); }
+    void writePlayerHeader(const PlayerFileHeader& h) { players_.write(1, h); }
+
+    // New counts, written into the headers with their other bytes unchanged
+    // (the index file first, then the player file).
+    void setNumPlayers(int n);
+    void setNumTeams(int n);
+
+    // Every player record 2 .. NumPlayers + 1 in order, read in large blocks.
+    void forEachPlayer(const std::function<void(int recNo, const PlayerRecord&)>& fn) const;
+    // Every team record 2 .. NumTeams + 1 in order.
+    void forEachTeam(const std::function<void(int recNo, const TeamRecord&)>& fn) const;
+
+    // The league password (empty when none); kept in memory only.
+    const std::string& password() const { return password_; }
+    // Writes a new password into the player header's slots.
+    void setPassword(const std::string& pw);
+    // True when the open converted a password of the older form.
+    bool convertedLegacyPassword() const { return convertedLegacy_; }
+
+private:
+    void openAll(const std::string& dir);
+    std::string dir_;
+    RecordFile league_, teams_, players_, index_, schedule_;
+    int numTeams_ = 0;
+    int numPlayers_ = 0;
+    std::string password_;
+    bool convertedLegacy_ = false;
+};
+
+} // namespace vkr

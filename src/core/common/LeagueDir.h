@@ -1,0 +1,32 @@
+#pragma once
+// Finding a league's files in its directory. The game names them in capitals,
+// but a copied league may use other letter cases, so names are matched
+// without regard to case; two names that differ only in case are an error.
+
+#include <string>
+#include <vector>
+
+namespace vkr {
+
+namespace leaguefile {
+inline constexpr const char* League = "LEAGUE.DAT";
+inline constexpr const char* Teams = "TEAMV3.DAT";
+inline constexpr const char* Players = "PLAYERV2.DAT";
+inline constexpr const char* Index = "PLAYER.NDX";
+inline constexpr const char* Schedule = "SCHEDULE.DAT";
+} // namespace leaguefile
+
+struct FoundFile {
+    enum class Status { Found, Missing, Ambiguous };
+    Status status = Status::Missing;
+    std::string path;                  // the file's path when found, else dir + "/" + name
+    std::vector<std::string> matches;  // the clashing names when ambiguous
+};
+
+FoundFile findLeagueFile(const std::string& dir, const std::string& name);
+
+// The four files the league needs (SCHEDULE.DAT is not required) all exist.
+// Names that clash in letter case count as present: opening reports them.
+bool LeagueFilesExist(const std::string& dir);
+
+} // namespace vkr

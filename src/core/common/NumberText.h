@@ -1,0 +1,33 @@
+#pragma once
+// How numbers are read from text and written with pictures, the one set of
+// number rules the whole program uses.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vkr {
+
+// The numeric value at the start of a text: leading blanks, tabs and line
+// feeds are skipped, and so are blanks between digits; an optional sign,
+// digits, a decimal point and an exponent (E or D) are taken; &H and &O
+// introduce hexadecimal and octal integers. Reading stops at the first
+// character that cannot continue the number; no number reads as 0.
+double readNumber(std::string_view text);
+
+// Rounds to the nearest whole number, halves to the even neighbour.
+double roundHalfEven(double v);
+
+// The value rounded half to even when it fits a 16-bit signed integer.
+std::optional<std::int16_t> toInt16(double v);
+
+// An integer written with a picture of "#" (optional digit) and "0" (required
+// digit) characters: plain decimal, no separators, zero-padded to the number
+// of "0"s. Zero under a picture with no "0" is the empty text.
+std::string formatPicture(long long value, std::string_view picture);
+
+// A number written with a leading blank when it is not negative (" 545").
+std::string withLeadingBlank(long long value);
+
+} // namespace vkr

@@ -1,0 +1,156 @@
+#include "RecordFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vkr {
+
+namespace {
+
+FileError systemError(const std::string& path, int err)
+{
+    FileError::Kind kind = FileError::Kind::Io;
+    if (err == ENOENT)
+        kind = FileError::Kind::NotFound;
+    else if (err == EACCES || err == EPERM || err == EROFS)
+        kind = FileError::Kind::NoAccess;
+    else if (err == EWOULDBLOCK)
+        kind = FileError::Kind::InUse;
+    return FileError(kind, path, std::strerror(err));
+}
+
+} // namespace
+
+RecordFile::~RecordFile() { close(); }
+
+RecordFile::RecordFile(RecordFile&& o) noexcept : fd_(o.fd_), recLen_(o.recLen_), path_(std::move(o.path_))
+{
+    o.fd_ = -1;
+}
+
+RecordFile& RecordFile::operator=(RecordFile&& o) noexcept
+{
+    if (this != &o) {
+        close();
+        fd_ = o.fd_;
+        recLen_ = o.recLen_;
+        path_ = std::move(o.path_);
+        o.fd_ = -1;
+    }
+    return *this;
+}
+
+void RecordFile::open(const std::string& path, std::size_t recordLength, bool create)
+{
+    close();
+    int flags = O_RDWR | O_CLOEXEC | (create ? O_CREAT : 0);
+    int fd = ::open(path.c_str(), flags, 0666);
+    if (fd < 0)
+        throw systemError(path, errno);
+    // An advisory lock: a second running copy of the program finds the file in use.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        int err = errno;
+        ::close(fd);
+        if (err == EWOULDBLOCK)
+            throw FileError(FileError::Kind::InUse, path, "The file is currently in use.");
+        throw systemError(path, err);
+    }
+    fd_ = fd;
+    recLen_ = recordLength;
+    path_ = path;
+}
+
+void RecordFile::close()
+{
+    if (fd_ >= 0) {
+        ::close(fd_); // also releases the lock
+        fd_ = -1;
+    }
+}
+
+void RecordFile::requireOpen() const
+{
+    if (fd_ < 0)
+        throw FileError(FileError::Kind::Io, path_, "The file is not open.");
+}
+
+std::int64_t RecordFile::length() const
+{
+    requireOpen();
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0)
+        throw systemError(path_, errno);
+    return st.st_size;
+}
+
+void RecordFile::read(std::int64_t n, std::span<std::uint8_t> out) const
+{
+    requireOpen();
+    if (n < 1 || out.size() != recLen_)
+        throw FileError(FileError::Kind::PastEnd, path_, "Bad record number " + std::to_string(n) + ".");
+    const off_t off = static_cast<off_t>((n - 1) * static_cast<std::int64_t>(recLen_));
+    std::size_t done = 0;
+    while (done < recLen_) {
+        ssize_t r = ::pread(fd_, out.data() + done, recLen_ - done, off + static_cast<off_t>(done));
+        if (r < 0) {
+            if (errno == EINTR)
+                continue;
+            throw systemError(path_, errno);
+        }
+        if (r == 0)
+            throw FileError(FileError::Kind::PastEnd, path_,
+                            "Record " + std::to_string(n) + " lies beyond the end of the file.");
+        done += static_cast<std::size_t>(r);
+    }
+}
+
+std::vector<std::uint8_t> RecordFile::readRange(std::int64_t first, std::int64_t count) const
+{
+    requireOpen();
+    std::vector<std::uint8_t> buf;
+    if (count <= 0)
+        return buf;
+    if (first < 1 || (first - 1 + count) * static_cast<std::int64_t>(recLen_) > length())
+        throw FileError(FileError::Kind::PastEnd, path_,
+                        "Records " + std::to_string(first) + " to " + std::to_string(first + count - 1)
+                            + " lie beyond the end of the file.");
+    buf.resize(static_cast<std::size_t>(count) * recLen_);
+    const off_t off = static_cast<off_t>((first - 1) * static_cast<std::int64_t>(recLen_));
+    std::size_t done = 0;
+    while (done < buf.size()) {
+        ssize_t r = ::pread(fd_, buf.data() + done, buf.size() - done, off + static_cast<off_t>(done));
+        if (r < 0) {
+            if (errno == EINTR)
+                continue;
+            throw systemError(path_, errno);
+        }
+        if (r == 0)
+            throw FileError(FileError::Kind::PastEnd, path_, "The file ended while it was read.");
+        done += static_cast<std::size_t>(r);
+    }
+    return buf;
+}
+
+void RecordFile::write(std::int64_t n, std::span<const std::uint8_t> data)
+{
+    requireOpen();
+    if (n < 1 || data.size() != recLen_)
+        throw FileError(FileError::Kind::PastEnd, path_, "Bad record number " + std::to_string(n) + ".");
+    const off_t off = static_cast<off_t>((n - 1) * static_cast<std::int64_t>(recLen_));
+    std::size_t done = 0;
+    while (done < recLen_) {
+        ssize_t r = ::pwrite(fd_, data.data() + done, recLen_ - done, off + static_cast<off_t>(done));
+        if (r < 0) {
+            if (errno == EINTR)
+                continue;
+            throw systemError(path_, errno);
+        }
+        done += static_cast<std::size_t>(r);
+    }
+}
+
+} // namespace vkr

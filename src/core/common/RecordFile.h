@@ -1,0 +1,82 @@
+#pragma once
+// A fixed-length record file kept open for the league's lifetime. Record n
+// (from 1) occupies bytes (n - 1) * length .. n * length - 1. The file is
+// locked against other running copies of the program while it is open.
+
+#include <cstdint>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace vkr {
+
+class FileError : public std::runtime_error {
+public:
+    enum class Kind {
+        NotFound,   // the file does not exist
+        InUse,      // another running copy holds it
+        NoAccess,   // permissions or a read-only file system refuse reading and writing
+        PastEnd,    // a record that lies (partly) beyond the end of the file
+        Damaged,    // contents that cannot be what the game wrote (counts, lengths)
+        Io,         // any other error of the system
+    };
+    FileError(Kind kind, std::string path, const std::string& description)
+        : std::runtime_error(description), kind_(kind), path_(std::move(path))
+    {
+    }
+    Kind kind() const { return kind_; }
+    const std::string& path() const { return path_; }
+
+private:
+    Kind kind_;
+    std::string path_;
+};
+
+class RecordFile {
+public:
+    RecordFile() = default;
+    ~RecordFile();
+    RecordFile(const RecordFile&) = delete;
+    RecordFile& operator=(const RecordFile&) = delete;
+    RecordFile(RecordFile&& other) noexcept;
+    RecordFile& operator=(RecordFile&& other) noexcept;
+
+    // Opens for reading and writing and takes the lock. A missing file is
+    // created empty only when create is set.
+    void open(const std::string& path, std::size_t recordLength, bool create = false);
+    void close();
+    bool isOpen() const { return fd_ >= 0; }
+    const std::string& path() const { return path_; }
+    std::size_t recordLength() const { return recLen_; }
+
+    std::int64_t length() const;
+    // Whole records the file holds.
+    std::int64_t recordsInFile() const { return length() / static_cast<std::int64_t>(recLen_); }
+
+    void read(std::int64_t n, std::span<std::uint8_t> out) const;
+    void write(std::int64_t n, std::span<const std::uint8_t> data);
+    // Records first .. first + count - 1 in one read.
+    std::vector<std::uint8_t> readRange(std::int64_t first, std::int64_t count) const;
+
+    template <class R>
+    R read(std::int64_t n) const
+    {
+        R r;
+        read(n, r.bytes());
+        return r;
+    }
+    template <class R>
+    void write(std::int64_t n, const R& r)
+    {
+        write(n, std::span<const std::uint8_t>(r.bytes()));
+    }
+
+private:
+    void requireOpen() const;
+    int fd_ = -1;
+    std::size_t recLen_ = 0;
+    std::string path_;
+};
+
+} // namespace vkr

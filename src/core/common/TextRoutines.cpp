@@ -1,0 +1,129 @@
+#include "TextRoutines.h"
+
+#include <algorithm>
+
+namespace vkr {
+
+std::string trimBlanks(std::string_view t)
+{
+    auto b = t.find_first_not_of(' ');
+    if (b == std::string_view::npos)
+        return {};
+    auto e = t.find_last_not_of(' ');
+    return std::string(t.substr(b, e - b + 1));
+}
+
+std::string TrimNull(std::string_view t)
+{
+    auto p = t.find('\0');
+    return p == std::string_view::npos ? trimBlanks(t) : std::string(t.substr(0, p));
+}
+
+std::string RemoveNulls(std::string_view t)
+{
+    std::string out;
+    out.reserve(t.size());
+    for (char c : t)
+        if (c != '\0')
+            out += c;
+    return trimBlanks(out);
+}
+
+int CountOccurrences(std::string_view needle, std::string_view text)
+{
+    if (needle.empty())
+        return 0;
+    int count = 0;
+    for (auto p = text.find(needle); p != std::string_view::npos; p = text.find(needle, p + 1))
+        ++count;
+    return count;
+}
+
+std::string RemoveChar(std::string_view text, std::string_view ch)
+{
+    if (ch.size() != 1)
+        return std::string(text);
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text)
+        if (c != ch[0])
+            out += c;
+    return out;
+}
+
+bool isBlankText(std::string_view text) { return trimBlanks(text).empty(); }
+
+std::string PadText(std::string_view text, int width, int alignment)
+{
+    std::string t = trimBlanks(text);
+    int missing = width - static_cast<int>(t.size());
+    if (missing < 0)
+        return t.substr(0, static_cast<std::size_t>(std::max(width, 0)));
+    std::string pad(static_cast<std::size_t>(missing) * 2, ' ');
+    return alignment == 4 ? pad + t : t + pad;
+}
+
+std::string PadBlankChar(std::string_view text)
+{
+    return (text == " " || text == std::string_view("\0", 1)) ? std::string("  ") : std::string(text);
+}
+
+namespace {
+char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+} // namespace
+
+std::string FormatPlayerName(std::string_view stored, std::int32_t style)
+{
+    bool marker = !stored.empty() && stored[0] == '@';
+    std::string_view t = marker ? stored.substr(1) : stored;
+    if (auto n = t.find('\0'); n != std::string_view::npos)
+        t = t.substr(0, n);
+    std::string result;
+    auto dot = t.find('.');
+    std::size_t p = dot == std::string_view::npos ? 0 : dot + 1; // 1-based position
+    bool hasInitial = false;
+    if (p >= 2) {
+        std::string head;
+        for (char c : t.substr(0, p + 1))
+            head += upper(c);
+        hasInitial = head != "ST. ";
+    }
+    if (hasInitial) {
+        std::string surname = trimBlanks(t.substr(p));
+        if (style & NameSurnameFirst)
+            result = surname + ", " + std::string(t.substr(0, p));
+        else if (!(style & NameAsStored))
+            result = surname;
+        else
+            result = std::string(t);
+    } else {
+        result = std::string(t);
+    }
+    result = trimBlanks(result);
+    return marker ? "@" + result : result;
+}
+
+std::string NormalizePositionCode(std::string_view code)
+{
+    if (code.empty())
+        return "  ";
+    char last = upper(code.back());
+    if (last >= 'A' && last <= 'Z')
+        return std::string(code);
+    return std::string(1, code[0]) + " ";
+}
+
+std::string ListSecondaryPositions(const std::array<std::string, 6>& ranks)
+{
+    std::string out;
+    for (std::size_t i = 0; i < ranks.size(); ++i) {
+        const std::string& r = ranks[i];
+        if (!r.empty() && r[0] >= '2' && r[0] <= '9') {
+            out += PositionNames[i];
+            out += ' ';
+        }
+    }
+    return trimBlanks(out);
+}
+
+} // namespace vkr

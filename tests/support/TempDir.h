@@ -1,0 +1,23 @@
+#pragma once
+// A temporary directory for one test, removed with everything in it.
+
+#include <QTemporaryDir>
+#include <string>
+
+namespace vkrtest {
+
+class TempDir {
+public:
+    TempDir();
+    std::string path() const { return dir_.path().toStdString(); }
+    std::string file(const std::string& name) const { return path() + "/" + name; }
+
+private:
+    QTemporaryDir dir_;
+};
+
+// The whole contents of a file (empty when it cannot be read).
+std::string readAll(const std::string& path);
+void writeAll(const std::string& path, const std::string& bytes);
+
+} // namespace vkrtest
