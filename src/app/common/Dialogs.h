@@ -1,0 +1,69 @@
+#pragma once
+// Every message box, input box and file, colour or printer dialog of the
+// program goes through this interface, so tests can answer them from a
+// script and no test waits on a modal box.
+
+#include <QColor>
+#include <QString>
+#include <optional>
+
+class QWidget;
+class QPrinter;
+
+namespace vkr::ui {
+
+enum class Icon { None, Information, Exclamation, Question, Critical };
+enum class Buttons { OK, OKCancel, YesNo, YesNoCancel };
+enum class Answer { OK, Cancel, Yes, No };
+
+// The program's name, the title of boxes that have none of their own.
+inline const QString AppTitle = QStringLiteral("VKRComm");
+
+struct FileDialogRequest {
+    QString title;
+    QString directory;
+    QString fileName;
+    QString filter;  // "Text (*.txt)|*.txt|All files (*.*)|*.*" or Qt's ";;" form
+};
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // An empty title shows the program's name.
+    virtual Answer message(QWidget* parent, const QString& text, Buttons buttons, Icon icon,
+                           const QString& title = {}) = 0;
+    // The typed text, or nothing on Cancel. masked hides what is typed.
+    virtual std::optional<QString> input(QWidget* parent, const QString& prompt, const QString& title,
+                                         const QString& defaultText = {}, bool masked = false) = 0;
+    virtual std::optional<QString> openFile(QWidget* parent, const FileDialogRequest& request) = 0;
+    virtual std::optional<QString> saveFile(QWidget* parent, const FileDialogRequest& request) = 0;
+    virtual std::optional<QString> chooseDirectory(QWidget* parent, const QString& title, const QString& start) = 0;
+    virtual std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial) = 0;
+    // Page set-up and the print dialog; false when cancelled.
+    virtual bool pageSetup(QWidget* parent, QPrinter& printer) = 0;
+    virtual bool printDialog(QWidget* parent, QPrinter& printer) = 0;
+};
+
+// The dialogs in use (the Qt ones unless a test installed its own).
+Dialogs& dialogs();
+// Installs d (not owned); nullptr restores the Qt dialogs.
+void setDialogs(Dialogs* d);
+
+// "Text (*.txt)|*.txt|All (*.*)|*.*" -> "Text (*.txt);;All (*.*)".
+QString qtFilter(const QString& filter);
+
+// Convenience forms of the common boxes.
+inline void inform(QWidget* parent, const QString& text, const QString& title = {})
+{
+    dialogs().message(parent, text, Buttons::OK, Icon::Information, title);
+}
+inline void warn(QWidget* parent, const QString& text, const QString& title = {})
+{
+    dialogs().message(parent, text, Buttons::OK, Icon::Exclamation, title);
+}
+inline bool askYesNo(QWidget* parent, const QString& text, const QString& title = {})
+{
+    return dialogs().message(parent, text, Buttons::YesNo, Icon::Question, title) == Answer::Yes;
+}
+
+} // namespace vkr::ui

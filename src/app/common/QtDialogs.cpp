@@ -1,0 +1,137 @@
+#include "QtDialogs.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace vkr::ui {
+
+namespace {
+
+Dialogs* g_installed = nullptr;
+
+QMessageBox::Icon qtIcon(Icon icon)
+{
+    switch (icon) {
+    case Icon::Information: return QMessageBox::Information;
+    case Icon::Exclamation: return QMessageBox::Warning;
+    case Icon::Question: return QMessageBox::Question;
+    case Icon::Critical: return QMessageBox::Critical;
+    case Icon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+Dialogs& dialogs()
+{
+    static QtDialogs qt;
+    return g_installed ? *g_installed : qt;
+}
+
+void setDialogs(Dialogs* d) { g_installed = d; }
+
+QString qtFilter(const QString& filter)
+{
+    if (!filter.contains('|'))
+        return filter;
+    const QStringList parts = filter.split('|');
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString label = parts[i];
+        const QString patterns = QString(parts[i + 1]).replace(';', ' ');
+        if (!label.contains('('))
+            label += " (" + patterns + ")";
+        out << label;
+    }
+    return out.join(";;");
+}
+
+Answer QtDialogs::message(QWidget* parent, const QString& text, Buttons buttons, Icon icon, const QString& title)
+{
+    QMessageBox box(qtIcon(icon), title.isEmpty() ? AppTitle : title, text, QMessageBox::NoButton, parent);
+    switch (buttons) {
+    case Buttons::OK: box.setStandardButtons(QMessageBox::Ok); break;
+    case Buttons::OKCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case Buttons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    case QMessageBox::Ok: return Answer::OK;
+    default: return Answer::Cancel;
+    }
+}
+
+std::optional<QString> QtDialogs::input(QWidget* parent, const QString& prompt, const QString& title,
+                                        const QString& defaultText, bool masked)
+{
+    bool ok = false;
+    QString text = QInputDialog::getText(parent, title.isEmpty() ? AppTitle : title, prompt,
+                                         masked ? QLineEdit::Password : QLineEdit::Normal, defaultText, &ok);
+    if (!ok)
+        return std::nullopt;
+    return text;
+}
+
+std::optional<QString> QtDialogs::openFile(QWidget* parent, const FileDialogRequest& r)
+{
+    QString start = r.directory;
+    if (!r.fileName.isEmpty())
+        start = start.isEmpty() ? r.fileName : start + "/" + r.fileName;
+    QString f = QFileDialog::getOpenFileName(parent, r.title, start, qtFilter(r.filter));
+    if (f.isEmpty())
+        return std::nullopt;
+    return f;
+}
+
+std::optional<QString> QtDialogs::saveFile(QWidget* parent, const FileDialogRequest& r)
+{
+    QString start = r.directory;
+    if (!r.fileName.isEmpty())
+        start = start.isEmpty() ? r.fileName : start + "/" + r.fileName;
+    QString f = QFileDialog::getSaveFileName(parent, r.title, start, qtFilter(r.filter));
+    if (f.isEmpty())
+        return std::nullopt;
+    return f;
+}
+
+std::optional<QString> QtDialogs::chooseDirectory(QWidget* parent, const QString& title, const QString& start)
+{
+    QString d = QFileDialog::getExistingDirectory(parent, title, start);
+    if (d.isEmpty())
+        return std::nullopt;
+    return d;
+}
+
+std::optional<QColor> QtDialogs::chooseColor(QWidget* parent, const QColor& initial)
+{
+    QColor c = QColorDialog::getColor(initial, parent);
+    if (!c.isValid())
+        return std::nullopt;
+    return c;
+}
+
+bool QtDialogs::pageSetup(QWidget* parent, QPrinter& printer)
+{
+    QPageSetupDialog d(&printer, parent);
+    return d.exec() == QDialog::Accepted;
+}
+
+bool QtDialogs::printDialog(QWidget* parent, QPrinter& printer)
+{
+    QPrintDialog d(&printer, parent);
+    return d.exec() == QDialog::Accepted;
+}
+
+} // namespace vkr::ui

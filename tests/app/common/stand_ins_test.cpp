@@ -1,0 +1,43 @@
+#include "ScriptedDialogs.h"
+#include "common/FieldRoutines.h"
+#include "common/Settings.h"
+
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using vkr::ui::Answer;
+
+TEST(ScriptedDialogs, AnswersFromTheQueueAndRecordsTheQuestion)
+{
+    vkrtest::ScriptedDialogs d;
+    d.answer(Answer::No);
+    EXPECT_EQ(vkr::ui::dialogs().message(nullptr, "Save?", vkr::ui::Buttons::YesNoCancel, vkr::ui::Icon::Question),
+              Answer::No);
+    EXPECT_EQ(d.last().title, "VKRComm");
+    EXPECT_EQ(d.last().icon, vkr::ui::Icon::Question);
+}
+
+TEST(KeyFilter, LetsOnlyAllowedCharactersAndBackspaceThrough)
+{
+    QLineEdit box;
+    vkr::ui::setKeyFilter(&box, vkr::ui::DigitKeys);
+    QTest::keyClicks(&box, "1a2-3 ");
+    EXPECT_EQ(box.text(), "123");
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    EXPECT_EQ(box.text(), "12");
+}
+
+TEST(Settings, KeysMatchWithoutRegardToCaseAndOptionsReadAsNumbers)
+{
+    vkr::Settings s("VKRCommTest");
+    s.setValue("Options", "Autosave", "1");
+    EXPECT_EQ(s.value("options", "AUTOSAVE", "0"), "1");
+    s.setValue("Options", "AutoSave", "-1");
+    EXPECT_EQ(s.value("Options", "autosave"), "-1");
+    EXPECT_TRUE(vkr::Settings::isOn("-1"));
+    EXPECT_TRUE(vkr::Settings::isOn("1"));
+    for (const char* off : {"0", "", "x"})
+        EXPECT_FALSE(vkr::Settings::isOn(off));
+    EXPECT_FALSE(vkr::Settings::sectionForPath("/home/a/league").contains('/'));
+}
