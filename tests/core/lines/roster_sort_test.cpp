@@ -75,6 +75,24 @@ TEST(RosterSort, OneTwoAndThreeKeysKeepEqualRowsInOrder)
     }
 }
 
+TEST(RosterSort, LargeRosterKeepsEqualRowsInOrder)
+{
+    std::vector<Spec> many;
+    for (int i = 0; i < 60; ++i)
+        many.push_back({"Same", i % 2 ? "C" : "LW", i % 3, 10, true});
+    Roster r = rosterOf(many);
+    SortRosters(r, {ColGoals, ColPos, 0}, {SortDescending, SortAscending, 0});
+    for (std::size_t i = 1; i < r.rows.size(); ++i) {
+        const RosterRow& a = r.rows[i - 1];
+        const RosterRow& b = r.rows[i];
+        const double ga = a.value(ColGoals), gb = b.value(ColGoals);
+        if (ga == gb && a.position == b.position)
+            EXPECT_LT(a.recNo(), b.recNo()) << i;
+        else
+            EXPECT_TRUE(ga > gb || (ga == gb && a.position < b.position)) << i;
+    }
+}
+
 TEST(RosterSort, EmptyCellsGoLastInBothDirections)
 {
     Roster r;
