@@ -57,6 +57,7 @@ QString qtFilter(const QString& filter)
 Answer QtDialogs::message(QWidget* parent, const QString& text, Buttons buttons, Icon icon, const QString& title)
 {
     QMessageBox box(qtIcon(icon), title.isEmpty() ? AppTitle : title, text, QMessageBox::NoButton, parent);
+    box.setTextFormat(Qt::PlainText);  // texts carry names and paths from files and settings
     switch (buttons) {
     case Buttons::OK: box.setStandardButtons(QMessageBox::Ok); break;
     case Buttons::OKCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;

@@ -4,28 +4,17 @@
 // enable and check items each time a menu opens. The window connects the
 // commands; this class holds no state of its own.
 
+#include "mainwindow/MenuRules.h"
+
 #include <QObject>
 #include <QString>
 #include <functional>
 
 class QAction;
+class QKeySequence;
 class QMainWindow;
 class QMenu;
 class QToolBar;
-
-// What the enable and check rules read when a menu opens.
-struct MenuState {
-    bool leagueOpen = false;
-    bool teamSelected = false;
-    bool teamDirty = false;
-    bool leagueDirty = false;
-    bool functionsLocked = false;
-    bool autoSave = false;
-    bool ignoreWarnings = false;
-    bool ignoreErrors = false;
-    bool requirePassword = false;
-    int currentTab = 0;
-};
 
 class MainMenus : public QObject {
     Q_OBJECT
@@ -35,16 +24,38 @@ public:
     MainMenus(QMainWindow* window, std::function<MenuState()> state);
 
     // Items by objectName ("mnuFileOpen", "mnuFilePath_3", ...); nullptr when none.
+    // A sub-menu's item ("mnuFileSortTeam") is the action that opens it.
     QAction* action(const QString& name) const;
     // Menus and pop-ups by objectName ("mnuFile", "mnuPlyr", "mnuLines").
     QMenu* menu(const QString& name) const;
     QToolBar* toolBar() const { return toolBar_; }
-    // Toolbar buttons by their id (1 = the first button).
+    // Toolbar buttons by their id (1, 2, 3, 41, 42, 5 ... 10); nullptr for others.
     QAction* toolButton(int id) const;
     // Applies the enable and check rules of every menu now.
     void applyState();
 
+signals:
+    // A toolbar button was clicked; the window dispatches on its id.
+    void toolButtonClicked(int id);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void buildFileMenu();
+    void buildEditMenu();
+    void buildToolMenu();
+    void buildOptionsMenu();
+    void buildHelpMenu();
+    void buildPopups();
+    void buildToolBar();
+    QMenu* topMenu(const QString& name, const QString& caption);
+    QMenu* subMenu(QMenu* parent, const QString& name, const QString& caption);
+    QAction* item(QMenu* menu, const QString& name, const QString& caption, const QKeySequence& shortcut);
+    QAction* item(QMenu* menu, const QString& name, const QString& caption);
+    QAction* separator(QMenu* menu, const QString& name);
+    void applyRules(const QString& menu);
+
     QMainWindow* window_;
     std::function<MenuState()> state_;
     QToolBar* toolBar_ = nullptr;

@@ -1,0 +1,79 @@
+#include "Help.h"
+
+#include "Dialogs.h"
+#include "common/Settings.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QUrl>
+
+namespace vkr::ui {
+
+namespace {
+
+UrlOpener& opener()
+{
+    static UrlOpener o;
+    return o;
+}
+
+bool openUrl(const QUrl& url)
+{
+    return opener() ? opener()(url) : QDesktopServices::openUrl(url);
+}
+
+QString helpPage(const QString& fileName)
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("help/") + fileName);
+}
+
+QString pageForContext(int context)
+{
+    switch (context) {
+    case BackupHelpContext: return QStringLiteral("backup.html");
+    default: return QStringLiteral("index.html");
+    }
+}
+
+bool isWebAddress(const QUrl& url)
+{
+    return url.isValid() && (url.scheme() == u"http" || url.scheme() == u"https") && !url.host().isEmpty();
+}
+
+} // namespace
+
+QString GetHelpTarget(int kind) { return kind == ProgramHelp ? helpPage(pageForContext(0)) : QString(); }
+
+void ShowHelpContents(int kind)
+{
+    const QString target = GetHelpTarget(kind);
+    if (!target.isEmpty())
+        openUrl(QUrl::fromLocalFile(target));
+}
+
+void ShowHelpContext(int kind, int context)
+{
+    if (kind == ProgramHelp)
+        openUrl(QUrl::fromLocalFile(helpPage(pageForContext(context))));
+}
+
+bool OpenWebTopic(int topic, QWidget* parent)
+{
+    if (topic != ForumTopic)
+        return false;
+    const QString address = Settings().value(ForumSection, ForumKey, DefaultForumURL).trimmed();
+    const QUrl url(address, QUrl::StrictMode);
+    if (!isWebAddress(url)) {
+        inform(parent, QStringLiteral("The forum page cannot be opened: its address \"%1\" is not an http or "
+                                      "https address.  Set %2 in the %3 section of the settings to the "
+                                      "forum's web address.")
+                           .arg(address, ForumKey, ForumSection));
+        return false;
+    }
+    return openUrl(url);
+}
+
+void setUrlOpener(UrlOpener o) { opener() = std::move(o); }
+
+} // namespace vkr::ui

@@ -1,0 +1,42 @@
+#pragma once
+// The program's help: local HTML pages in the folder "help" beside the
+// program, and the game's web forum, whose address is a setting. Pages and
+// addresses open in the user's browser through one replaceable opener.
+
+#include <QString>
+#include <functional>
+
+class QUrl;
+class QWidget;
+
+namespace vkr::ui {
+
+// Help kind 1: the program's local help pages.
+constexpr int ProgramHelp = 1;
+// Web topic 4: the game's forum page.
+constexpr int ForumTopic = 4;
+// Context number of the page on using the backup utility.
+constexpr int BackupHelpContext = 3;
+
+// Settings (application key VKRComm) holding the forum page's address.
+inline const QString ForumSection = QStringLiteral("Options");
+inline const QString ForumKey = QStringLiteral("ForumURL");
+inline const QString DefaultForumURL = QStringLiteral("https://example.org/forum");
+
+// The contents page of a help kind; "" for kinds that have none.
+QString GetHelpTarget(int kind);
+// Opens the contents page of the kind.
+void ShowHelpContents(int kind);
+// Opens the page of a context number (the contents page for unknown numbers).
+void ShowHelpContext(int kind, int context);
+// Opens a web topic; true when the opener reported success. The forum
+// address is opened only when it is an http or https address; anything
+// else is reported and not opened.
+bool OpenWebTopic(int topic, QWidget* parent = nullptr);
+
+// Opens a page or address; QDesktopServices unless replaced (tests).
+using UrlOpener = std::function<bool(const QUrl&)>;
+// An empty opener restores the desktop's.
+void setUrlOpener(UrlOpener opener);
+
+} // namespace vkr::ui

@@ -1,0 +1,120 @@
+#include "ScriptedDialogs.h"
+#include "common/Help.h"
+#include "common/Settings.h"
+#include "mainwindow/frmAbout.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Records what would be opened instead of starting a browser.
+struct OpenedUrls {
+    QList<QUrl> urls;
+    OpenedUrls()
+    {
+        vkr::ui::setUrlOpener([this](const QUrl& u) {
+            urls << u;
+            return true;
+        });
+    }
+    ~OpenedUrls() { vkr::ui::setUrlOpener({}); }
+};
+
+void setForum(const QString& address) { vkr::Settings().setValue("Options", "ForumURL", address); }
+
+} // namespace
+
+TEST(Help, LocalPagesOpenFromTheHelpFolderBesideTheProgram)
+{
+    OpenedUrls opened;
+    const QString contents = vkr::ui::GetHelpTarget(1);
+    EXPECT_TRUE(contents.endsWith("/help/index.html")) << contents.toStdString();
+    EXPECT_EQ(vkr::ui::GetHelpTarget(2), "");
+    EXPECT_EQ(vkr::ui::GetHelpTarget(0), "");
+
+    vkr::ui::ShowHelpContents(1);
+    vkr::ui::ShowHelpContext(1, 3);
+    vkr::ui::ShowHelpContext(1, 99);
+    vkr::ui::ShowHelpContents(2);  // no help of that kind: nothing opens
+    ASSERT_EQ(opened.urls.size(), 3);
+    EXPECT_EQ(opened.urls[0], QUrl::fromLocalFile(contents));
+    EXPECT_TRUE(opened.urls[1].toLocalFile().endsWith("/help/backup.html"));
+    EXPECT_EQ(opened.urls[2], QUrl::fromLocalFile(contents));
+}
+
+TEST(Help, ForumOpensOnlyWebAddresses)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"https://forum.example.net/icevault", true},
+        {"http://example.org/forum?x=1", true},
+        {"HTTPS://EXAMPLE.ORG/", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"ftp://example.org/forum", false},
+        {"example.org/forum", false},
+        {"https://", false},
+        {"", false},
+    };
+    for (const auto& [address, opens] : cases) {
+        SCOPED_TRACE(address);
+        OpenedUrls opened;
+        vkrtest::ScriptedDialogs dialogs;
+        setForum(address);
+        if (!opens)
+            dialogs.answer(vkr::ui::Answer::OK);
+        EXPECT_EQ(vkr::ui::OpenWebTopic(4), opens);
+        if (opens) {
+            ASSERT_EQ(opened.urls.size(), 1);
+            EXPECT_EQ(opened.urls[0], QUrl(address));
+            EXPECT_TRUE(dialogs.asked().empty());
+        } else {
+            EXPECT_TRUE(opened.urls.empty());
+            ASSERT_EQ(dialogs.asked().size(), 1u);
+            EXPECT_TRUE(dialogs.last().text.contains("is not an http or https address"));
+            EXPECT_TRUE(dialogs.last().text.contains("ForumURL"));
+            EXPECT_EQ(dialogs.last().icon, vkr::ui::Icon::Information);
+        }
+    }
+}
+
+TEST(Help, ForumDefaultsToANeutralAddressAndOtherTopicsOpenNothing)
+{
+    vkr::Settings settings;
+    settings.setValue("Options", "ForumURL", "");
+    OpenedUrls opened;
+    {
+        // an empty value is not a web address
+        vkrtest::ScriptedDialogs dialogs;
+        dialogs.answer(vkr::ui::Answer::OK);
+        EXPECT_FALSE(vkr::ui::OpenWebTopic(4));
+    }
+    // the key missing altogether: the built-in default
+    QSettings raw;
+    raw.remove("Options");
+    raw.sync();
+    EXPECT_TRUE(vkr::ui::OpenWebTopic(4));
+    EXPECT_FALSE(vkr::ui::OpenWebTopic(1));
+    ASSERT_EQ(opened.urls.size(), 1);
+    EXPECT_EQ(opened.urls[0], QUrl("https://example.org/forum"));
+}
+
+TEST(About, ShowsTitleAndTheBuildsVersionAndOkClosesIt)
+{
+    QPointer<frmAbout> about = new frmAbout;
+    about->show();
+    EXPECT_EQ(about->windowTitle(), "About VKRComm");
+    EXPECT_EQ(about->findChild<QLabel*>("lblAbout_1")->text(), "VKRComm");
+    EXPECT_EQ(about->findChild<QLabel*>("lblAbout_2")->text(), "Icevault Commissioner's Assistant");
+    EXPECT_TRUE(about->findChild<QLabel*>("lblCopyright")->text().startsWith(QString(QChar(0xA9)) + " "));
+    EXPECT_EQ(about->findChild<QLabel*>("lblVersion")->text(), QString("Version ") + VKR_VERSION);
+    EXPECT_FALSE(about->isModal());
+
+    about->findChild<QPushButton*>("cmdOK")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(about.isNull());
+}

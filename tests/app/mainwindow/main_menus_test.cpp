@@ -1,0 +1,253 @@
+#include "mainwindow/MainMenus.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Window {
+    MenuState state;
+    QMainWindow window;
+    MainMenus* menus = new MainMenus(&window, [this] { return state; });
+};
+
+struct Item {
+    const char* menu;
+    const char* name;
+    const char* caption;
+    QKeySequence shortcut = {};
+};
+
+const QKeySequence Ctrl(Qt::Key k) { return QKeySequence(Qt::CTRL | k); }
+
+// Every item in menu order, with the menu that holds it.
+const Item Items[] = {
+    {"mnuFile", "mnuFileOpen", "&Open...", Ctrl(Qt::Key_O)},
+    {"mnuFile", "mnuFileSave", "&Save", Ctrl(Qt::Key_S)},
+    {"mnuFile", "mnuBackup", "&Backup Utility", Ctrl(Qt::Key_B)},
+    {"mnuFile", "mnuFileImport", "&Import Profile..."},
+    {"mnuFile", "mnuFileExport", "&Export Profile..."},
+    {"mnuFile", "mnuFileStats", "Export Player St&ats..."},
+    {"mnuFile", "mnuFileTmStats", "Export Tea&m Stats..."},
+    {"mnuFile", "mnuFileSortTeam", "Sort &Teams"},
+    {"mnuFileSortTeam", "mnuFileSortTeamCity", "by &City within League"},
+    {"mnuFileSortTeam", "mnuFileSortTeamDiv", "by City within &Division"},
+    {"mnuFile", "mnuFileSortPlyr", "Sort P&layers"},
+    {"mnuFileSortPlyr", "mnuFileSortPlyrAlphaLg", "&Alphabetically within League"},
+    {"mnuFileSortPlyr", "mnuFileSortPlyrAlphaTm", "Alphabetically within &Team"},
+    {"mnuFileSortPlyr", "mnuFileSortPlyrPosLg", "&Positionally within League"},
+    {"mnuFileSortPlyr", "mnuFileSortPlyrPosTm", "P&ositionally within Team"},
+    {"mnuFileSortPlyr", "mnuFileSortPlyrPtsReal", "Statistically within Team (&Real)"},
+    {"mnuFileSortPlyr", "mnuFileSortPlyrPtsVESK", "&Statistically within Team (VESK)"},
+    {"mnuFile", "mnuFileProtect", "Re&quire Password"},
+    {"mnuFile", "mnuFileEnable", "Enable Prote&cted Functions"},
+    {"mnuFile", "mnuImportBatch", "&Fix Names For Stat Reports"},
+    {"mnuFile", "mnuNewSeason", "Start &New Season"},
+    {"mnuFile", "mnuFilePrint", "&Print Profile", Ctrl(Qt::Key_P)},
+    {"mnuFile", "mnuFilePrtset", "Print Set&up..."},
+    {"mnuFile", "mnuFilePath_1", ""},
+    {"mnuFile", "mnuFilePath_10", ""},
+    {"mnuFile", "mnuFileSep5", ""},
+    {"mnuFile", "mnuFileExit", "E&xit"},
+    {"mnuEdit", "mnuEditAlign", "&Divisional Alignment"},
+    {"mnuEdit", "mnuEditRecords", "League &Records"},
+    {"mnuEdit", "mnuEditCode", "&Change Team Code..."},
+    {"mnuEdit", "mnuEditPlyr", "&Player"},
+    {"mnuEdit", "mnuEditUndo", "&Undo", Ctrl(Qt::Key_Z)},
+    {"mnuTool", "mnuToolRoster", "Manage &Rosters", Ctrl(Qt::Key_R)},
+    {"mnuTool", "mnuToolRel", "Release &All Players"},
+    {"mnuToolRel", "mnuToolRelTeam", "Current &Team"},
+    {"mnuToolRel", "mnuToolRelLeague", "Entire &League"},
+    {"mnuTool", "mnuToolPool", "Create Player &Pool"},
+    {"mnuTool", "mnuRerate", "Rerate All Players"},
+    {"mnuTool", "mnuToolNew", "&New Team"},
+    {"mnuTool", "mnuToolDel", "&Delete Team"},
+    {"mnuToolDel", "mnuToolDelTeam", "Current &Team"},
+    {"mnuToolDelTeam", "mnuToolDelTeamRel", "&Release Players"},
+    {"mnuToolDelTeam", "mnuToolDelTeamDel", "&Delete Players"},
+    {"mnuToolDel", "mnuToolDelLeague", "Entire &League"},
+    {"mnuTool", "mnuToolClear", "&Zero Team Stats"},
+    {"mnuToolClear", "mnuToolClearTeam", "Current &Team"},
+    {"mnuToolClear", "mnuToolClearLeague", "Entire &League"},
+    {"mnuTool", "mnuToolZero", "Zero Player &Stats"},
+    {"mnuToolZero", "mnuToolZeroTeam", "Current &Team"},
+    {"mnuToolZero", "mnuToolZeroLeague", "Entire &League"},
+    {"mnuTool", "mnuToolPDel", "Delete Pla&yer"},
+    {"mnuTool", "mnuToolUsage", "Display Player &Usage"},
+    {"mnuTool", "mnuToolTmUsage", "Display &Team Usage"},
+    {"mnuToolTmUsage", "mnuToolTmUsageTotal", "&Total Usage"},
+    {"mnuToolTmUsage", "mnuToolTmUsageRemain", "&Remaining Usage"},
+    {"mnuTool", "mnuToolFatigue", "Display &Fatigue Minutes by Position"},
+    {"mnuTool", "mnuStats", "Stats"},
+    {"mnuTool", "mnuBrevix", "&Brevix Utility"},
+    {"mnuTool", "mnuFTP", "FTP"},
+    {"mnuOpt", "mnuOptAutosave", "&Autosave"},
+    {"mnuOpt", "mnuOptIgnore", "&Ignore Warnings"},
+    {"mnuOpt", "mnuOptIgnoreErr", "Ignore &Errors"},
+    {"mnuHelp", "mnuWebHelp", "Icevault &Web Forum"},
+    {"mnuHelp", "mnuHelpAbout", "&About..."},
+    {"mnuPlyr", "mnuPlyrStats", "Show &Stats"},
+    {"mnuPlyr", "mnuPlyrActive", "Set &Active"},
+    {"mnuPlyr", "mnuMaxed", "Mark as maxed"},
+    {"mnuPlyr", "mnuPlyrEdit", "&Edit"},
+    {"mnuPlyr", "mnuPlyrSep1", ""},
+    {"mnuPlyr", "mnuPlyrZero", "&Zero Stats"},
+    {"mnuPlyr", "mnuPlyrRelease", "&Release"},
+    {"mnuPlyr", "mnuPlyrDelete", "&Delete"},
+    {"mnuLines", "mnuLinesStats", "Show &Stats"},
+    {"mnuLines", "mnuLinesEdit", "&Edit"},
+    {"mnuLines", "mnuLinesClear", "&Clear Cell"},
+};
+
+void open(MainMenus* menus, const char* menu) { emit menus->menu(menu)->aboutToShow(); }
+
+} // namespace
+
+TEST(MainMenus, EveryItemSitsInItsMenuInOrderWithCaptionAndShortcut)
+{
+    Window w;
+    std::map<QString, qsizetype> lastPosition;
+    for (const Item& it : Items) {
+        SCOPED_TRACE(it.name);
+        QAction* a = w.menus->action(it.name);
+        QMenu* menu = w.menus->menu(it.menu);
+        ASSERT_TRUE(a);
+        ASSERT_TRUE(menu);
+        EXPECT_EQ(a->text(), it.caption);
+        EXPECT_EQ(a->shortcut(), it.shortcut);
+        const qsizetype pos = menu->actions().indexOf(a);
+        ASSERT_GE(pos, 0) << "not in " << it.menu;
+        auto [last, first] = lastPosition.try_emplace(it.menu, pos);
+        if (!first) {
+            EXPECT_GT(pos, last->second) << "out of order in " << it.menu;
+        }
+        last->second = pos;
+    }
+    QStringList bar;
+    for (QAction* a : w.window.menuBar()->actions())
+        bar << a->objectName();
+    EXPECT_EQ(bar, QStringList({"mnuFile", "mnuEdit", "mnuTool", "mnuOpt", "mnuHelp"}));
+}
+
+TEST(MainMenus, StartsAsDesignedWithHiddenItemsAndPopups)
+{
+    Window w;
+    for (const Item& it : Items)  // hidden items cannot be chosen, so Qt reports them disabled
+        EXPECT_EQ(w.menus->action(it.name)->isEnabled(), w.menus->action(it.name)->isVisible()) << it.name;
+    for (int i = 1; i <= 10; ++i)
+        EXPECT_FALSE(w.menus->action(QString("mnuFilePath_%1").arg(i))->isVisible()) << i;
+    for (const char* hidden : {"mnuFileSep5", "mnuNewSeason", "mnuFTP"})
+        EXPECT_FALSE(w.menus->action(hidden)->isVisible()) << hidden;
+    for (const char* popup : {"mnuPlyr", "mnuLines"}) {
+        EXPECT_FALSE(w.window.menuBar()->actions().contains(w.menus->menu(popup)->menuAction())) << popup;
+        EXPECT_FALSE(w.menus->menu(popup)->isVisible()) << popup;
+    }
+    for (const char* checkable : {"mnuFileProtect", "mnuOptAutosave", "mnuOptIgnore", "mnuOptIgnoreErr"}) {
+        EXPECT_TRUE(w.menus->action(checkable)->isCheckable()) << checkable;
+        EXPECT_FALSE(w.menus->action(checkable)->isChecked()) << checkable;
+    }
+    EXPECT_EQ(w.menus->action("nothing"), nullptr);
+}
+
+TEST(MainMenus, OpeningAMenuAppliesItsRules)
+{
+    Window w;
+    w.state.functionsLocked = w.state.requirePassword = true;
+    open(w.menus, "mnuFile");
+    EXPECT_FALSE(w.menus->action("mnuFileSave")->isEnabled());
+    EXPECT_FALSE(w.menus->action("mnuFileSortTeam")->isEnabled());
+    EXPECT_FALSE(w.menus->action("mnuFileSortPlyr")->isEnabled());
+    EXPECT_TRUE(w.menus->action("mnuFileEnable")->isEnabled());
+    EXPECT_TRUE(w.menus->action("mnuFileProtect")->isChecked());
+    EXPECT_FALSE(w.menus->action("mnuFilePrint")->isEnabled());
+    EXPECT_TRUE(w.menus->action("mnuFileOpen")->isEnabled());
+    // only the opened menu's items change
+    EXPECT_TRUE(w.menus->action("mnuEditUndo")->isEnabled());
+    EXPECT_TRUE(w.menus->action("mnuToolUsage")->isEnabled());
+
+    open(w.menus, "mnuEdit");  // also marks the current-team tool items
+    EXPECT_FALSE(w.menus->action("mnuEditUndo")->isEnabled());
+    EXPECT_FALSE(w.menus->action("mnuToolDelTeam")->isEnabled());
+    EXPECT_TRUE(w.menus->action("mnuToolUsage")->isEnabled());
+
+    w.state = {};
+    w.state.teamSelected = w.state.leagueDirty = true;
+    w.state.ignoreWarnings = true;
+    open(w.menus, "mnuFile");
+    open(w.menus, "mnuTool");
+    open(w.menus, "mnuOpt");
+    EXPECT_TRUE(w.menus->action("mnuFileSave")->isEnabled());
+    EXPECT_TRUE(w.menus->action("mnuFileSortTeam")->isEnabled());
+    EXPECT_FALSE(w.menus->action("mnuFileEnable")->isEnabled());
+    EXPECT_FALSE(w.menus->action("mnuFileProtect")->isChecked());
+    EXPECT_TRUE(w.menus->action("mnuToolDelTeam")->isEnabled());
+    EXPECT_TRUE(w.menus->action("mnuToolUsage")->isEnabled());
+    EXPECT_TRUE(w.menus->action("mnuOptIgnore")->isChecked());
+    EXPECT_FALSE(w.menus->action("mnuOptIgnoreErr")->isChecked());
+
+    w.state = {};
+    w.menus->applyState();
+    for (const char* off : {"mnuFileSave", "mnuEditUndo", "mnuToolTmUsage", "mnuEditCode"})
+        EXPECT_FALSE(w.menus->action(off)->isEnabled()) << off;
+    EXPECT_FALSE(w.menus->action("mnuOptIgnore")->isChecked());
+    EXPECT_TRUE(w.menus->action("mnuToolZeroTeam")->isEnabled());
+}
+
+TEST(MainMenus, ShortcutSeesTheStateOfTheMomentNotOfTheLastOpening)
+{
+    Window w;
+    w.window.show();
+    w.window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window));
+    QSignalSpy saved(w.menus->action("mnuFileSave"), &QAction::triggered);
+    open(w.menus, "mnuFile");  // nothing to save: Save greys out
+    ASSERT_FALSE(w.menus->action("mnuFileSave")->isEnabled());
+    QTest::keyClick(&w.window, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(saved.count(), 0);
+
+    w.state.leagueDirty = true;  // an edit since
+    QTest::keyClick(&w.window, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(saved.count(), 1);
+}
+
+TEST(MainMenus, ToolBarButtonsCarryTheirIdsAndAreNeverDisabled)
+{
+    Window w;
+    const std::tuple<int, const char*, const char*> buttons[] = {
+        {1, "Open league", "Open league"},   {2, "Save", "Save"},
+        {3, "Backup League", "Backup League"}, {41, "Import Profile", "Import Profile"},
+        {42, "Export Profile", "Export Profile"}, {5, "Print", "Print"},
+        {6, "Roster Mgmt", "Roster Management Tool"}, {7, "Stat Reports", "Stat Reports"},
+        {8, "Brevix", "Brevix"}, {9, "Help", "Help"}, {10, "Exit", "Exit"},
+    };
+    QToolBar* bar = w.menus->toolBar();
+    EXPECT_EQ(bar->objectName(), "tbMain");
+    EXPECT_EQ(bar->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    QList<int> order;
+    for (QAction* a : bar->actions())
+        if (!a->isSeparator())
+            order << a->data().toInt();
+    EXPECT_EQ(order, QList<int>({1, 2, 3, 41, 42, 5, 6, 7, 8, 9, 10}));
+
+    QSignalSpy clicked(w.menus, &MainMenus::toolButtonClicked);
+    w.menus->applyState();  // a clean state with no team: menus grey out, buttons do not
+    for (const auto& [id, text, tip] : buttons) {
+        SCOPED_TRACE(id);
+        QAction* a = w.menus->toolButton(id);
+        ASSERT_TRUE(a);
+        EXPECT_EQ(a->text(), text);
+        EXPECT_EQ(a->toolTip(), tip);
+        EXPECT_FALSE(a->icon().isNull());
+        EXPECT_TRUE(a->isEnabled());
+        a->trigger();
+        ASSERT_EQ(clicked.count(), 1);
+        EXPECT_EQ(clicked.takeFirst().at(0).toInt(), id);
+    }
+    EXPECT_EQ(w.menus->toolButton(4), nullptr);
+}
