@@ -1,53 +1,111 @@
 #include "DemoLeague.h"
 
-#include "common/HeaderRecords.h"
-#include "common/LeagueRecord.h"
-#include "common/PlayerRecord.h"
-#include "common/TeamRecord.h"
+#include "LeagueMaker.h"
+#include "LeaguePlan.h"
+#include "PlayerMaker.h"
+#include "ScheduleMaker.h"
+#include "Season.h"
+#include "TeamMaker.h"
+
+#include "common/LeagueDir.h"
 
 #include <QDir>
 #include <fstream>
+#include <stdexcept>
 
 namespace vkrdemo {
 
 namespace {
+
+// Streams of the seed, one per part of the league.
+enum Stream : std::uint64_t { TeamsStream = 1, PlayersStream, ScheduleStream, RealStream, LeagueStream, RecordsStream };
+
 template <class R>
-void put(std::ofstream& out, const R& r)
+void append(std::string& out, const R& r)
 {
-    out.write(reinterpret_cast<const char*>(r.bytes().data()), static_cast<std::streamsize>(R::Size));
+    out.append(reinterpret_cast<const char*>(r.bytes().data()), R::Size);
 }
+
+void writeFile(const std::string& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out)
+        throw std::runtime_error("cannot write " + path);
+}
+
+void check(const DemoOptions& o)
+{
+    if (o.teams < 0 || o.playersPerTeam < 0 || o.poolPlayers < 0 || o.gamesPerTeam < 0 || o.gamesPlayed < 0)
+        throw std::invalid_argument("sizes cannot be negative");
+    if (o.teams > 26 * 26 * 26)
+        throw std::invalid_argument("more teams than three-letter codes");
+    // Record counts are 16-bit and include the header.
+    const long long players = static_cast<long long>(o.teams) * o.playersPerTeam + o.poolPlayers;
+    if (o.teams + 1 > 32767 || players + 1 > 32767)
+        throw std::invalid_argument("more records than a league file can count");
+}
+
 } // namespace
 
 void writeDemoLeague(const std::string& dir, const DemoOptions& o)
 {
-    QDir().mkpath(QString::fromStdString(dir));
-    std::ofstream league(dir + "/LEAGUE.DAT", std::ios::binary | std::ios::trunc);
-    vkr::LeagueRecord lr;
-    lr.setLeagueName("Demo League");
-    put(league, lr);
-    std::ofstream teams(dir + "/TEAMV3.DAT", std::ios::binary | std::ios::trunc);
-    vkr::TeamFileHeader th;
-    th.setRecordCount(static_cast<std::int16_t>(o.teams + 1));
-    put(teams, th);
+    check(o);
+    if (!QDir().mkpath(QString::fromStdString(dir)))
+        throw std::runtime_error("cannot make the directory " + dir);
+
+    Prng root(o.seed);
+    LeaguePlan plan;
+    Prng teamRng = root.fork(TeamsStream);
+    planTeams(teamRng, plan, o.teams);
+    Prng playerRng = root.fork(PlayersStream);
+    planPlayers(playerRng, plan, o.playersPerTeam, o.poolPlayers);
+
+    Prng scheduleRng = root.fork(ScheduleStream);
+    const std::vector<Game> games = makeSchedule(scheduleRng, o.teams, o.gamesPerTeam);
+    // The real-life season runs the whole schedule, the league its first part.
+    Season real(plan, true);
+    Prng realRng = root.fork(RealStream);
+    for (const Game& g : games)
+        real.play(realRng, g);
+    Season league(plan, false);
+    Prng leagueRng = root.fork(LeagueStream);
+    const std::size_t played =
+        o.gamesPerTeam > 0 ? games.size() * static_cast<std::size_t>(std::min(o.gamesPlayed, o.gamesPerTeam))
+                                 / static_cast<std::size_t>(o.gamesPerTeam)
+                           : 0;
+    std::vector<GameResult> results;
+    for (std::size_t i = 0; i < played; ++i)
+        results.push_back(league.play(leagueRng, games[i]));
+
+    Prng rng = root.fork(RecordsStream);
+    std::string bytes;
+    append(bytes, makeLeagueRecord(rng));
+    writeFile(dir + "/" + vkr::leaguefile::League, bytes);
+
+    bytes.clear();
+    append(bytes, makeTeamHeader(rng, o.teams));
+    std::vector<std::string> codes;
     for (int t = 0; t < o.teams; ++t) {
-        vkr::TeamRecord tr;
-        tr.setCity("City");
-        put(teams, tr);
+        append(bytes, makeTeamRecord(rng, plan, t, real, league));
+        codes.push_back(plan.teams[static_cast<std::size_t>(t)].code);
     }
-    const int players = o.teams * o.playersPerTeam + o.poolPlayers;
-    std::ofstream pl(dir + "/PLAYERV2.DAT", std::ios::binary | std::ios::trunc);
-    std::ofstream ix(dir + "/PLAYER.NDX", std::ios::binary | std::ios::trunc);
-    vkr::PlayerFileHeader ph;
-    ph.setRecordCount(static_cast<std::int16_t>(players + 1));
-    put(pl, ph);
-    vkr::PlayerIndexHeader ih;
-    ih.setRecordCount(static_cast<std::int16_t>(players + 1));
-    put(ix, ih);
+    writeFile(dir + "/" + vkr::leaguefile::Teams, bytes);
+
+    const int players = static_cast<int>(plan.players.size());
+    bytes.clear();
+    std::string index;
+    append(bytes, makePlayerHeader(rng, players, o.password, o.legacyPassword));
+    append(index, makeIndexHeader(rng, players));
     for (int p = 0; p < players; ++p) {
-        put(pl, vkr::PlayerRecord());
-        put(ix, vkr::PlayerIndexRecord());
+        const vkr::PlayerRecord r = makePlayerRecord(rng, plan, p, real, league);
+        append(bytes, r);
+        append(index, indexRecordFor(r));
     }
-    std::ofstream sched(dir + "/SCHEDULE.DAT", std::ios::binary | std::ios::trunc);
+    writeFile(dir + "/" + vkr::leaguefile::Players, bytes);
+    writeFile(dir + "/" + vkr::leaguefile::Index, index);
+    writeFile(dir + "/" + vkr::leaguefile::Schedule, scheduleFileBytes(games, results, codes));
 }
 
 } // namespace vkrdemo
