@@ -195,12 +195,17 @@ void League::setNumTeams(int n)
 
 void League::forEachPlayer(const std::function<void(int, const PlayerRecord&)>& fn) const
 {
-    constexpr int Block = 256;
+    // Large blocks read straight into the records: a scan of the whole file
+    // costs a handful of system calls and no copying.
+    constexpr int Block = 1024;
+    if (numPlayers_ < 1)
+        return;
+    std::vector<PlayerRecord> block(static_cast<std::size_t>(std::min(Block, numPlayers_)));
     for (int first = 2; first <= numPlayers_ + 1; first += Block) {
         const int count = std::min(Block, numPlayers_ + 2 - first);
-        const std::vector<std::uint8_t> buf = players_.readRange(first, count);
+        players_.readRecords(first, std::span<PlayerRecord>(block.data(), static_cast<std::size_t>(count)));
         for (int i = 0; i < count; ++i)
-            fn(first + i, PlayerRecord(std::span<const std::uint8_t>(buf.data() + i * PlayerRecLen, PlayerRecLen)));
+            fn(first + i, block[static_cast<std::size_t>(i)]);
     }
 }
 
@@ -208,9 +213,10 @@ void League::forEachTeam(const std::function<void(int, const TeamRecord&)>& fn) 
 {
     if (numTeams_ < 1)
         return;
-    const std::vector<std::uint8_t> buf = teams_.readRange(2, numTeams_);
+    std::vector<TeamRecord> teams(static_cast<std::size_t>(numTeams_));
+    teams_.readRecords(2, std::span<TeamRecord>(teams));
     for (int i = 0; i < numTeams_; ++i)
-        fn(2 + i, TeamRecord(std::span<const std::uint8_t>(buf.data() + i * TeamRecLen, TeamRecLen)));
+        fn(2 + i, teams[static_cast<std::size_t>(i)]);
 }
 
 void League::setPassword(const std::string& pw)

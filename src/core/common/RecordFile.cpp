@@ -110,19 +110,30 @@ void RecordFile::read(std::int64_t n, std::span<std::uint8_t> out) const
 
 std::vector<std::uint8_t> RecordFile::readRange(std::int64_t first, std::int64_t count) const
 {
-    requireOpen();
     std::vector<std::uint8_t> buf;
+    if (count > 0) {
+        buf.resize(static_cast<std::size_t>(count) * recLen_);
+        readRange(first, count, buf);
+    }
+    return buf;
+}
+
+void RecordFile::readRange(std::int64_t first, std::int64_t count, std::span<std::uint8_t> out) const
+{
+    requireOpen();
     if (count <= 0)
-        return buf;
+        return;
+    if (out.size() != static_cast<std::size_t>(count) * recLen_)
+        throw std::invalid_argument("buffer of " + std::to_string(out.size()) + " bytes for "
+                                    + std::to_string(count) + " records");
     if (first < 1 || (first - 1 + count) * static_cast<std::int64_t>(recLen_) > length())
         throw FileError(FileError::Kind::PastEnd, path_,
                         "Records " + std::to_string(first) + " to " + std::to_string(first + count - 1)
                             + " lie beyond the end of the file.");
-    buf.resize(static_cast<std::size_t>(count) * recLen_);
     const off_t off = static_cast<off_t>((first - 1) * static_cast<std::int64_t>(recLen_));
     std::size_t done = 0;
-    while (done < buf.size()) {
-        ssize_t r = ::pread(fd_, buf.data() + done, buf.size() - done, off + static_cast<off_t>(done));
+    while (done < out.size()) {
+        ssize_t r = ::pread(fd_, out.data() + done, out.size() - done, off + static_cast<off_t>(done));
         if (r < 0) {
             if (errno == EINTR)
                 continue;
@@ -132,7 +143,6 @@ std::vector<std::uint8_t> RecordFile::readRange(std::int64_t first, std::int64_t
             throw FileError(FileError::Kind::PastEnd, path_, "The file ended while it was read.");
         done += static_cast<std::size_t>(r);
     }
-    return buf;
 }
 
 void RecordFile::write(std::int64_t n, std::span<const std::uint8_t> data)

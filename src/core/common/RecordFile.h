@@ -7,6 +7,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace vkr {
@@ -58,6 +59,19 @@ public:
     void write(std::int64_t n, std::span<const std::uint8_t> data);
     // Records first .. first + count - 1 in one read.
     std::vector<std::uint8_t> readRange(std::int64_t first, std::int64_t count) const;
+    // The same into the caller's buffer of exactly count records, so that a
+    // long scan reuses one buffer.
+    void readRange(std::int64_t first, std::int64_t count, std::span<std::uint8_t> out) const;
+    // Records first .. first + out.size() - 1 straight into the records' own
+    // byte arrays, in one read and without a copy.
+    template <class R>
+    void readRecords(std::int64_t first, std::span<R> out) const
+    {
+        static_assert(std::is_trivially_copyable_v<R> && sizeof(R) == R::Size,
+                      "a record must be exactly its bytes to be read in place");
+        readRange(first, static_cast<std::int64_t>(out.size()),
+                  std::span<std::uint8_t>(reinterpret_cast<std::uint8_t*>(out.data()), out.size() * R::Size));
+    }
 
     template <class R>
     R read(std::int64_t n) const
