@@ -1,4 +1,209 @@
+// Reading the league's records against reading the same files' bytes once.
+//
+// At start-up a league of 100 teams and 10,000 players is generated in a
+// temporary directory. Each record benchmark is printed again at the end
+// beside its raw-read baseline; that ratio is the figure that matters.
+#include "demoleague/DemoLeague.h"
+
+#include "common/League.h"
+#include "common/LeagueDir.h"
+
 #include <benchmark/benchmark.h>
-static void BM_Nothing(benchmark::State& s) { for (auto _ : s) benchmark::DoNotOptimize(0); }
-BENCHMARK(BM_Nothing);
-BENCHMARK_MAIN();
+
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <fcntl.h>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+struct BenchLeague {
+    QTemporaryDir dir;
+    vkr::League league;
+    std::string code; // the team whose roster is looked for
+
+    BenchLeague()
+    {
+        if (!dir.isValid())
+            throw std::runtime_error("cannot make a temporary directory");
+        vkrdemo::DemoOptions o;
+        o.teams = 100;
+        o.playersPerTeam = 95;
+        o.poolPlayers = 500;
+        vkrdemo::writeDemoLeague(path(), o);
+        league.open(path());
+        code = league.readTeam(league.numTeams() / 2 + 2).code3();
+    }
+    std::string path() const { return dir.path().toStdString(); }
+    std::string file(const char* name) const { return path() + "/" + name; }
+};
+
+BenchLeague* bench = nullptr;
+
+// The whole file in one read, into a buffer kept between iterations.
+std::size_t rawRead(const std::string& path, std::vector<char>& buf)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        throw std::runtime_error("cannot open " + path);
+    struct stat st {};
+    ::fstat(fd, &st);
+    buf.resize(static_cast<std::size_t>(st.st_size));
+    std::size_t done = 0;
+    while (done < buf.size()) {
+        const ssize_t r = ::pread(fd, buf.data() + done, buf.size() - done, static_cast<off_t>(done));
+        if (r <= 0)
+            break;
+        done += static_cast<std::size_t>(r);
+    }
+    ::close(fd);
+    return done;
+}
+
+void BM_RawRead_TeamAndPlayerFiles(benchmark::State& state)
+{
+    std::vector<char> teams, players;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(rawRead(bench->file(vkr::leaguefile::Teams), teams));
+        benchmark::DoNotOptimize(rawRead(bench->file(vkr::leaguefile::Players), players));
+    }
+}
+
+void BM_ReadEveryTeamAndPlayer(benchmark::State& state)
+{
+    for (auto _ : state) {
+        int sum = 0;
+        bench->league.forEachTeam([&](int, const vkr::TeamRecord& t) { sum += t.Division()[0]; });
+        bench->league.forEachPlayer([&](int, const vkr::PlayerRecord& p) { sum += p.Skating(); });
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
+void BM_RawRead_PlayerFile(benchmark::State& state)
+{
+    std::vector<char> players;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(rawRead(bench->file(vkr::leaguefile::Players), players));
+}
+
+// One read per record, as code that calls readPlayer in a loop does.
+void BM_ReadEveryPlayerOneByOne(benchmark::State& state)
+{
+    const int last = bench->league.numPlayers() + 1;
+    for (auto _ : state) {
+        int sum = 0;
+        for (int n = 2; n <= last; ++n)
+            sum += bench->league.readPlayer(n).Skating();
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
+void BM_FindRosterByPlayerScan(benchmark::State& state)
+{
+    std::vector<int> roster;
+    for (auto _ : state) {
+        roster.clear();
+        bench->league.forEachPlayer([&](int n, const vkr::PlayerRecord& p) {
+            if (p.TeamCode() == bench->code)
+                roster.push_back(n);
+        });
+        benchmark::DoNotOptimize(roster.data());
+    }
+    state.counters["roster"] = static_cast<double>(roster.size());
+}
+
+void BM_RawRead_IndexFile(benchmark::State& state)
+{
+    std::vector<char> index;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(rawRead(bench->file(vkr::leaguefile::Index), index));
+}
+
+// The index mirrors every player's team code in 10-byte records.
+void BM_FindRosterByIndexScan(benchmark::State& state)
+{
+    std::vector<int> roster;
+    std::vector<vkr::PlayerIndexRecord> index(static_cast<std::size_t>(bench->league.numPlayers()));
+    for (auto _ : state) {
+        roster.clear();
+        bench->league.indexFile().readRecords(2, std::span<vkr::PlayerIndexRecord>(index));
+        for (std::size_t i = 0; i < index.size(); ++i)
+            if (index[i].TeamCode() == bench->code)
+                roster.push_back(static_cast<int>(i) + 2);
+        benchmark::DoNotOptimize(roster.data());
+    }
+    state.counters["roster"] = static_cast<double>(roster.size());
+}
+
+BENCHMARK(BM_RawRead_TeamAndPlayerFiles)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadEveryTeamAndPlayer)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RawRead_PlayerFile)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadEveryPlayerOneByOne)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FindRosterByPlayerScan)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RawRead_IndexFile)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FindRosterByIndexScan)->Unit(benchmark::kMicrosecond);
+
+// Each record benchmark and the raw read of the files it reads.
+constexpr std::pair<const char*, const char*> Ratios[] = {
+    {"BM_ReadEveryTeamAndPlayer", "BM_RawRead_TeamAndPlayerFiles"},
+    {"BM_FindRosterByPlayerScan", "BM_RawRead_PlayerFile"},
+    {"BM_ReadEveryPlayerOneByOne", "BM_RawRead_PlayerFile"},
+    {"BM_FindRosterByIndexScan", "BM_RawRead_IndexFile"},
+};
+
+// The console output, keeping the best real time of every benchmark.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& r : runs) {
+            if (r.run_type != Run::RT_Iteration || r.error_occurred)
+                continue;
+            const double us = r.GetAdjustedRealTime();
+            auto [it, fresh] = best_.emplace(r.run_name.function_name, us);
+            if (!fresh)
+                it->second = std::min(it->second, us);
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void printRatios() const
+    {
+        std::printf("\n%-28s %12s   %-30s %12s %8s\n", "records", "time (us)", "raw read", "time (us)", "ratio");
+        for (const auto& [work, raw] : Ratios) {
+            const auto w = best_.find(work);
+            const auto b = best_.find(raw);
+            if (w == best_.end() || b == best_.end() || b->second <= 0)
+                continue;
+            std::printf("%-28s %12.1f   %-30s %12.1f %8.2f\n", work, w->second, raw, b->second, w->second / b->second);
+        }
+    }
+
+private:
+    std::map<std::string, double> best_;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    auto league = std::make_unique<BenchLeague>();
+    bench = league.get();
+    std::printf("league: %d teams, %d players in %s\n", bench->league.numTeams(), bench->league.numPlayers(),
+                bench->path().c_str());
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatios();
+    benchmark::Shutdown();
+    return 0;
+}
