@@ -18,13 +18,13 @@ int clampInt(int v, int lo, int hi) { return std::max(lo, std::min(hi, v)); }
 template <class WeightFn>
 int pickWeighted(Prng& rng, int count, WeightFn weight, int exclude1 = -1, int exclude2 = -1)
 {
-    long total = 0;
+    std::int64_t total = 0;
     for (int i = 0; i < count; ++i)
         if (i != exclude1 && i != exclude2)
             total += weight(i);
     if (total <= 0)
         return -1;
-    long r = static_cast<long>(rng.next() % static_cast<unsigned long>(total));
+    auto r = static_cast<std::int64_t>(rng.next() % static_cast<std::uint64_t>(total));
     for (int i = 0; i < count; ++i) {
         if (i == exclude1 || i == exclude2)
             continue;
@@ -109,8 +109,10 @@ Season::Season(const LeaguePlan& plan, bool realLife)
         Squad& sq = squads_[static_cast<std::size_t>(team)];
         if (p.slot == SlotG)
             sq.goalies.push_back(static_cast<int>(i));
+        else if (p.active && p.team == team)
+            sq.regulars.push_back({static_cast<int>(i), realLife ? 92 : 100});
         else
-            sq.skaters.push_back({static_cast<int>(i), !realLife ? 100 : p.team != team ? 30 : p.active ? 92 : 40});
+            sq.extras.push_back({static_cast<int>(i), p.team == team ? 40 : 30});
     }
     for (Squad& sq : squads_) {
         // The starter: the best goalie of the team's active roster.
@@ -140,9 +142,19 @@ void Season::dress(Prng& rng, int team, Side& side) const
     const Squad& sq = squads_[static_cast<std::size_t>(team)];
     side.team = team;
     side.strength = plan_.teams[static_cast<std::size_t>(team)].strength;
-    for (const Candidate& c : sq.skaters)
+    // Eighteen skaters dress at most: the regulars who play that night, then
+    // extras taken from a different place in the list each game.
+    constexpr std::size_t Dressed = 18;
+    for (const Candidate& c : sq.regulars)
+        if (side.skaters.size() < Dressed && rng.below(100) < c.dressPct)
+            side.skaters.push_back(c.player);
+    const int extras = static_cast<int>(sq.extras.size());
+    const int start = rng.below(extras);
+    for (int k = 0; k < extras && side.skaters.size() < Dressed; ++k) {
+        const Candidate& c = sq.extras[static_cast<std::size_t>((start + k) % extras)];
         if (rng.below(100) < c.dressPct)
             side.skaters.push_back(c.player);
+    }
     side.gameGoals.assign(side.skaters.size(), 0);
     side.gameAssists.assign(side.skaters.size(), 0);
     const int n = static_cast<int>(sq.goalies.size());

@@ -50,8 +50,9 @@ struct GoalieTotals {
 
 class Season {
 public:
-    // A real-life season dresses the whole roster now and then and the pool
-    // players who played for the team; league play dresses the active roster.
+    // League play dresses the active roster. A real-life season dresses the
+    // team's regulars most nights and fills in from the rest of the roster
+    // and the pool players who played for the team.
     Season(const LeaguePlan& plan, bool realLife);
 
     GameResult play(Prng& rng, const Game& game);
@@ -68,8 +69,9 @@ private:
         int dressPct;
     };
     struct Squad {
-        std::vector<Candidate> skaters;
-        std::vector<int> goalies; // the starter first
+        std::vector<Candidate> regulars; // the active roster's skaters
+        std::vector<Candidate> extras;   // who fills in when a regular sits out
+        std::vector<int> goalies;        // the starter first
         int starterPct = 70;
     };
     struct Side;
