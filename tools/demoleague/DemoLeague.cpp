@@ -10,6 +10,7 @@
 #include "common/LeagueDir.h"
 
 #include <QDir>
+#include <algorithm>
 #include <fstream>
 #include <stdexcept>
 

@@ -7,6 +7,8 @@
 #include "common/FieldCodec.h"
 
 #include <algorithm>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace vkrdemo {
@@ -84,8 +86,7 @@ std::string someBytes(Prng& rng, std::size_t n)
     return s;
 }
 
-} // namespace
-
+// Three capital letters from the city's name that no team has yet.
 std::string makeTeamCode(const std::string& city, const std::set<std::string>& used)
 {
     std::vector<std::string> words;
@@ -122,6 +123,8 @@ std::string makeTeamCode(const std::string& city, const std::set<std::string>& u
     }
     return {};
 }
+
+} // namespace
 
 void planTeams(Prng& rng, LeaguePlan& plan, int teams)
 {

@@ -8,18 +8,12 @@
 
 #include "common/TeamRecord.h"
 
-#include <set>
-#include <string>
-
 namespace vkrdemo {
 
 inline constexpr int DemoDivisions = 4;
 
 // Teams spread over the four divisions in order; codes are unique.
 void planTeams(Prng& rng, LeaguePlan& plan, int teams);
-
-// Three capital letters from the city's name that no team has yet.
-std::string makeTeamCode(const std::string& city, const std::set<std::string>& used);
 
 vkr::TeamRecord makeTeamRecord(Prng& rng, const LeaguePlan& plan, int team, const Season& real, const Season& league);
 
