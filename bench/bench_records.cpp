@@ -20,6 +20,7 @@
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -161,6 +162,8 @@ constexpr std::pair<const char*, const char*> Ratios[] = {
 // The console output, keeping the best real time of every benchmark.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    RatioReporter() : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_Color : OO_None) {}
+
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& r : runs) {
@@ -176,12 +179,14 @@ public:
 
     void printRatios() const
     {
-        std::printf("\n%-28s %12s   %-30s %12s %8s\n", "records", "time (us)", "raw read", "time (us)", "ratio");
+        bool header = false;
         for (const auto& [work, raw] : Ratios) {
             const auto w = best_.find(work);
             const auto b = best_.find(raw);
             if (w == best_.end() || b == best_.end() || b->second <= 0)
                 continue;
+            if (!std::exchange(header, true))
+                std::printf("\n%-28s %12s   %-30s %12s %8s\n", "records", "time (us)", "raw read", "time (us)", "ratio");
             std::printf("%-28s %12.1f   %-30s %12.1f %8.2f\n", work, w->second, raw, b->second, w->second / b->second);
         }
     }
