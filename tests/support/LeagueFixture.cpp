@@ -97,6 +97,20 @@ void LeagueFixture::write(const std::string& dir, bool withSchedule) const
         writeAll(dir + "/SCHEDULE.DAT", "");
 }
 
+std::string byteDifference(const std::string& actual, const std::string& expected)
+{
+    if (actual == expected)
+        return {};
+    std::size_t i = 0;
+    while (i < actual.size() && i < expected.size() && actual[i] == expected[i])
+        ++i;
+    auto at = [&](const std::string& s) {
+        return i < s.size() ? std::to_string(static_cast<unsigned char>(s[i])) : std::string("end of file");
+    };
+    return "lengths " + std::to_string(actual.size()) + " and " + std::to_string(expected.size())
+           + ", first difference at byte " + std::to_string(i) + ": " + at(actual) + " instead of " + at(expected);
+}
+
 DirSnapshot snapshot(const std::string& dir)
 {
     DirSnapshot s;

@@ -71,6 +71,10 @@ private:
     std::uint32_t seed_ = 100;
 };
 
+// Empty when the two byte strings are equal; otherwise where they first
+// differ (file contents are too long to print whole).
+std::string byteDifference(const std::string& actual, const std::string& expected);
+
 // Every file of a directory with its bytes and modification time, to show
 // that an operation wrote nothing.
 struct DirSnapshot {

@@ -128,7 +128,7 @@ std::vector<std::uint8_t> RecordFile::readRange(std::int64_t first, std::int64_t
     if (!addressable(first, count, recLen_)
         || (first - 1 + count) * static_cast<std::int64_t>(recLen_) > length())
         throw FileError(FileError::Kind::PastEnd, path_,
-                        "Records " + std::to_string(first) + " to " + std::to_string(first + count - 1)
+                        std::to_string(count) + " records from record " + std::to_string(first)
                             + " lie beyond the end of the file.");
     buf.resize(static_cast<std::size_t>(count) * recLen_);
     const off_t off = static_cast<off_t>((first - 1) * static_cast<std::int64_t>(recLen_));

@@ -67,6 +67,7 @@ public:
         return r;
     }
     template <class R>
+        requires requires(const R& r) { r.bytes(); }
     void write(std::int64_t n, const R& r)
     {
         write(n, std::span<const std::uint8_t>(r.bytes()));
