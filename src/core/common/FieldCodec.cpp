@@ -40,6 +40,13 @@ double readNumberField(std::string_view field)
     return readNumber(p == std::string_view::npos ? field : field.substr(0, p));
 }
 
+std::string encodeRightAligned(std::string_view text, std::size_t width)
+{
+    if (text.size() >= width)
+        return std::string(text.substr(text.size() - width));
+    return std::string(width - text.size(), ' ') + std::string(text);
+}
+
 std::string encodeDigit(std::string_view text)
 {
     return text.empty() ? std::string(" ") : std::string(1, text[0]);

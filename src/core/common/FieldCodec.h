@@ -25,6 +25,11 @@ double readNumberField(std::string_view field);
 // The text of a number-text field as a box shows it (as a name text).
 inline std::string numberFieldText(std::string_view field) { return decodeName(field); }
 
+// Text right-aligned in the field: the last width characters of width blanks
+// followed by the text (Last 10: "WWLT" is six blanks and the letters; a
+// longer text keeps its last characters).
+std::string encodeRightAligned(std::string_view text, std::size_t width);
+
 // One-character digit field: the first character of the text, a blank when
 // the text is empty.
 std::string encodeDigit(std::string_view text);

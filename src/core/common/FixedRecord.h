@@ -127,11 +127,12 @@ private:
 #define VK_U8(Name, Off)                                                                                     \
     std::uint8_t Name() const { return u8(Off); }                                                            \
     void set##Name(std::uint8_t v) { setU8(Off, v); }
-#define VK_TEXT(Name, Off, W)                                                                                \
+// (The width parameter is not called Width: Name##Width would paste its value.)
+#define VK_TEXT(Name, Off, Len)                                                                              \
     static constexpr std::size_t Name##Offset = Off;                                                         \
-    static constexpr std::size_t Name##Width = W;                                                            \
-    std::string Name() const { return text(Off, W); }                                                        \
-    void set##Name(std::string_view v) { setText(Off, W, v); }
+    static constexpr std::size_t Name##Width = Len;                                                          \
+    std::string Name() const { return text(Off, Len); }                                                      \
+    void set##Name(std::string_view v) { setText(Off, Len, v); }
 #define VK_BLOCK(Type, Name, Off)                                                                            \
     static constexpr std::size_t Name##Offset = Off;                                                         \
     Type Name() const { return blockAt<Type>(Off); }                                                           \
@@ -142,11 +143,11 @@ private:
 #define VK_U8_ARR(Name, Off, Count)                                                                          \
     std::uint8_t Name(int i) const { checkIndex(i, Count); return u8(Off + (i - 1)); }                       \
     void set##Name(int i, std::uint8_t v) { checkIndex(i, Count); setU8(Off + (i - 1), v); }
-#define VK_TEXT_ARR(Name, Off, W, Count)                                                                     \
+#define VK_TEXT_ARR(Name, Off, Len, Count)                                                                   \
     static constexpr std::size_t Name##Offset = Off;                                                         \
-    static constexpr std::size_t Name##Width = W;                                                            \
-    std::string Name(int i) const { checkIndex(i, Count); return text(Off + W * (i - 1), W); }              \
-    void set##Name(int i, std::string_view v) { checkIndex(i, Count); setText(Off + W * (i - 1), W, v); }
+    static constexpr std::size_t Name##Width = Len;                                                          \
+    std::string Name(int i) const { checkIndex(i, Count); return text(Off + Len * (i - 1), Len); }          \
+    void set##Name(int i, std::string_view v) { checkIndex(i, Count); setText(Off + Len * (i - 1), Len, v); }
 #define VK_BLOCK_ARR(Type, Name, Off, Count)                                                                 \
     Type Name(int i) const { checkIndex(i, Count); return blockAt<Type>(Off + Type::Size * (i - 1)); }         \
     void set##Name(int i, const Type& b) { checkIndex(i, Count); setBlockAt(Off + Type::Size * (i - 1), b); }

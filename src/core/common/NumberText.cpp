@@ -1,11 +1,31 @@
 #include "NumberText.h"
 
+#include <cfloat>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <locale.h>
 
 namespace vkr {
 
 namespace {
+
+// The text is always C syntax ("1.5"), whatever locale the program runs in:
+// the application object sets the user's locale, whose decimal point may be ",".
+double parseC(const std::string& s)
+{
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    return strtod_l(s.c_str(), nullptr, c);
+}
+
+// A number too large for a double stays too large (above every limit) rather
+// than reading as 0.
+double saturate(double v)
+{
+    if (std::isinf(v))
+        return std::copysign(DBL_MAX, v);
+    return std::isnan(v) ? 0 : v;
+}
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
@@ -31,7 +51,7 @@ double readRadix(std::string_view t, std::size_t i, int radix)
         v = v * radix + d;
         any = true;
         if (v > 0xFFFFFFFFLL)
-            break;
+            return DBL_MAX; // wider than 32 bits: too large for anything stored
     }
     if (!any)
         return 0;
@@ -100,8 +120,7 @@ double readNumber(std::string_view t)
         if (expDigits)
             s += e;
     }
-    double v = std::strtod(s.c_str(), nullptr);
-    return std::isfinite(v) ? v : 0;
+    return saturate(parseC(s));
 }
 
 double roundHalfEven(double v)

@@ -13,7 +13,9 @@ namespace vkr {
 // feeds are skipped, and so are blanks between digits; an optional sign,
 // digits, a decimal point and an exponent (E or D) are taken; &H and &O
 // introduce hexadecimal and octal integers. Reading stops at the first
-// character that cannot continue the number; no number reads as 0.
+// character that cannot continue the number; no number reads as 0. The
+// decimal point is always "." whatever the locale; a value beyond the range of
+// a double reads as the largest double of its sign.
 double readNumber(std::string_view text);
 
 // Rounds to the nearest whole number, halves to the even neighbour.

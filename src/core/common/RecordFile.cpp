@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <limits>
+#include <stdexcept>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,6 +23,13 @@ FileError systemError(const std::string& path, int err)
     else if (err == EWOULDBLOCK)
         kind = FileError::Kind::InUse;
     return FileError(kind, path, std::strerror(err));
+}
+
+// Records first .. first + count - 1 have a byte offset the system can address.
+bool addressable(std::int64_t first, std::int64_t count, std::size_t recLen)
+{
+    const std::int64_t maxRecords = std::numeric_limits<off_t>::max() / static_cast<std::int64_t>(recLen);
+    return first >= 1 && count >= 0 && first <= maxRecords && count <= maxRecords - first + 1;
 }
 
 } // namespace
@@ -47,6 +56,8 @@ RecordFile& RecordFile::operator=(RecordFile&& o) noexcept
 void RecordFile::open(const std::string& path, std::size_t recordLength, bool create)
 {
     close();
+    if (recordLength == 0)
+        throw std::invalid_argument("a record file needs a record length");
     int flags = O_RDWR | O_CLOEXEC | (create ? O_CREAT : 0);
     int fd = ::open(path.c_str(), flags, 0666);
     if (fd < 0)
@@ -90,7 +101,7 @@ std::int64_t RecordFile::length() const
 void RecordFile::read(std::int64_t n, std::span<std::uint8_t> out) const
 {
     requireOpen();
-    if (n < 1 || out.size() != recLen_)
+    if (!addressable(n, 1, recLen_) || out.size() != recLen_)
         throw FileError(FileError::Kind::PastEnd, path_, "Bad record number " + std::to_string(n) + ".");
     const off_t off = static_cast<off_t>((n - 1) * static_cast<std::int64_t>(recLen_));
     std::size_t done = 0;
@@ -108,10 +119,20 @@ void RecordFile::read(std::int64_t n, std::span<std::uint8_t> out) const
     }
 }
 
+void RecordFile::checkRange(std::int64_t first, std::int64_t count) const
+{
+    if (!addressable(first, count, recLen_)
+        || (first - 1 + count) * static_cast<std::int64_t>(recLen_) > length())
+        throw FileError(FileError::Kind::PastEnd, path_,
+                        std::to_string(count) + " records from record " + std::to_string(first)
+                            + " lie beyond the end of the file.");
+}
+
 std::vector<std::uint8_t> RecordFile::readRange(std::int64_t first, std::int64_t count) const
 {
     std::vector<std::uint8_t> buf;
     if (count > 0) {
+        checkRange(first, count); // before the buffer is sized from the count
         buf.resize(static_cast<std::size_t>(count) * recLen_);
         readRange(first, count, buf);
     }
@@ -126,10 +147,7 @@ void RecordFile::readRange(std::int64_t first, std::int64_t count, std::span<std
     if (out.size() != static_cast<std::size_t>(count) * recLen_)
         throw std::invalid_argument("buffer of " + std::to_string(out.size()) + " bytes for "
                                     + std::to_string(count) + " records");
-    if (first < 1 || (first - 1 + count) * static_cast<std::int64_t>(recLen_) > length())
-        throw FileError(FileError::Kind::PastEnd, path_,
-                        "Records " + std::to_string(first) + " to " + std::to_string(first + count - 1)
-                            + " lie beyond the end of the file.");
+    checkRange(first, count);
     const off_t off = static_cast<off_t>((first - 1) * static_cast<std::int64_t>(recLen_));
     std::size_t done = 0;
     while (done < out.size()) {
@@ -148,7 +166,7 @@ void RecordFile::readRange(std::int64_t first, std::int64_t count, std::span<std
 void RecordFile::write(std::int64_t n, std::span<const std::uint8_t> data)
 {
     requireOpen();
-    if (n < 1 || data.size() != recLen_)
+    if (!addressable(n, 1, recLen_) || data.size() != recLen_)
         throw FileError(FileError::Kind::PastEnd, path_, "Bad record number " + std::to_string(n) + ".");
     const off_t off = static_cast<off_t>((n - 1) * static_cast<std::int64_t>(recLen_));
     std::size_t done = 0;

@@ -81,6 +81,7 @@ public:
         return r;
     }
     template <class R>
+        requires requires(const R& r) { r.bytes(); }
     void write(std::int64_t n, const R& r)
     {
         write(n, std::span<const std::uint8_t>(r.bytes()));
@@ -88,6 +89,7 @@ public:
 
 private:
     void requireOpen() const;
+    void checkRange(std::int64_t first, std::int64_t count) const;
     int fd_ = -1;
     std::size_t recLen_ = 0;
     std::string path_;

@@ -1,0 +1,82 @@
+// Reading numbers from text, rounding halves to even, and the "#"/"0" pictures.
+
+#include "common/NumberText.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <clocale>
+
+using namespace vkr;
+
+TEST(NumberText, ReadNumber)
+{
+    struct Case {
+        std::string text;
+        double value;
+    };
+    const Case cases[] = {
+        {"", 0},          {"abc", 0},       {"82", 82},       {"   82", 82},    {"\t\n 7", 7},
+        {"1 2 3", 123},   {"12abc", 12},    {"12-3", 12},     {"-5", -5},       {"- 5", -5},
+        {"+7", 7},        {"-", 0},         {"1.5", 1.5},     {".5", 0.5},      {"1.2.3", 1.2},
+        {"1,5", 1},       {"1E3", 1000},    {"2.5e-1", 0.25}, {"1D2", 100},     {"1e", 1},
+        {"3E+2x", 300},   {"&H1F", 31},     {"&hff", 255},    {"&H7FFF", 32767}, {"&HFFFF", -1},
+        {"&H10000", 65536}, {"&HFFFFFFFF", -1}, {"&O17", 15}, {"&H", 0},        {"&HZ", 0},
+        {std::string("82\0 ", 4), 82},
+        // Too large for a double: above every limit, never 0.
+        {"1e999", DBL_MAX}, {"-1e999", -DBL_MAX}, {"&H123456789", DBL_MAX},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(readNumber(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(NumberText, ReadNumberIgnoresTheLocalesDecimalSeparator)
+{
+    // The application object adopts the user's locale; record text keeps ".".
+    const std::string old = std::setlocale(LC_NUMERIC, nullptr);
+    const char* comma = nullptr;
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "nl_NL.UTF-8"})
+        if (std::setlocale(LC_NUMERIC, name)) {
+            comma = name;
+            break;
+        }
+    if (!comma)
+        GTEST_SKIP() << "no locale with a decimal comma is installed";
+    const double v = readNumber("2.75");
+    std::setlocale(LC_NUMERIC, old.c_str());
+    EXPECT_EQ(v, 2.75) << comma;
+}
+
+TEST(NumberText, RoundHalfEvenAndInt16)
+{
+    const std::pair<double, double> cases[] = {{0.5, 0},  {1.5, 2},  {2.5, 2},   {-2.5, -2},  {-1.5, -2},
+                                               {3.5, 4},  {2.49, 2}, {2.51, 3},  {-0.4, 0},   {7, 7}};
+    for (auto [in, out] : cases)
+        EXPECT_EQ(roundHalfEven(in), out) << in;
+
+    EXPECT_EQ(toInt16(32767.4), std::optional<std::int16_t>(32767));
+    EXPECT_EQ(toInt16(-32768.5), std::optional<std::int16_t>(-32768));
+    EXPECT_EQ(toInt16(32767.5), std::nullopt);
+    EXPECT_EQ(toInt16(-32769), std::nullopt);
+    EXPECT_EQ(toInt16(DBL_MAX), std::nullopt);
+}
+
+TEST(NumberText, Pictures)
+{
+    struct Case {
+        long long value;
+        const char* picture;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, "#0", "0"},      {0, "##", ""},        {0, "###", ""},      {0, "##0", "0"},
+        {7, "##", "7"},      {100, "#0", "100"},   {-5, "#0", "-5"},    {7, "00", "07"},
+        {-7, "000", "-007"}, {123456, "#####0", "123456"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(formatPicture(c.value, c.picture), c.text) << c.value << " with " << c.picture;
+
+    EXPECT_EQ(withLeadingBlank(545), " 545");
+    EXPECT_EQ(withLeadingBlank(0), " 0");
+    EXPECT_EQ(withLeadingBlank(-3), "-3");
+}
