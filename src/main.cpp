@@ -9,6 +9,9 @@ int main(int argc, char* argv[])
     QApplication::setOrganizationName("VKRComm");
     QApplication::setApplicationVersion(VKR_VERSION);
     frmVKRComm w;
+    // Start-up may end the program before the window is shown (no league chosen).
+    if (!w.Form_Load())
+        return 0;
     w.show();
     return app.exec();
 }

@@ -1,8 +1,151 @@
 #include "frmVKRComm.h"
 
+#include "common/League.h"
+#include "common/SharedState.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+using vkr::ui::currentLeague;
+using vkr::ui::shared;
+
 frmVKRComm::frmVKRComm(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName("frmVKRComm");
     setWindowTitle("VKRComm");
-    resize(900, 640);
+    resize(960, 680);
+    buildWindow();
+    menus_ = new MainMenus(this, [this] { return menuState(); });
+    connectCommands();
+    showRecentMenu();
+}
+
+frmVKRComm::~frmVKRComm()
+{
+    // The league's files are this window's; nobody else's are touched.
+    currentLeague().close();
+}
+
+void frmVKRComm::buildWindow()
+{
+    auto* central = new QWidget(this);
+    auto* outer = new QVBoxLayout(central);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(new QLabel("League directory:", central));
+    txtPath_ = new QLineEdit(central);
+    txtPath_->setObjectName("txtPath");
+    // Shows the directory the league was opened from; never typed into.
+    txtPath_->setReadOnly(true);
+    txtPath_->setFocusPolicy(Qt::ClickFocus);
+    top->addWidget(txtPath_, 1);
+    top->addSpacing(16);
+    top->addWidget(new QLabel("Team:", central));
+    cmbCode_ = new QComboBox(central);
+    cmbCode_->setObjectName("cmbCode");
+    cmbCode_->setMinimumContentsLength(5);
+    top->addWidget(cmbCode_);
+    outer->addLayout(top);
+
+    tabVESK_ = new QTabWidget(central);
+    tabVESK_->setObjectName("tabVESK");
+    tabVESK_->addTab(buildLeagueTab(), "&League Data");
+    // The team tabs are filled by the team display.
+    const char* pages[][2] = {{"pgTeam", "&Team Data"}, {"pgRoster", "&Roster / Lines"}, {"pgStrategies", "&Strategies"}};
+    for (const auto& p : pages) {
+        auto* page = new QWidget(tabVESK_);
+        page->setObjectName(p[0]);
+        tabVESK_->addTab(page, p[1]);
+    }
+    outer->addWidget(tabVESK_, 1);
+    setCentralWidget(central);
+
+    connect(tabVESK_, &QTabWidget::currentChanged, this, &frmVKRComm::tabVESK_Switch);
+    ResetTabs();
+    tabVESK_Switch(tabVESK_->currentIndex());
+}
+
+template <class F>
+void frmVKRComm::onAction(const QString& name, F handler)
+{
+    if (QAction* a = menus_->action(name))
+        connect(a, &QAction::triggered, this, handler);
+}
+
+template <class F>
+void frmVKRComm::onToolButton(int id, F handler)
+{
+    if (QAction* a = menus_->toolButton(id))
+        connect(a, &QAction::triggered, this, handler);
+}
+
+void frmVKRComm::connectCommands()
+{
+    onAction("mnuFileOpen", [this] { OpenLeague(0); });
+    onAction("mnuFileSave", [this] { SaveChanges(); });
+    onAction("mnuBackup", [this] { RunBackupUtility(); });
+    onAction("mnuFileProtect", [this] { mnuFileProtect_Click(); });
+    onAction("mnuFileEnable", [this] { mnuFileEnable_Click(); });
+    onAction("mnuFilePrtset", [this] { mnuFilePrtset_Click(); });
+    for (int n = 1; n <= vkr::RecentLeagues::MaxEntries; ++n)
+        onAction(QStringLiteral("mnuFilePath_%1").arg(n), [this, n] { mnuFilePath_Click(n); });
+    onAction("mnuFileExit", [this] { mnuFileExit_Click(); });
+    onAction("mnuEditAlign", [this] { mnuEditAlign_Click(); });
+    onAction("mnuEditUndo", [this] { mnuEditUndo_Click(); });
+    onAction("mnuOptAutosave", [this] { mnuOptAutosave_Click(); });
+    onAction("mnuOptIgnore", [this] { mnuOptIgnore_Click(); });
+    onAction("mnuOptIgnoreErr", [this] { mnuOptIgnoreErr_Click(); });
+
+    onToolButton(1, [this] { OpenLeague(0); });
+    onToolButton(2, [this] { SaveChanges(); });
+    onToolButton(3, [this] { RunBackupUtility(); });
+    onToolButton(10, [this] { mnuFileExit_Click(); });
+}
+
+// Captions and visibility of the recent entries follow the list.
+void frmVKRComm::showRecentMenu()
+{
+    for (int n = 1; n <= vkr::RecentLeagues::MaxEntries; ++n) {
+        QAction* a = menus_->action(QStringLiteral("mnuFilePath_%1").arg(n));
+        if (!a)
+            continue;
+        const QString& dir = recent_.entry(n);
+        a->setText(vkr::RecentLeagues::caption(n, dir));
+        a->setVisible(!dir.isEmpty());
+    }
+    if (QAction* sep = menus_->action("mnuFileSep5"))
+        sep->setVisible(!recent_.entry(1).isEmpty());
+}
+
+MenuState frmVKRComm::menuState() const
+{
+    const vkr::League& lg = currentLeague();
+    MenuState s;
+    s.leagueOpen = lg.isOpen();
+    s.teamSelected = teamSelected();
+    s.teamDirty = TeamDirty;
+    s.leagueDirty = LeagueDirty;
+    s.functionsLocked = shared().FunctionsLocked;
+    s.autoSave = shared().AutoSaveOn;
+    s.ignoreWarnings = IgnoreWarnings;
+    s.ignoreErrors = IgnoreErrors;
+    s.requirePassword = lg.isOpen() && !lg.password().empty();
+    s.currentTab = tabVESK_->currentIndex();
+    return s;
+}
+
+bool frmVKRComm::teamSelected() const { return cmbCode_->currentIndex() != -1; }
+
+QPrinter& frmVKRComm::printer()
+{
+    if (!printer_)
+        printer_ = std::make_unique<QPrinter>();
+    return *printer_;
 }

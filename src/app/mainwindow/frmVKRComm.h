@@ -1,10 +1,155 @@
 #pragma once
-// The main window: the league shown on its tabs, its menus and toolbar.
+// The main window: the open league on the League Data tab, the team chooser,
+// the save routine every question ends in, start-up and shut-down, and the
+// commands of its menus and toolbar.
+
+#include "MainMenus.h"
+#include "common/LeagueRecord.h"
+#include "mainwindow/LeagueTabFields.h"
+#include "mainwindow/RecentLeagues.h"
 
 #include <QMainWindow>
+#include <array>
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QPrinter;
+class QTabWidget;
 
 class frmVKRComm : public QMainWindow {
     Q_OBJECT
 public:
     explicit frmVKRComm(QWidget* parent = nullptr);
+    ~frmVKRComm() override;
+
+    // Tab indexes of tabVESK.
+    enum Tab { LeagueTab = 0, TeamTab = 1, RosterTab = 2, StrategyTab = 3 };
+
+    // Start-up: options, recent list, the most recent league. False when the
+    // window closed itself on the way (no league chosen): the program ends.
+    bool Form_Load();
+    // Shut-down: the save question, then options and recent list written
+    // back. Cancel set keeps the window and the program running.
+    void Form_Unload(bool& Cancel);
+
+    // Opening and closing (index 1..10 a recent entry, 0 the Open dialog).
+    void OpenLeague(int index);
+    // reopen: open the league in txtPath and fill the window; otherwise read
+    // the league record again and refill the League Data tab only.
+    void OpenLeagueFiles(bool reopen);
+    void CloseAllFiles();
+    void ResetTabs();
+    void FillTeamLists();
+    void ClearTeamDisplay();
+
+    // Saving.
+    bool SaveLeague(bool close);
+    bool ValidateLeague();
+    // True when the caller may go on with its command.
+    bool PromptSaveChanges(const QString& question, bool clear);
+    void SaveChanges();
+
+    // Frames enabled per tab.
+    void tabVESK_Switch(int newTab);
+    void EnableLeagueFrames(bool on);
+    void EnableTeamFrames(bool on);
+    void EnableStrategyFrames(bool on);
+    void EnableWeightFrame(bool on);
+
+    // Menu and toolbar commands.
+    void mnuFilePath_Click(int index) { OpenLeague(index); }
+    void RunBackupUtility();
+    void mnuEditAlign_Click();
+    void mnuEditUndo_Click();
+    void mnuFilePrtset_Click();
+    void mnuFileExit_Click();
+    void mnuOptAutosave_Click();
+    void mnuOptIgnore_Click();
+    void mnuOptIgnoreErr_Click();
+    void mnuFileProtect_Click();
+    void mnuFileEnable_Click();
+
+    // What the menus' enable and check rules read.
+    MenuState menuState() const;
+
+    // Read by other windows.
+    QLineEdit* txtPath() const { return txtPath_; }
+    QLineEdit* txtLgName() const { return txtLgName_; }
+    QComboBox* cmbCode() const { return cmbCode_; }
+    QTabWidget* tabVESK() const { return tabVESK_; }
+    MainMenus* menus() const { return menus_; }
+    const vkr::RecentLeagues& recentLeagues() const { return recent_; }
+    bool teamSelected() const;
+    QPrinter& printer();
+
+    // Unsaved edits of the shown team and of the League Data tab.
+    bool TeamDirty = false;
+    bool LeagueDirty = false;
+    // Read by the team validation.
+    bool IgnoreWarnings = false;
+    bool IgnoreErrors = false;
+    // The league record as last read, with what the alignment window put in.
+    vkr::LeagueRecord LeagueRec;
+
+    // Filled by the windows and routines of later work; unset they do nothing.
+    std::function<bool()> saveTeamHook;            // saves the shown team; false stops the save
+    std::function<void(int recNo)> displayTeamHook;  // shows team record recNo again
+    std::function<void()> backupWindowHook;        // the backup window, modal, league files closed
+    std::function<void()> alignWindowHook;         // the alignment window, modal
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildWindow();
+    QWidget* buildLeagueTab();
+    void connectCommands();
+    template <class F>
+    void onAction(const QString& name, F handler);
+    template <class F>
+    void onToolButton(int id, F handler);
+
+    vkr::LeagueTabFields readLeagueTab() const;
+    void fillLeagueTab(const vkr::LeagueRecord& rec);
+    void recountConferences();
+    void recountDivisions();
+    void fillDivisionList();
+    void showRecentMenu();
+    void showNoLeague();
+    void unloadWindow();
+    QString leagueSaveQuestion() const;
+    void setFramesEnabled(std::initializer_list<const char*> names, bool on);
+
+    MainMenus* menus_ = nullptr;
+    QLineEdit* txtPath_ = nullptr;
+    QComboBox* cmbCode_ = nullptr;
+    QTabWidget* tabVESK_ = nullptr;
+
+    QLineEdit* txtLgName_ = nullptr;
+    std::array<QLineEdit*, 4> txtConfName_{};
+    std::array<QLineEdit*, 4> txtConfIndex_{};
+    QLineEdit* txtNumConfs_ = nullptr;
+    std::array<QLineEdit*, 8> txtDivName_{};
+    std::array<QLineEdit*, 8> txtConfNum_{};
+    QLineEdit* txtNumDivs_ = nullptr;
+    QLineEdit* txtPeriods_ = nullptr;
+    QLineEdit* txtPeriodLen_ = nullptr;
+    QLineEdit* txtOTLen_ = nullptr;
+    QCheckBox* chkOT_ = nullptr;
+    QCheckBox* chkSuddenDeath_ = nullptr;
+    QCheckBox* chkMultiOT_ = nullptr;
+    QCheckBox* chkZamboni_ = nullptr;
+    QCheckBox* chkFatigue_ = nullptr;
+    QCheckBox* chkEjectInst_ = nullptr;
+    QCheckBox* chkCoinReplace_ = nullptr;
+    QCheckBox* chkInjuries_ = nullptr;
+    QCheckBox* chkSiren_ = nullptr;
+
+    vkr::RecentLeagues recent_;
+    std::unique_ptr<QPrinter> printer_;
+    bool unloaded_ = false;
 };
