@@ -1,0 +1,131 @@
+#pragma once
+// A main window on leagues in a temporary folder, with scripted dialogs and
+// the settings store emptied before and after each test.
+
+#include "demoleague/DemoLeague.h"
+#include "ScriptedDialogs.h"
+#include "TempDir.h"
+#include "common/League.h"
+#include "common/LeagueRecord.h"
+#include "common/Settings.h"
+#include "common/SharedState.h"
+#include "mainwindow/frmVKRComm.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace vkrtest {
+
+// The league record the window tests start from.
+inline vkr::LeagueRecord fixtureLeagueRecord()
+{
+    vkr::LeagueRecord r;
+    r.setLeagueName("Test League");
+    r.setNumConferences("2");
+    r.setConferenceNames(1, "East");
+    r.setConferenceNames(2, "West");
+    r.setNumPeriods("3");
+    r.setPeriodLength("20");
+    r.setOvertime("Y");
+    r.setSuddenDeath("Y");
+    r.setOTLength("5");
+    r.setContinueIfTied("N");
+    r.setNumDivisions("2");
+    vkr::DivisionBlock d;
+    d.setDivisionName("North");
+    d.setReserved26("\x11\x12\x13\x14\x15\x16\x17");
+    r.setDivisions(1, d);
+    d.setDivisionName("South");
+    r.setDivisions(2, d);
+    r.setDivisionConference(1, "1");
+    r.setDivisionConference(2, "2");
+    for (int i = 3; i <= 8; ++i)
+        r.setDivisionConference(i, " ");
+    r.setZamboni("N");
+    r.setFatigue("Y");
+    r.setReserved451(0x0A0B);
+    r.setEjectInstigator("N");
+    r.setReplaceCoincidentalMinors("Y");
+    r.setInjuries("Y");
+    r.setSiren("N");
+    return r;
+}
+
+inline std::string recordBytes(const vkr::LeagueRecord& r)
+{
+    return std::string(reinterpret_cast<const char*>(r.bytes().data()), vkr::LeagueRecord::Size);
+}
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        clearSettings();
+        vkr::ui::shared() = {};
+    }
+    void TearDown() override
+    {
+        w.reset();
+        clearSettings();
+    }
+    static void clearSettings()
+    {
+        QSettings s(QSettings::NativeFormat, QSettings::UserScope, "VKRComm", "VKRComm");
+        s.clear();
+        s.sync();
+    }
+
+    // A small league in the folder name, its league record replaced by rec.
+    QString makeLeague(const QString& name, const vkr::LeagueRecord& rec = fixtureLeagueRecord())
+    {
+        const std::string dir = tmp.file(name.toStdString());
+        vkrdemo::DemoOptions o;
+        o.teams = 3;
+        o.playersPerTeam = 2;
+        o.poolPlayers = 1;
+        vkrdemo::writeDemoLeague(dir, o);
+        writeAll(dir + "/LEAGUE.DAT", recordBytes(rec));
+        return QString::fromStdString(dir);
+    }
+    static std::string leagueFileBytes(const QString& dir) { return readAll(dir.toStdString() + "/LEAGUE.DAT"); }
+
+    static void setRecent(const QStringList& dirs)
+    {
+        vkr::Settings s;
+        for (int n = 1; n <= dirs.size(); ++n)
+            s.setValue("Files", QStringLiteral("Path%1").arg(n), dirs[n - 1]);
+        s.sync();
+    }
+    static QString setting(const QString& section, const QString& key)
+    {
+        return vkr::Settings().value(section, key, "<none>");
+    }
+
+    // A window started on the most recent league, which must open without a question.
+    frmVKRComm& startOn(const QString& dir)
+    {
+        setRecent({dir});
+        w = std::make_unique<frmVKRComm>();
+        EXPECT_TRUE(w->Form_Load());
+        EXPECT_TRUE(vkr::ui::currentLeague().isOpen());
+        return *w;
+    }
+
+    template <class T = QLineEdit>
+    T* child(const QString& name) const
+    {
+        T* c = w->findChild<T*>(name);
+        EXPECT_NE(c, nullptr) << name.toStdString();
+        return c;
+    }
+
+    TempDir tmp;
+    ScriptedDialogs dlg;
+    std::unique_ptr<frmVKRComm> w;
+};
+
+} // namespace vkrtest

@@ -1,0 +1,263 @@
+#include "MainWindowFixture.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QFileInfo>
+#include <QTest>
+#include <fcntl.h>
+#include <unistd.h>
+
+using vkr::ui::Answer;
+using vkr::ui::currentLeague;
+using vkr::ui::shared;
+
+namespace vkrtest {
+namespace {
+
+// Makes every later write to the open file fail: its descriptor is swapped
+// for a read-only one of the same file.
+void makeWritesFail(const QString& path)
+{
+    const QString target = QFileInfo(path).canonicalFilePath();
+    for (int fd = 3; fd < 1024; ++fd) {
+        if (QFileInfo(QStringLiteral("/proc/self/fd/%1").arg(fd)).symLinkTarget() != target)
+            continue;
+        const int ro = ::open(path.toLocal8Bit().constData(), O_RDONLY);
+        ASSERT_GE(ro, 0);
+        ASSERT_GE(::dup2(ro, fd), 0);
+        ::close(ro);
+        return;
+    }
+    FAIL() << "open file not found: " << path.toStdString();
+}
+
+class LeagueTab : public MainWindowTest {
+protected:
+    void leave(QWidget* box)
+    {
+        QFocusEvent out(QEvent::FocusOut);
+        QApplication::sendEvent(box, &out);
+    }
+};
+
+TEST_F(LeagueTab, SavedBytesFollowTheTab)
+{
+    const QString dir = makeLeague("Lg");
+    startOn(dir);
+    QLineEdit* name = child("txtLgName");
+    name->clear();
+    QTest::keyClicks(name, QString(33, 'L'));  // one more than the box takes
+    child("txtConfName_2")->clear();
+    child("txtConfName_3")->setText("Central");
+    child("txtPeriods")->clear();
+    child("txtPeriodLen")->clear();
+    child("txtConfNum_2")->clear();
+    child("txtDivName_3")->setText("West");
+    child("txtConfNum_3")->setText("0");
+    child<QCheckBox>("chkZamboni")->setChecked(true);
+    w->SaveChanges();
+
+    vkr::LeagueRecord want = fixtureLeagueRecord();
+    want.setLeagueName(std::string(32, 'L'));
+    want.setConferenceNames(2, "");
+    want.setConferenceNames(3, "Central");
+    want.setNumConferences("2");
+    want.setNumPeriods(" ");
+    want.setPeriodLength("");
+    want.setDivisionConference(2, " ");
+    vkr::DivisionBlock d = want.Divisions(3);
+    d.setDivisionName("West");
+    want.setDivisions(3, d);
+    want.setDivisionConference(3, "0");
+    want.setNumDivisions("3");
+    want.setZamboni("Y");
+    EXPECT_EQ(leagueFileBytes(dir), recordBytes(want));
+    EXPECT_FALSE(w->LeagueDirty);
+    EXPECT_TRUE(dlg.asked().empty());
+}
+
+TEST_F(LeagueTab, TextsLongerThanTheKeyboardLimitAreNeitherCutNorLost)
+{
+    vkr::LeagueRecord rec = fixtureLeagueRecord();
+    rec.setPeriodLength("100");
+    const QString dir = makeLeague("Lg", rec);
+    startOn(dir);
+    EXPECT_EQ(child("txtPeriodLen")->text(), "100");
+    w->SaveChanges();
+    EXPECT_EQ(leagueFileBytes(dir), recordBytes(rec));
+}
+
+TEST_F(LeagueTab, KeyFiltersDropOtherKeys)
+{
+    startOn(makeLeague("Lg"));
+    struct Case {
+        const char* box;
+        const char* typed;
+        const char* result;
+    };
+    const Case cases[] = {
+        {"txtConfNum_1", "5", ""},
+        {"txtConfNum_1", "4", "4"},
+        {"txtPeriods", "w", ""},
+        {"txtPeriodLen", "1x2", "12"},
+    };
+    for (const Case& c : cases) {
+        QLineEdit* b = child(c.box);
+        b->clear();
+        QTest::keyClicks(b, c.typed);
+        EXPECT_EQ(b->text(), c.result) << c.box << " " << c.typed;
+    }
+}
+
+TEST_F(LeagueTab, LeavingANameBoxRecountsAndMarksTheLeagueChanged)
+{
+    startOn(makeLeague("Lg"));
+    child("txtConfName_4")->setText("Fourth");
+    w->LeagueDirty = false;
+    leave(child("txtConfName_4"));
+    EXPECT_EQ(child("txtNumConfs")->text(), "3");
+    EXPECT_TRUE(w->LeagueDirty);
+
+    child("txtDivName_1")->setText(" ");
+    leave(child("txtDivName_1"));
+    EXPECT_EQ(child("txtNumDivs")->text(), "1");
+}
+
+TEST_F(LeagueTab, ValidationMessagesTakeTheUserToTheFaultyBox)
+{
+    struct Case {
+        const char* what;
+        const char* box;
+        const char* text;
+        const char* message;
+        const char* focus;
+        const char* numConfs;
+    };
+    const Case cases[] = {
+        {"blank name", "txtLgName", "  ", "League name cannot be blank.", "txtLgName", "2"},
+        {"conference without a name", "txtConfNum_2", "3", "Please enter a valid conference number.", "txtConfNum_2",
+         "2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString dir = makeLeague(c.what);
+        startOn(dir);
+        w->show();
+        child("txtConfName_2")->clear();  // the recount shows in the conference count
+        child(c.box)->setText(c.text);
+        w->tabVESK()->setCurrentIndex(frmVKRComm::TeamTab);
+        dlg.answer(Answer::OK);
+        w->SaveChanges();
+        EXPECT_EQ(dlg.messages(), QStringList{c.message});
+        EXPECT_EQ(dlg.last().icon, vkr::ui::Icon::Information);
+        EXPECT_EQ(w->tabVESK()->currentIndex(), frmVKRComm::LeagueTab);
+        EXPECT_EQ(w->focusWidget(), child(c.focus));
+        EXPECT_EQ(child("txtNumConfs")->text(), QString(c.what) == "blank name" ? "2" : "1");
+        EXPECT_EQ(leagueFileBytes(dir), recordBytes(fixtureLeagueRecord()));
+        EXPECT_TRUE(w->LeagueDirty);
+        w.reset();
+        dlg.clear();
+    }
+}
+
+TEST_F(LeagueTab, APassingSaveReturnsToTheTabItStartedOn)
+{
+    startOn(makeLeague("Lg"));
+    w->tabVESK()->setCurrentIndex(frmVKRComm::TeamTab);
+    w->SaveChanges();
+    EXPECT_EQ(w->tabVESK()->currentIndex(), frmVKRComm::TeamTab);
+}
+
+TEST_F(LeagueTab, AWriteErrorIsReportedAndTheEditsStayMarked)
+{
+    const QString dir = makeLeague("Lg");
+    startOn(dir);
+    w->txtLgName()->setText("Edited");
+    makeWritesFail(dir + "/LEAGUE.DAT");
+    dlg.answer(Answer::OK);
+    w->SaveChanges();
+    ASSERT_EQ(dlg.messages().size(), 1);
+    EXPECT_TRUE(dlg.last().text.startsWith("Error saving league data.\n")) << dlg.last().text.toStdString();
+    EXPECT_EQ(dlg.last().icon, vkr::ui::Icon::Exclamation);
+    EXPECT_TRUE(w->LeagueDirty);
+}
+
+TEST_F(LeagueTab, SaveQuestionOfOtherCommands)
+{
+    struct Case {
+        const char* what;
+        bool autoSave;
+        std::optional<Answer> answer;
+        bool blankName;
+        bool result;
+        bool teamDirtyAfter;
+        bool leagueDirtyAfter;
+    };
+    const Case cases[] = {
+        {"Yes saves", false, Answer::Yes, false, true, false, false},
+        {"No drops the team edits only", false, Answer::No, false, true, false, true},
+        {"Cancel stops", false, Answer::Cancel, false, false, true, true},
+        {"Autosave saves unasked", true, std::nullopt, false, true, false, false},
+        {"Autosave with a failing save stops", true, std::nullopt, true, false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        startOn(makeLeague(c.what));
+        shared().AutoSaveOn = c.autoSave;
+        w->txtLgName()->setText(c.blankName ? "" : "Edited");
+        w->TeamDirty = true;
+        if (c.answer)
+            dlg.answer(*c.answer);
+        if (c.blankName)
+            dlg.answer(Answer::OK);
+        EXPECT_EQ(w->PromptSaveChanges("Save changes now?", true), c.result);
+        EXPECT_EQ(w->TeamDirty, c.teamDirtyAfter);
+        EXPECT_EQ(w->LeagueDirty, c.leagueDirtyAfter);
+        if (c.answer) {
+            EXPECT_EQ(dlg.asked().front().text, "Save changes now?");
+            EXPECT_EQ(dlg.asked().front().icon, vkr::ui::Icon::Question);
+        }
+        w.reset();
+        dlg.clear();
+    }
+}
+
+TEST_F(LeagueTab, SaveCallsTheTeamSaveFirstAndStopsWhenItFails)
+{
+    const QString dir = makeLeague("Lg");
+    startOn(dir);
+    int calls = 0;
+    bool teamOk = false;
+    w->saveTeamHook = [&] { ++calls; return teamOk; };
+    w->txtLgName()->setText("Edited");
+    w->SaveChanges();  // the team is unchanged: not saved
+    EXPECT_EQ(calls, 0);
+    w->txtLgName()->setText("Again");
+    w->TeamDirty = true;
+    w->SaveChanges();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(leagueFileBytes(dir).substr(0, 6), std::string("Edited"));
+    EXPECT_TRUE(w->TeamDirty);
+    teamOk = true;
+    w->SaveChanges();
+    EXPECT_EQ(leagueFileBytes(dir).substr(0, 6), std::string("Again") + '\0');
+    EXPECT_FALSE(w->TeamDirty);
+}
+
+TEST_F(LeagueTab, OnlyTheFramesOfTheCurrentTabAreEnabled)
+{
+    startOn(makeLeague("Lg"));
+    const char* frames[] = {"fraLeague", "fraConf", "fraDivisions", "fraRules"};
+    for (int tab : {frmVKRComm::TeamTab, frmVKRComm::LeagueTab}) {
+        w->tabVESK()->setCurrentIndex(tab);
+        for (const char* f : frames)
+            EXPECT_EQ(child<QWidget>(f)->isEnabled(), tab == frmVKRComm::LeagueTab) << f << " on tab " << tab;
+    }
+    w->tabVESK_Switch(frmVKRComm::RosterTab);
+    EXPECT_FALSE(child<QWidget>("fraRules")->isEnabled());
+    w->tabVESK_Switch(7);  // no such tab: nothing changes
+    EXPECT_FALSE(child<QWidget>("fraRules")->isEnabled());
+}
+
+} // namespace
+} // namespace vkrtest

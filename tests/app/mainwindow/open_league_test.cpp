@@ -1,0 +1,136 @@
+#include "MainWindowFixture.h"
+
+#include <QAction>
+#include <QComboBox>
+
+using vkr::ui::Answer;
+using vkr::ui::currentLeague;
+using vkr::ui::shared;
+
+namespace vkrtest {
+namespace {
+
+class OpenLeagueTest : public MainWindowTest {};
+
+TEST_F(OpenLeagueTest, RecentEntryFourMovesToTheTopWithRenumberedCaptions)
+{
+    QStringList dirs;
+    for (const char* n : {"One", "Two", "Three", "Four"})
+        dirs << makeLeague(n);
+    setRecent(dirs);
+    w = std::make_unique<frmVKRComm>();
+    ASSERT_TRUE(w->Form_Load());
+
+    w->mnuFilePath_Click(4);
+    EXPECT_EQ(w->txtPath()->text(), dirs[3]);
+    const QStringList expected = {dirs[3], dirs[0], dirs[1], dirs[2]};
+    for (int n = 1; n <= 4; ++n)
+        EXPECT_EQ(w->recentLeagues().entry(n), expected[n - 1]);
+    EXPECT_TRUE(dlg.asked().empty());
+
+    QAction* item = w->menus()->action("mnuFilePath_2");
+    if (!item)
+        GTEST_SKIP() << "menu items not built";
+    EXPECT_EQ(item->text(), "&2  " + dirs[0].toLower());
+    EXPECT_TRUE(item->isVisible());
+    EXPECT_FALSE(w->menus()->action("mnuFilePath_5")->isVisible());
+    EXPECT_TRUE(w->menus()->action("mnuFileSep5")->isVisible());
+}
+
+TEST_F(OpenLeagueTest, AFolderWithoutTheFilesBringsTheDialogBackAndCancelRereadsTheLeague)
+{
+    const QString dir = makeLeague("Lg");
+    startOn(dir);
+    const QString empty = QString::fromStdString(tmp.file("Empty"));
+    QDir().mkpath(empty);
+    w->txtLgName()->setText("Unsaved");
+
+    dlg.answer(Answer::No);  // leave the unsaved edit
+    dlg.answerFile(empty + "/LEAGUE.DAT");
+    dlg.answer(Answer::OK);
+    dlg.answerFile(std::nullopt);
+    w->OpenLeague(0);
+
+    EXPECT_EQ(dlg.messages().last(),
+              "Could not find one or more of the files needed to maintain the league at " + empty
+                  + ".  League.Dat, TeamV3.Dat, PlayerV2.Dat and Player.Ndx must all be present in the league "
+                    "directory.");
+    EXPECT_EQ(dlg.last().defaultText, dir);
+    EXPECT_TRUE(currentLeague().isOpen());
+    EXPECT_EQ(w->txtLgName()->text(), "Test League");
+    EXPECT_EQ(w->recentLeagues().count(), 1);
+}
+
+TEST_F(OpenLeagueTest, AFileInUseIsReportedAndNoHalfOpenLeagueIsShown)
+{
+    const QString a = makeLeague("A"), b = makeLeague("B");
+    startOn(a);
+    vkr::League otherCopy;
+    otherCopy.open(b.toStdString());
+
+    dlg.answerFile(b + "/LEAGUE.DAT");
+    dlg.answer(Answer::OK);
+    w->OpenLeague(0);
+
+    EXPECT_EQ(dlg.last().text, "Unable to open " + b + "/LEAGUE.DAT.  The file is currently in use.");
+    EXPECT_EQ(dlg.last().icon, vkr::ui::Icon::Exclamation);
+    EXPECT_FALSE(currentLeague().isOpen());
+    EXPECT_FALSE(w->tabVESK()->isTabEnabled(frmVKRComm::TeamTab));
+    EXPECT_EQ(w->txtLgName()->text(), "");
+    EXPECT_EQ(w->cmbCode()->count(), 0);
+    // The league left behind is closed: another copy may open it.
+    vkr::League again;
+    EXPECT_NO_THROW(again.open(a.toStdString()));
+}
+
+TEST_F(OpenLeagueTest, SaveQuestionBeforeAnotherLeagueOpens)
+{
+    struct Case {
+        const char* what;
+        bool autoSave;
+        std::optional<Answer> answer;
+        bool saved;
+        bool moved;
+    };
+    const Case cases[] = {
+        {"Yes", false, Answer::Yes, true, true},
+        {"No", false, Answer::No, false, true},
+        {"Cancel", false, Answer::Cancel, false, false},
+        {"Autosave", true, std::nullopt, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString a = makeLeague(QString("A") + c.what), b = makeLeague(QString("B") + c.what);
+        setRecent({a, b});
+        w = std::make_unique<frmVKRComm>();
+        ASSERT_TRUE(w->Form_Load());
+        shared().AutoSaveOn = c.autoSave;
+        w->txtLgName()->setText("Edited");
+        if (c.answer)
+            dlg.answer(*c.answer);
+        w->OpenLeague(2);
+        if (c.answer) {
+            EXPECT_EQ(dlg.last().text, "Do you want to save your changes to Edited?");
+        }
+        EXPECT_EQ(leagueFileBytes(a).substr(0, 6) == "Edited", c.saved);
+        EXPECT_EQ(w->txtPath()->text(), c.moved ? b : a);
+        EXPECT_EQ(w->LeagueDirty, !c.moved);
+        EXPECT_TRUE(currentLeague().isOpen());
+        w.reset();
+        dlg.clear();
+    }
+}
+
+TEST_F(OpenLeagueTest, ReopeningTheOpenLeagueReadsItFromDisk)
+{
+    const QString dir = makeLeague("Lg");
+    startOn(dir);
+    w->txtLgName()->setText("Dropped");
+    dlg.answer(Answer::No);
+    w->OpenLeague(1);
+    EXPECT_EQ(w->txtLgName()->text(), "Test League");
+    EXPECT_FALSE(w->LeagueDirty);
+}
+
+} // namespace
+} // namespace vkrtest

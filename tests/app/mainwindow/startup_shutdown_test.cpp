@@ -1,0 +1,164 @@
+#include "MainWindowFixture.h"
+
+#include <QComboBox>
+#include <QDir>
+
+using vkr::ui::Answer;
+using vkr::ui::currentLeague;
+using vkr::ui::shared;
+
+namespace vkrtest {
+namespace {
+
+const QString NoFilesAtEmpty = "Could not find one or more of the files needed to maintain the league at .  "
+                               "League.Dat, TeamV3.Dat, PlayerV2.Dat and Player.Ndx must all be present in the "
+                               "league directory.";
+
+class StartupShutdown : public MainWindowTest {};
+
+TEST_F(StartupShutdown, FirstStartAsksForALeagueAndCancelEndsTheProgramWritingDefaults)
+{
+    dlg.answer(Answer::OK);
+    dlg.answerFile(std::nullopt);
+    w = std::make_unique<frmVKRComm>();
+    EXPECT_FALSE(w->Form_Load());
+    EXPECT_EQ(dlg.messages(), QStringList{NoFilesAtEmpty});
+    EXPECT_EQ(dlg.last().kind, AskedDialog::Kind::OpenFile);
+    EXPECT_EQ(dlg.last().title, "Open league");
+    EXPECT_EQ(setting("Files", "Path1"), "");
+    EXPECT_EQ(setting("Files", "Path10"), "");
+    EXPECT_EQ(setting("Options", "AutoSave"), "0");
+    EXPECT_EQ(setting("Options", "IgnoreErrors"), "0");
+}
+
+TEST_F(StartupShutdown, FirstStartOpensTheFolderOfTheChosenFile)
+{
+    const QString dir = makeLeague("Lg");
+    dlg.answer(Answer::OK);
+    // Any file of the folder names the league: its folder counts, not its name.
+    dlg.answerFile(dir + "/notes.txt");
+    w = std::make_unique<frmVKRComm>();
+    ASSERT_TRUE(w->Form_Load());
+
+    EXPECT_EQ(w->txtPath()->text(), dir);
+    EXPECT_TRUE(w->txtPath()->isReadOnly());
+    EXPECT_EQ(w->recentLeagues().entry(1), dir);
+    EXPECT_EQ(w->txtLgName()->text(), "Test League");
+    EXPECT_EQ(w->cmbCode()->count(), 3);
+    EXPECT_EQ(w->cmbCode()->itemData(0).toInt(), 2);
+    EXPECT_EQ(w->cmbCode()->currentIndex(), -1);
+    EXPECT_TRUE(w->tabVESK()->isTabEnabled(frmVKRComm::TeamTab));
+    EXPECT_FALSE(w->tabVESK()->isTabEnabled(frmVKRComm::RosterTab));
+    EXPECT_FALSE(w->tabVESK()->isTabEnabled(frmVKRComm::StrategyTab));
+    EXPECT_FALSE(w->LeagueDirty);
+}
+
+TEST_F(StartupShutdown, RestoresListAndOptionsAndWritesThemBackAtShutdown)
+{
+    const QString a = makeLeague("A"), b = makeLeague("B"), c = makeLeague("C"), d = makeLeague("D");
+    {
+        vkr::Settings s;
+        s.setValue("Files", "Path1", a);
+        s.setValue("Files", "Path2", b);
+        s.setValue("Files", "Path3", c);
+        s.setValue("Files", "Path5", d);  // after an empty Path4: not part of the list
+        s.setValue("Options", "Autosave", "1");
+        s.setValue("Options", "IgnoreWarnings", "1");
+        s.setValue("Options", "IgnoreErrors", "x");
+    }
+    w = std::make_unique<frmVKRComm>();
+    ASSERT_TRUE(w->Form_Load());
+    EXPECT_EQ(w->txtPath()->text(), a);
+    EXPECT_EQ(w->recentLeagues().count(), 3);
+    EXPECT_TRUE(shared().AutoSaveOn);
+    EXPECT_TRUE(w->IgnoreWarnings);
+    EXPECT_FALSE(w->IgnoreErrors);
+
+    EXPECT_TRUE(w->close());
+    EXPECT_FALSE(currentLeague().isOpen());
+    EXPECT_EQ(setting("Files", "Path3"), c);
+    EXPECT_EQ(setting("Files", "Path4"), "");
+    EXPECT_EQ(setting("Files", "Path5"), "");
+    EXPECT_EQ(setting("Options", "AutoSave"), "-1");
+    EXPECT_EQ(setting("Options", "IgnoreWarnings"), "-1");
+    EXPECT_EQ(setting("Options", "IgnoreErrors"), "0");
+    // One autosave value, under the name it is written with.
+    QSettings raw(QSettings::NativeFormat, QSettings::UserScope, "VKRComm", "VKRComm");
+    raw.beginGroup("Options");
+    EXPECT_EQ(raw.childKeys().filter("autosave", Qt::CaseInsensitive), QStringList{"AutoSave"});
+}
+
+TEST_F(StartupShutdown, MissingRecentLeagueIsDroppedAndTheShortenedListKept)
+{
+    const QString gone = makeLeague("Gone"), b = makeLeague("B");
+    QFile::remove(gone + "/PLAYER.NDX");
+    setRecent({gone, b});
+    {
+        vkr::Settings().setValue("Options", "AutoSave", "-1");
+    }
+    dlg.answer(Answer::OK);
+    dlg.answerFile(std::nullopt);
+    w = std::make_unique<frmVKRComm>();
+    EXPECT_FALSE(w->Form_Load());
+    EXPECT_TRUE(dlg.messages().first().contains(" at " + gone + ".  "));
+    EXPECT_EQ(dlg.last().defaultText, QDir::homePath());  // txtPath is still empty
+    EXPECT_EQ(setting("Files", "Path1"), b);
+    EXPECT_EQ(setting("Files", "Path2"), "");
+    // The options read at start-up survive an early end.
+    EXPECT_EQ(setting("Options", "AutoSave"), "-1");
+}
+
+TEST_F(StartupShutdown, ClosingWithChangesAsksAndCancelKeepsEverything)
+{
+    struct Case {
+        const char* what;
+        bool autoSave;
+        std::optional<Answer> answer;
+        bool closes;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"Yes", false, Answer::Yes, true, true},
+        {"No", false, Answer::No, true, false},
+        {"Cancel", false, Answer::Cancel, false, false},
+        {"Autosave", true, std::nullopt, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString dir = makeLeague(c.what);
+        startOn(dir);
+        clearSettings();
+        shared().AutoSaveOn = c.autoSave;
+        w->txtLgName()->setText("Renamed");
+        ASSERT_TRUE(w->LeagueDirty);
+        if (c.answer)
+            dlg.answer(*c.answer);
+        EXPECT_EQ(w->close(), c.closes);
+        if (c.answer) {
+            EXPECT_EQ(dlg.last().text, "Do you want to save your changes to " + dir + "?");
+            EXPECT_EQ(dlg.last().buttons, vkr::ui::Buttons::YesNoCancel);
+        }
+        EXPECT_EQ(leagueFileBytes(dir).substr(0, 7) == "Renamed", c.saved);
+        EXPECT_EQ(setting("Files", "Path1"), c.closes ? dir : "<none>");
+        EXPECT_EQ(currentLeague().isOpen(), !c.closes);
+        EXPECT_EQ(w->LeagueDirty, !c.closes);
+        w.reset();
+        dlg.clear();
+    }
+}
+
+TEST_F(StartupShutdown, AFailedSaveAtShutdownKeepsTheProgramRunning)
+{
+    startOn(makeLeague("Lg"));
+    clearSettings();
+    w->txtLgName()->setText("   ");
+    dlg.answer(Answer::Yes);
+    dlg.answer(Answer::OK);
+    EXPECT_FALSE(w->close());
+    EXPECT_EQ(dlg.messages().last(), "League name cannot be blank.");
+    EXPECT_TRUE(currentLeague().isOpen());
+    EXPECT_EQ(setting("Files", "Path1"), "<none>");
+}
+
+} // namespace
+} // namespace vkrtest
