@@ -117,7 +117,6 @@ QWidget* frmVKRComm::buildLeagueTab()
     txtNumDivs_ = computed(fraDivisions, "txtNumDivs");
     divCount->addWidget(txtNumDivs_);
     divLayout->addLayout(divCount, 9, 0, 1, 2);
-    divLayout->setRowStretch(10, 1);
 
     auto* fraRules = new QGroupBox("Rules", page);
     fraRules->setObjectName("fraRules");
@@ -161,9 +160,12 @@ QWidget* frmVKRComm::buildLeagueTab()
     left->addWidget(fraConf);
     left->addWidget(fraRules);
     left->addStretch();
+    auto* right = new QVBoxLayout;
+    right->addWidget(fraDivisions);
+    right->addStretch();
     auto* columns = new QHBoxLayout(page);
     columns->addLayout(left, 3);
-    columns->addWidget(fraDivisions, 2);
+    columns->addLayout(right, 2);
     return page;
 }
 

@@ -50,7 +50,7 @@ void frmVKRComm::buildWindow()
     top->addWidget(new QLabel("Team:", central));
     cmbCode_ = new QComboBox(central);
     cmbCode_->setObjectName("cmbCode");
-    cmbCode_->setMinimumContentsLength(5);
+    cmbCode_->setMinimumContentsLength(6);
     top->addWidget(cmbCode_);
     outer->addLayout(top);
 
