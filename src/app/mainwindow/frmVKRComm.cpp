@@ -1,7 +1,9 @@
 #include "frmVKRComm.h"
 
+#include "common/Help.h"
 #include "common/League.h"
 #include "common/SharedState.h"
+#include "mainwindow/frmAbout.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -79,13 +81,6 @@ void frmVKRComm::onAction(const QString& name, F handler)
         connect(a, &QAction::triggered, this, handler);
 }
 
-template <class F>
-void frmVKRComm::onToolButton(int id, F handler)
-{
-    if (QAction* a = menus_->toolButton(id))
-        connect(a, &QAction::triggered, this, handler);
-}
-
 void frmVKRComm::connectCommands()
 {
     onAction("mnuFileOpen", [this] { OpenLeague(0); });
@@ -102,11 +97,29 @@ void frmVKRComm::connectCommands()
     onAction("mnuOptAutosave", [this] { mnuOptAutosave_Click(); });
     onAction("mnuOptIgnore", [this] { mnuOptIgnore_Click(); });
     onAction("mnuOptIgnoreErr", [this] { mnuOptIgnoreErr_Click(); });
+    // The forum item has no command of its own; it opens the forum page like the toolbar's Help.
+    onAction("mnuWebHelp", [this] { vkr::ui::OpenWebTopic(vkr::ui::ForumTopic, this); });
+    onAction("mnuHelpAbout", [this] { mnuHelpAbout_Click(); });
+    connect(menus_, &MainMenus::toolButtonClicked, this, &frmVKRComm::tbMain_ButtonClick);
+}
 
-    onToolButton(1, [this] { OpenLeague(0); });
-    onToolButton(2, [this] { SaveChanges(); });
-    onToolButton(3, [this] { RunBackupUtility(); });
-    onToolButton(10, [this] { mnuFileExit_Click(); });
+// The toolbar's buttons are never disabled: each runs its command whatever the menus say.
+void frmVKRComm::tbMain_ButtonClick(int id)
+{
+    switch (id) {
+    case 1: OpenLeague(0); break;
+    case 2: SaveChanges(); break;
+    case 3: RunBackupUtility(); break;
+    case 9: vkr::ui::OpenWebTopic(vkr::ui::ForumTopic, this); break;
+    case 10: mnuFileExit_Click(); break;
+    default: break;  // the commands of the other buttons come with their windows
+    }
+}
+
+void frmVKRComm::mnuHelpAbout_Click()
+{
+    auto* about = new frmAbout(this);
+    about->show();
 }
 
 // Captions and visibility of the recent entries follow the list.

@@ -72,6 +72,8 @@ public:
     void mnuOptIgnoreErr_Click();
     void mnuFileProtect_Click();
     void mnuFileEnable_Click();
+    void mnuHelpAbout_Click();
+    void tbMain_ButtonClick(int id);
 
     // What the menus' enable and check rules read.
     MenuState menuState() const;
@@ -110,8 +112,6 @@ private:
     void connectCommands();
     template <class F>
     void onAction(const QString& name, F handler);
-    template <class F>
-    void onToolButton(int id, F handler);
 
     vkr::LeagueTabFields readLeagueTab() const;
     void fillLeagueTab(const vkr::LeagueRecord& rec);

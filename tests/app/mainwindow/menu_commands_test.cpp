@@ -2,6 +2,9 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QUrl>
+
+#include "common/Help.h"
 
 using vkr::ui::Answer;
 using vkr::ui::currentLeague;
@@ -131,18 +134,28 @@ TEST_F(MenuCommands, MenuItemsAndToolButtonsRunTheirCommands)
     setRecent({a, b});
     w = std::make_unique<frmVKRComm>();
     ASSERT_TRUE(w->Form_Load());
-    QAction* autosave = w->menus()->action("mnuOptAutosave");
-    QAction* recent2 = w->menus()->action("mnuFilePath_2");
-    QAction* save = w->menus()->toolButton(2);
-    if (!autosave || !recent2 || !save)
-        GTEST_SKIP() << "menus not built";
-    autosave->trigger();
+    w->menus()->action("mnuOptAutosave")->trigger();
     EXPECT_TRUE(shared().AutoSaveOn);
-    recent2->trigger();
+    w->menus()->action("mnuFilePath_2")->trigger();
     EXPECT_EQ(w->txtPath()->text(), b);
     w->txtLgName()->setText("Saved");
-    save->trigger();
+    w->menus()->toolButton(2)->trigger();
     EXPECT_EQ(leagueFileBytes(b).substr(0, 5), "Saved");
+
+    QList<QUrl> opened;
+    vkr::ui::setUrlOpener([&](const QUrl& u) {
+        opened << u;
+        return true;
+    });
+    vkr::Settings().setValue("Options", "ForumURL", "https://forum.example.net/");
+    w->menus()->toolButton(9)->trigger();
+    vkr::ui::setUrlOpener({});
+    EXPECT_EQ(opened, QList<QUrl>{QUrl("https://forum.example.net/")});
+
+    w->menus()->action("mnuHelpAbout")->trigger();
+    auto* about = w->findChild<QWidget*>("frmAbout");
+    ASSERT_NE(about, nullptr);
+    EXPECT_TRUE(about->isVisible());
 }
 
 } // namespace

@@ -29,8 +29,7 @@ TEST_F(OpenLeagueTest, RecentEntryFourMovesToTheTopWithRenumberedCaptions)
     EXPECT_TRUE(dlg.asked().empty());
 
     QAction* item = w->menus()->action("mnuFilePath_2");
-    if (!item)
-        GTEST_SKIP() << "menu items not built";
+    ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->text(), "&2  " + dirs[0].toLower());
     EXPECT_TRUE(item->isVisible());
     EXPECT_FALSE(w->menus()->action("mnuFilePath_5")->isVisible());

@@ -75,6 +75,26 @@ TEST_F(Password, SettingOneAsksTwiceAndChangesOnlyTheHeaderSlots)
     EXPECT_TRUE(w->menuState().functionsLocked);
 }
 
+TEST_F(Password, SortMenusFollowTheLock)
+{
+    startOn(leagueWithPassword("Se7ret"));
+    auto enabled = [&](const char* item) {
+        w->menus()->applyState();
+        return w->menus()->action(item)->isEnabled();
+    };
+    EXPECT_FALSE(enabled("mnuFileSortTeam"));
+    EXPECT_FALSE(enabled("mnuFileSortPlyr"));
+    EXPECT_TRUE(enabled("mnuFileEnable"));
+    EXPECT_TRUE(w->menus()->action("mnuFileProtect")->isChecked());
+
+    dlg.answerInput(QString("Se7ret"));
+    dlg.answer(Answer::OK);
+    w->menus()->action("mnuFileEnable")->trigger();
+    EXPECT_TRUE(enabled("mnuFileSortTeam"));
+    EXPECT_TRUE(enabled("mnuFileSortPlyr"));
+    EXPECT_FALSE(enabled("mnuFileEnable"));
+}
+
 TEST_F(Password, CancelOnTheFirstQuestionIsReported)
 {
     startOn(makeLeague("Lg"));
