@@ -45,7 +45,7 @@ private:
     std::function<void()> fn_;
 };
 
-QString narrow(int chars) { return QString(chars, QChar('0')); }
+QString sampleDigits(int chars) { return QString(chars, QChar('0')); }
 
 } // namespace
 
@@ -65,7 +65,7 @@ QWidget* frmVKRComm::buildLeagueTab()
     };
     auto shortBox = [&](QWidget* parent, const QString& name, int typedMax, int chars) {
         QLineEdit* b = box(parent, name, typedMax);
-        b->setMaximumWidth(b->fontMetrics().horizontalAdvance(narrow(chars)) + 16);
+        b->setMaximumWidth(b->fontMetrics().horizontalAdvance(sampleDigits(chars)) + 16);
         return b;
     };
     auto computed = [&](QWidget* parent, const QString& name) {

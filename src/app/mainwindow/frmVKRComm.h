@@ -11,11 +11,11 @@
 #include <QMainWindow>
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 class QCheckBox;
 class QComboBox;
-class QGroupBox;
 class QLineEdit;
 class QPrinter;
 class QTabWidget;
