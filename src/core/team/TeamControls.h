@@ -1,0 +1,83 @@
+#pragma once
+// Every control of the shown team's pages as a table, so that a window can
+// set its boxes up in one loop: name, kind, the most characters typed, which
+// keys it takes, whether the program computes it and whether editing it
+// marks the team changed. Also the names of the box groups other code walks.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vkr {
+
+enum class ControlKind {
+    Text,       // a text box
+    Check,      // a check box: "1" / "0"
+    List,       // a combo box
+    Forecheck,  // a text box with a red mark
+};
+
+enum class KeyFilter {
+    Any,         // every key
+    Digits,      // "0".."9"
+    LineAssign,  // "1".."5" and "C" (a typed "c" becomes "C")
+    Forecheck,   // "0".."4"
+    Last10,      // "W", "L", "T" (typed lower case becomes upper case)
+};
+
+// Pages of the main tab control and of the inner strategy tab control.
+enum TeamPage : int { PageLeagueData = 0, PageTeamData = 1, PageRosterLines = 2, PageStrategies = 3 };
+enum StrategyPage : int { NoStrategyPage = -1, StrategyPageBasic = 0, StrategyPageWeights = 1 };
+
+struct TeamControl {
+    std::string name;       // the widget's objectName
+    ControlKind kind;
+    int maxLength;          // most characters typed; 0 = no limit
+    KeyFilter keys;
+    bool readOnly;          // computed: locked, out of the Tab order, button-face colour
+    bool marksDirty;        // its Change or Click marks the team changed
+    int page;               // TeamPage
+    int strategyPage;       // StrategyPage
+};
+
+// All controls, in the order a page lists them.
+const std::vector<TeamControl>& teamControls();
+const TeamControl* findTeamControl(std::string_view name);
+
+// Backspace always passes; otherwise the character to put into the box, or
+// nothing when the key is dropped with a beep.
+std::optional<char> filterKey(KeyFilter keys, char typed);
+
+// Suffixes of the statistics boxes (txtR... real life, txtL... league play),
+// in the order of the statistics block's fields.
+inline constexpr std::array<const char*, 14> StatBoxSuffixes = {
+    "GP", "W", "L", "T", "Pts", "GF", "GA", "PPA", "PPG", "OPPA", "OPPG", "PPMin", "SHMin", "PIM"};
+
+// Rows of situational records; each has boxes row + "W", "L", "T".
+inline constexpr std::array<const char*, 5> StoredRecordRows = {"txtHome", "txtDiv", "txtOT", "txtLead2",
+                                                                "txtTrail2"};
+
+// The six explicit line-assignment arrays (20 boxes each), in storage order.
+inline constexpr std::array<const char*, 6> LineAssignArrays = {
+    "txtLineAssignNorm", "txtLineAssignOff", "txtLineAssignDef",
+    "txtLineAssignLateOff", "txtLineAssignLateDef", "txtLineAssignPull"};
+
+// The three forecheck arrays (9 boxes each): normal, offensive, defensive.
+inline constexpr std::array<const char*, 3> ForecheckArrays = {"txtFchkNorm", "txtFchkOff", "txtFchkDef"};
+
+// Weight groups: box array, number of boxes, total box.
+struct WeightGroup {
+    const char* array;
+    int count;
+    const char* total;
+};
+inline constexpr std::array<WeightGroup, 4> WeightGroups = {{
+    {"txtWeightFly", 10, "txtWeightFlyTot"},
+    {"txtWeightOffZone", 10, "txtWeightOffZoneTot"},
+    {"txtWeightDefZone", 10, "txtWeightDefZoneTot"},
+    {"txtWeightDefPair", 9, "txtWeightDefPairTot"},
+}};
+
+} // namespace vkr
