@@ -27,7 +27,7 @@ struct TeamDisplay {
 TeamDisplay teamFormFromRecord(const TeamRecord& rec, const std::vector<int>& divisionItemData,
                                const std::vector<int>& goalieItemData);
 
-// The record's line slots in grid order (C, LW, RW, LD, RD).
+// The record's line lineSlots in grid order (C, LW, RW, LD, RD).
 LineSlotTable lineSlotsFromRecord(const TeamRecord& rec);
 
 } // namespace vkr

@@ -49,15 +49,15 @@ private:
 };
 
 // Player record numbers of the lines grid: lines 1..9 (Line 1-5, PP 1, PP 2,
-// SH 1, SH 2) by slots 1..5 (C, LW, RW, LD, RD); 0 = empty.
+// SH 1, SH 2) by lineSlots 1..5 (C, LW, RW, LD, RD); 0 = empty.
 class LineSlotTable {
 public:
-    int at(int line, int slot) const { return slots_.at(line - 1).at(slot - 1); }
-    void set(int line, int slot, int recNo) { slots_.at(line - 1).at(slot - 1) = recNo; }
+    int at(int line, int slot) const { return lineSlots_.at(line - 1).at(slot - 1); }
+    void set(int line, int slot, int recNo) { lineSlots_.at(line - 1).at(slot - 1) = recNo; }
     friend bool operator==(const LineSlotTable&, const LineSlotTable&) = default;
 
 private:
-    std::array<std::array<int, 5>, 9> slots_{};
+    std::array<std::array<int, 5>, 9> lineSlots_{};
 };
 
 // One player row of the roster grid.

@@ -95,13 +95,13 @@ void writeDivision(TeamRecord& rec, const TeamForm& form)
     rec.setDivision(encodeDigit(std::to_string(integerOf(readNumber(itemData), "cmbDivision"))));
 }
 
-void writeLines(TeamRecord& rec, const TeamForm& form, const LineSlotTable& slots)
+void writeLines(TeamRecord& rec, const TeamForm& form, const LineSlotTable& lineSlots)
 {
     const std::int16_t goalie = integerOf(form.listValue("cmbGoalie_0", 0), "cmbGoalie_0");
     for (int r = 1; r <= 9; ++r) {
         LineBlock line = rec.Lines(r);
         for (int c = 1; c <= 5; ++c)
-            line.setGridSlot(c, integerOf(slots.at(r, c), "a line slot"));
+            line.setGridSlot(c, integerOf(lineSlots.at(r, c), "a line slot"));
         line.setG(goalie);
         rec.setLines(r, line);
         rec.setForecheckNormal(r, forecheckDigit(form, controlName("txtFchkNorm", r)));
@@ -144,7 +144,7 @@ void writeStrategy(TeamRecord& rec, const TeamForm& form)
     rec.setWeightDefence(numberField(form, "txtWeightDef", "###", w));
 }
 
-TeamRecord buildRecord(TeamRecord rec, const TeamForm& form, const LineSlotTable& slots)
+TeamRecord buildRecord(TeamRecord rec, const TeamForm& form, const LineSlotTable& lineSlots)
 {
     rec.setCity(encodeName(form.text("txtCity"), TeamRecord::CityWidth));
     rec.setNickname(encodeName(form.text("txtNickname"), TeamRecord::NicknameWidth));
@@ -166,7 +166,7 @@ TeamRecord buildRecord(TeamRecord rec, const TeamForm& form, const LineSlotTable
     rec.setLongestStreak(integerBox(form, "txtStreakLong"));
     rec.setCurrentStreak(integerBox(form, "txtStreakCurr"));
 
-    writeLines(rec, form, slots);
+    writeLines(rec, form, lineSlots);
     rec.setRealStats(statBlock(form, "txtR", rec.RealStats()));
     rec.setGameStats(statBlock(form, "txtL", rec.GameStats()));
     writeStrategy(rec, form);
@@ -177,12 +177,12 @@ TeamSaveResult failed(const std::string& why) { return {false, "Error saving tea
 
 } // namespace
 
-TeamSavePlan buildTeamSave(const TeamRecord& stored, const TeamForm& form, const LineSlotTable& slots,
+TeamSavePlan buildTeamSave(const TeamRecord& stored, const TeamForm& form, const LineSlotTable& lineSlots,
                            const TeamRoster& roster)
 {
     TeamSavePlan plan;
     try {
-        plan.record = buildRecord(stored, form, slots);
+        plan.record = buildRecord(stored, form, lineSlots);
     } catch (const std::exception& e) {
         plan.failure = e.what();
         return plan;
@@ -193,7 +193,7 @@ TeamSavePlan buildTeamSave(const TeamRecord& stored, const TeamForm& form, const
     return plan;
 }
 
-TeamSaveResult applyTeamSave(League& league, int recNo, const TeamForm& form, const LineSlotTable& slots,
+TeamSaveResult applyTeamSave(League& league, int recNo, const TeamForm& form, const LineSlotTable& lineSlots,
                              const TeamRoster& roster)
 {
     TeamRecord stored;
@@ -202,7 +202,7 @@ TeamSaveResult applyTeamSave(League& league, int recNo, const TeamForm& form, co
     } catch (const std::exception& e) {
         return failed(e.what());
     }
-    TeamSavePlan plan = buildTeamSave(stored, form, slots, roster);
+    TeamSavePlan plan = buildTeamSave(stored, form, lineSlots, roster);
     if (!plan.ok)
         return failed(plan.failure);
 

@@ -1,6 +1,6 @@
 #pragma once
 // Writing the shown team back: every box into its field of the team record
-// read afresh from the file, the line slots and the starting goalie into the
+// read afresh from the file, the line lineSlots and the starting goalie into the
 // nine lines, each roster player's Active box into his Inactive byte.
 //
 // Everything is built first; the files are written only when all of it
@@ -33,7 +33,7 @@ struct TeamSavePlan {
 
 // Builds the new team record from `stored` (the team's record as the file
 // holds it) without writing anything. Fields no box sets keep stored's bytes.
-TeamSavePlan buildTeamSave(const TeamRecord& stored, const TeamForm& form, const LineSlotTable& slots,
+TeamSavePlan buildTeamSave(const TeamRecord& stored, const TeamForm& form, const LineSlotTable& lineSlots,
                            const TeamRoster& roster);
 
 struct TeamSaveResult {
@@ -46,7 +46,7 @@ struct TeamSaveResult {
 // Reads team record recNo, builds the save, reads every roster player, then
 // writes the players and the team. A failing step before the writes writes
 // nothing; a failing write puts back the records already written.
-TeamSaveResult applyTeamSave(League& league, int recNo, const TeamForm& form, const LineSlotTable& slots,
+TeamSaveResult applyTeamSave(League& league, int recNo, const TeamForm& form, const LineSlotTable& lineSlots,
                              const TeamRoster& roster);
 
 } // namespace vkr

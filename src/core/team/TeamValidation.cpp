@@ -40,8 +40,8 @@ bool contains(const std::vector<int>& list, int v) { return std::find(list.begin
 // Runs the rules in order, collecting warnings; stops at the first error.
 class Run {
 public:
-    Run(const TeamForm& form, const TeamRoster& roster, const LineSlotTable& slots, const TeamValidationOptions& o)
-        : form_(form), roster_(roster), slots_(slots), opt_(o)
+    Run(const TeamForm& form, const TeamRoster& roster, const LineSlotTable& lineSlots, const TeamValidationOptions& o)
+        : form_(form), roster_(roster), lineSlots_(lineSlots), opt_(o)
     {
     }
 
@@ -199,7 +199,7 @@ private:
         for (int r = 1; r <= 9; ++r) {
             bool freeSlotTaken = false;
             for (int c = 1; c <= 5; ++c) {
-                const int recNo = slots_.at(r, c);
+                const int recNo = lineSlots_.at(r, c);
                 if (recNo == 0) {
                     if (incompleteAccepted)
                         continue;
@@ -280,7 +280,7 @@ private:
 
     const TeamForm& form_;
     const TeamRoster& roster_;
-    const LineSlotTable& slots_;
+    const LineSlotTable& lineSlots_;
     const TeamValidationOptions& opt_;
     std::vector<int> inactive_;
     std::vector<int> injured_;
@@ -320,10 +320,10 @@ std::optional<TeamFinding> CheckNotAboveLeagueTotal(double value, double total, 
     return teamDataError(rule, label + " cannot exceed total league " + totalWord + ".", box);
 }
 
-std::vector<TeamFinding> ValidateTeam(const TeamForm& form, const TeamRoster& roster, const LineSlotTable& slots,
+std::vector<TeamFinding> ValidateTeam(const TeamForm& form, const TeamRoster& roster, const LineSlotTable& lineSlots,
                                       const TeamValidationOptions& options)
 {
-    return Run(form, roster, slots, options).findings();
+    return Run(form, roster, lineSlots, options).findings();
 }
 
 TeamValidationOutcome resolveTeamFindings(const std::vector<TeamFinding>& findings,

@@ -83,7 +83,7 @@ struct TeamValidationOptions {
     bool ignoreErrors = false;    // skips the roster, goalie, shift and line-player errors
 };
 
-std::vector<TeamFinding> ValidateTeam(const TeamForm& form, const TeamRoster& roster, const LineSlotTable& slots,
+std::vector<TeamFinding> ValidateTeam(const TeamForm& form, const TeamRoster& roster, const LineSlotTable& lineSlots,
                                       const TeamValidationOptions& options);
 
 // The question text for a warning.

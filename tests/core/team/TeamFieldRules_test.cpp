@@ -157,8 +157,9 @@ TEST(TeamFieldRules, ChangeRecomputesItsBoxes)
             written.emplace_back(n, form.text(n));
         EXPECT_EQ(written, c.written);
         for (const auto& [name, text] : c.before) {
-            if (name != std::string(c.changed))
+            if (name != std::string(c.changed)) {
                 EXPECT_EQ(form.text(name), text) << name;
+            }
         }
     }
 }
