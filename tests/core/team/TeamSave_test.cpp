@@ -47,6 +47,7 @@ TEST(TeamSave, EachKindOfFieldIsStoredByteExact)
     const FieldEdit edits[] = {
         // Names: NUL-padded, as typed (not trimmed), cut at the width.
         {"txtCity", "Riverton", false, 0, "Riverton" + std::string(13, '\0')},
+        {"txtCity", "  Rv ", false, 0, "  Rv " + std::string(16, '\0')},
         {"txtCity", city21, false, 0, city21},
         {"txtCity", city21 + "vwxy", false, 0, city21},
         {"txtNickname", " Owls ", false, 21, " Owls " + std::string(15, '\0')},
@@ -57,11 +58,16 @@ TEST(TeamSave, EachKindOfFieldIsStoredByteExact)
         {"txtRGP", "100", false, 294, "100"},
         {"txtRGP", "1000", false, 294, "100"},
         {"txtLPts", "65", false, 359 + 12, "65\0 "s},
+        {"txtLPIM", "", false, 359 + 60, "\0    "s},
+        {"txtLPIM", "0", false, 359 + 60, "0\0   "s},
         {"txtLPIM", "12345", false, 359 + 60, "12345"},
+        {"txtLPIM", "123456", false, 359 + 60, "12345"},
         {"txtRPPMin", "", false, 294 + 46, "\0      "s},
         {"txtRPPMin", "1234567", false, 294 + 46, "1234567"},
         {"txtRinkLen", "0", false, 290, "0\0  "s},
+        {"txtRinkLen", "", false, 290, "\0   "s},
         {"txtRinkLen", "200", false, 290, "200\0"s},
+        {"txtRinkLen", "20000", false, 290, "2000"},
         {"txtAheadMins", "0", false, 560, "\0  "s},  // "##" shows no zero
         {"txtBehindMins", "99", false, 563, "99\0"s},
         {"txtBehindMins", "100", false, 563, "100"},
