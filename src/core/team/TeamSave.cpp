@@ -241,4 +241,20 @@ TeamSaveResult applyTeamSave(League& league, int recNo, const TeamForm& form, co
     return {true, {}};
 }
 
+bool SaveTeam(League& league, int recNo, const TeamForm& form, const LineSlotTable& lineSlots,
+              const TeamRoster& roster, const TeamValidationOptions& options, const TeamSaveDialogs& dialogs)
+{
+    const TeamValidationOutcome checked =
+        resolveTeamFindings(ValidateTeam(form, roster, lineSlots, options), dialogs.ask);
+    if (!checked.ok) {
+        if (dialogs.stopped)
+            dialogs.stopped(*checked.stoppedAt);
+        return false;
+    }
+    const TeamSaveResult saved = applyTeamSave(league, recNo, form, lineSlots, roster);
+    if (!saved.ok && dialogs.failed)
+        dialogs.failed(saved.message);
+    return saved.ok;
+}
+
 } // namespace vkr

@@ -8,9 +8,11 @@
 // Validation (ValidateTeam) runs before this and is the caller's.
 
 #include "TeamForm.h"
+#include "TeamValidation.h"
 #include "common/TeamRecord.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,5 +50,21 @@ struct TeamSaveResult {
 // nothing; a failing write puts back the records already written.
 TeamSaveResult applyTeamSave(League& league, int recNo, const TeamForm& form, const LineSlotTable& lineSlots,
                              const TeamRoster& roster);
+
+// What the save asks of the window.
+struct TeamSaveDialogs {
+    // A warning's question; true for Yes.
+    std::function<bool(const TeamFinding&)> ask;
+    // The finding that stopped the save: show an error's message, then point
+    // at its page, focus and cell.
+    std::function<void(const TeamFinding&)> stopped;
+    // The message of a save that failed after validation.
+    std::function<void(const std::string&)> failed;
+};
+
+// The whole team save: validation, then applyTeamSave. True when the team
+// and its players were written.
+bool SaveTeam(League& league, int recNo, const TeamForm& form, const LineSlotTable& lineSlots,
+              const TeamRoster& roster, const TeamValidationOptions& options, const TeamSaveDialogs& dialogs);
 
 } // namespace vkr

@@ -5,6 +5,7 @@
 #include "demoleague/DemoLeague.h"
 #include "team/TeamDisplay.h"
 #include "team/TeamSave.h"
+#include "team/TeamStatsReset.h"
 
 #include <gtest/gtest.h>
 
@@ -287,6 +288,56 @@ TEST_F(TeamSaveFiles, AFailingSaveWritesNothing)
         EXPECT_GT(r.message.size(), std::string("Error saving team data.\r\n").size());
         EXPECT_EQ(teamFile(), teamsBefore);
         EXPECT_EQ(playerFile(), playersBefore);
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TeamSaveFiles, SaveTeamWritesOnlyWhenValidationPasses)
+{
+    struct Case {
+        const char* what;
+        const char* city;
+        bool answer;  // to every warning
+        bool ok;
+    };
+    // A new team: statistics blank, default strategy; only warnings are left.
+    TeamRecord fresh;
+    fresh.setTeamCode(league.readTeam(3).TeamCode());
+    SetDefaultTeamStrategy(fresh);
+    league.writeTeam(3, fresh);
+
+    const Case cases[] = {
+        {"an error refuses", "", true, false},
+        {"a warning answered No refuses", "Riverton", false, false},
+        {"warnings answered Yes save", "Riverton", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string teamsBefore = teamFile();
+        const std::string playersBefore = playerFile();
+        TeamForm form = teamFormFromRecord(league.readTeam(3), Divisions, {}).form;
+        form.setText("txtCity", c.city);
+        TeamRoster roster;
+        roster.rows = {{4, true, 0}};  // one active player: a warning
+        int asked = 0;
+        std::optional<TeamFinding> stopped;
+        TeamSaveDialogs dialogs{[&](const TeamFinding&) {
+                                    ++asked;
+                                    return c.answer;
+                                },
+                                [&](const TeamFinding& f) { stopped = f; },
+                                [&](const std::string& m) { ADD_FAILURE() << m; }};
+        EXPECT_EQ(SaveTeam(league, 3, form, {}, roster, {}, dialogs), c.ok);
+        EXPECT_EQ(stopped.has_value(), !c.ok);
+        EXPECT_EQ(teamFile() != teamsBefore, c.ok);
+        if (!c.ok) {
+            EXPECT_EQ(playerFile(), playersBefore);
+        } else {
+            EXPECT_GT(asked, 0);
+        }
     }
 }
 
