@@ -96,7 +96,7 @@ void showRecord(TeamForm& form, const std::string& row, const WinLossTieBlock& b
 } // namespace
 
 TeamDisplay teamFormFromRecord(const TeamRecord& rec, const std::vector<int>& divisionItemData,
-                               const std::vector<int>& goalieItemData)
+                               const std::vector<GoalieEntry>& goalies)
 {
     TeamDisplay out;
     TeamForm& f = out.form;
@@ -138,22 +138,18 @@ TeamDisplay teamFormFromRecord(const TeamRecord& rec, const std::vector<int>& di
         const std::string fields[3] = {rec.ForecheckNormal(i), rec.ForecheckOffensive(i), rec.ForecheckDefensive(i)};
         for (int m = 0; m < 3; ++m) {
             auto v = toInt16(readNumberField(fields[m]));
-            ForecheckShown shown = showForecheckValue(v.value_or(0));
-            std::string name = controlName(ForecheckArrays[m], i);
-            f.setText(name, shown.text);
-            f.setRed(name, shown.red);
+            setForecheckBox(f, controlName(ForecheckArrays[m], i), showForecheckValue(v.value_or(0)));
         }
     }
     for (int j = 1; j <= 5; ++j) {
         f.setText(controlName("txtShiftFwd", j), asStored(rec.ShiftsForward(j)));
         f.setText(controlName("txtShiftDef", j), asStored(rec.ShiftsDefence(j)));
     }
-    f.setText("txtTotFwd", shiftTotalText(f.arrayTexts("txtShiftFwd", 5)));
-    f.setText("txtTotDef", shiftTotalText(f.arrayTexts("txtShiftDef", 5)));
+    f.setText("txtTotFwd", shiftTotalText(shiftBoxes(f, "txtShiftFwd")));
+    f.setText("txtTotDef", shiftTotalText(shiftBoxes(f, "txtShiftDef")));
 
     const int goalie = rec.Lines(1).G();
-    const bool listed = std::find(goalieItemData.begin(), goalieItemData.end(), goalie) != goalieItemData.end();
-    f.setText("cmbGoalie_0", std::to_string(listed ? goalie : 0));
+    f.setText("cmbGoalie_0", std::to_string(goalieIndex(goalies, goalie) >= 0 ? goalie : 0));
 
     for (int k = 1; k <= 4; ++k) {
         f.setText(controlName("txtBehind", k), decodeName(rec.BehindMargin(k)));
@@ -183,17 +179,6 @@ TeamDisplay teamFormFromRecord(const TeamRecord& rec, const std::vector<int>& di
     for (const WeightGroup& g : WeightGroups)
         f.setText(g.total, weightTotalText(f.arrayTexts(g.array, g.count)));
     return out;
-}
-
-LineSlotTable lineSlotsFromRecord(const TeamRecord& rec)
-{
-    LineSlotTable t;
-    for (int line = 1; line <= 9; ++line) {
-        const LineBlock b = rec.Lines(line);
-        for (int slot = 1; slot <= 5; ++slot)
-            t.set(line, slot, b.gridSlot(slot));
-    }
-    return t;
 }
 
 } // namespace vkr

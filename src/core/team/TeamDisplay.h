@@ -5,6 +5,7 @@
 
 #include "TeamForm.h"
 #include "common/TeamRecord.h"
+#include "lines/RosterBuild.h"
 
 #include <optional>
 #include <string>
@@ -22,12 +23,9 @@ struct TeamDisplay {
 };
 
 // divisionItemData: the division list's entries' ItemData in list order
-// (the last entry being "(None)"). goalieItemData: the starting-goalie
-// list's entries' record numbers.
+// (the last entry being "(None)"). goalies: the starting-goalie list of the
+// shown roster. The lines grid is filled by showTeamLines (lines/).
 TeamDisplay teamFormFromRecord(const TeamRecord& rec, const std::vector<int>& divisionItemData,
-                               const std::vector<int>& goalieItemData);
-
-// The record's line lineSlots in grid order (C, LW, RW, LD, RD).
-LineSlotTable lineSlotsFromRecord(const TeamRecord& rec);
+                               const std::vector<GoalieEntry>& goalies);
 
 } // namespace vkr

@@ -111,14 +111,6 @@ std::string pointsText(std::string_view wins, std::string_view ties)
     return plainDecimal(2 * readNumber(wins) + readNumber(ties));
 }
 
-std::string shiftTotalText(const std::vector<std::string>& boxes)
-{
-    double sum = 0;
-    for (const auto& b : boxes)
-        sum += readNumber(b);
-    return plainDecimal(sum);
-}
-
 std::string weightTotalText(const std::vector<std::string>& boxes)
 {
     double sum = 0;
@@ -127,21 +119,23 @@ std::string weightTotalText(const std::vector<std::string>& boxes)
     return plainDecimal(sum);
 }
 
-ForecheckShown showForecheckValue(int value)
+std::array<std::string, NumShiftLines> shiftBoxes(const TeamForm& form, std::string_view column)
 {
-    if (value < 5)
-        return {std::to_string(value), false};
-    return {std::to_string(value - 5), true};
+    std::array<std::string, NumShiftLines> boxes;
+    for (int j = 1; j <= NumShiftLines; ++j)
+        boxes[static_cast<std::size_t>(j - 1)] = form.text(controlName(column, j));
+    return boxes;
 }
 
-double forecheckValue(std::string_view text, bool red) { return readNumber(text) + (red ? 5 : 0); }
-
-int shiftCount(std::string_view text)
+ForecheckBox forecheckBox(const TeamForm& form, std::string_view name)
 {
-    if (!isNumberText(text))
-        return 0;
-    auto v = toInt16(readNumber(text));
-    return v ? *v : 0;
+    return {form.text(name), form.red(name) ? colours::Red : colours::White};
+}
+
+void setForecheckBox(TeamForm& form, std::string_view name, const ForecheckBox& box)
+{
+    form.setText(name, box.text);
+    form.setRed(name, box.back == colours::Red);
 }
 
 std::vector<std::string> recomputeAfterChange(TeamForm& form, std::string_view changed)
@@ -183,9 +177,9 @@ std::vector<std::string> recomputeAfterChange(TeamForm& form, std::string_view c
     if (changed == "txtLast10")
         put("txtStreakCurr", std::to_string(currentStreakFromLast10(form.text("txtLast10"))));
     if (inArray(changed, "txtShiftFwd"))
-        put("txtTotFwd", shiftTotalText(form.arrayTexts("txtShiftFwd", 5)));
+        put("txtTotFwd", shiftTotalText(shiftBoxes(form, "txtShiftFwd")));
     if (inArray(changed, "txtShiftDef"))
-        put("txtTotDef", shiftTotalText(form.arrayTexts("txtShiftDef", 5)));
+        put("txtTotDef", shiftTotalText(shiftBoxes(form, "txtShiftDef")));
     for (const WeightGroup& g : WeightGroups)
         if (inArray(changed, g.array))
             put(g.total, weightTotalText(form.arrayTexts(g.array, g.count)));

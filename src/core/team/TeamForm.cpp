@@ -2,8 +2,6 @@
 
 #include "common/NumberText.h"
 
-#include <algorithm>
-
 namespace vkr {
 
 std::string controlName(std::string_view base, int index)
@@ -50,11 +48,6 @@ int TeamForm::listValue(std::string_view name, int fallback) const
         return fallback;
     auto v = toInt16(readNumber(t));
     return v ? *v : fallback;
-}
-
-bool TeamRoster::onRoster(int recNo) const
-{
-    return std::any_of(rows.begin(), rows.end(), [&](const RosterRow& r) { return r.recNo == recNo; });
 }
 
 } // namespace vkr

@@ -72,8 +72,7 @@ TeamStatBlock statBlock(const TeamForm& form, const std::string& row, TeamStatBl
 
 std::string forecheckDigit(const TeamForm& form, const std::string& box)
 {
-    std::int16_t v = integerOf(forecheckValue(form.text(box), form.red(box)), box);
-    return encodeDigit(formatPicture(v, "#0"));
+    return encodeDigit(formatPicture(getForecheckValue(forecheckBox(form, box)), "#0"));
 }
 
 // The franchise lists: a colour list with no entry selected (a stored index
@@ -95,13 +94,12 @@ void writeDivision(TeamRecord& rec, const TeamForm& form)
     rec.setDivision(encodeDigit(std::to_string(integerOf(readNumber(itemData), "cmbDivision"))));
 }
 
-void writeLines(TeamRecord& rec, const TeamForm& form, const LineSlotTable& lineSlots)
+void writeLines(TeamRecord& rec, const TeamForm& form, const LineSlots& lineSlots)
 {
     const std::int16_t goalie = integerOf(form.listValue("cmbGoalie_0", 0), "cmbGoalie_0");
-    for (int r = 1; r <= 9; ++r) {
+    lineSlots.writeTo(rec);
+    for (int r = 1; r <= TeamRecord::NumLines; ++r) {
         LineBlock line = rec.Lines(r);
-        for (int c = 1; c <= 5; ++c)
-            line.setGridSlot(c, integerOf(lineSlots.at(r, c), "a line slot"));
         line.setG(goalie);
         rec.setLines(r, line);
         rec.setForecheckNormal(r, forecheckDigit(form, controlName("txtFchkNorm", r)));
@@ -144,7 +142,7 @@ void writeStrategy(TeamRecord& rec, const TeamForm& form)
     rec.setWeightDefence(numberField(form, "txtWeightDef", "###", w));
 }
 
-TeamRecord buildRecord(TeamRecord rec, const TeamForm& form, const LineSlotTable& lineSlots)
+TeamRecord buildRecord(TeamRecord rec, const TeamForm& form, const LineSlots& lineSlots)
 {
     rec.setCity(encodeName(form.text("txtCity"), TeamRecord::CityWidth));
     rec.setNickname(encodeName(form.text("txtNickname"), TeamRecord::NicknameWidth));
@@ -177,8 +175,8 @@ TeamSaveResult failed(const std::string& why) { return {false, "Error saving tea
 
 } // namespace
 
-TeamSavePlan buildTeamSave(const TeamRecord& stored, const TeamForm& form, const LineSlotTable& lineSlots,
-                           const TeamRoster& roster)
+TeamSavePlan buildTeamSave(const TeamRecord& stored, const TeamForm& form, const LineSlots& lineSlots,
+                           const Roster& roster)
 {
     TeamSavePlan plan;
     try {
@@ -188,13 +186,13 @@ TeamSavePlan buildTeamSave(const TeamRecord& stored, const TeamForm& form, const
         return plan;
     }
     for (const RosterRow& row : roster.rows)
-        plan.players.push_back({row.recNo, static_cast<std::uint8_t>(row.active ? 0 : 1)});
+        plan.players.push_back({row.recNo(), static_cast<std::uint8_t>(row.active ? 0 : 1)});
     plan.ok = true;
     return plan;
 }
 
-TeamSaveResult applyTeamSave(League& league, int recNo, const TeamForm& form, const LineSlotTable& lineSlots,
-                             const TeamRoster& roster)
+TeamSaveResult applyTeamSave(League& league, int recNo, const TeamForm& form, const LineSlots& lineSlots,
+                             const Roster& roster)
 {
     TeamRecord stored;
     try {
@@ -241,17 +239,18 @@ TeamSaveResult applyTeamSave(League& league, int recNo, const TeamForm& form, co
     return {true, {}};
 }
 
-bool SaveTeam(League& league, int recNo, const TeamForm& form, const LineSlotTable& lineSlots,
-              const TeamRoster& roster, const TeamValidationOptions& options, const TeamSaveDialogs& dialogs)
+bool SaveTeam(League& league, int recNo, const TeamForm& form, const Roster& roster,
+              const std::vector<GoalieEntry>& goalies, const LinesGrid& lines, const TeamValidationOptions& options,
+              const TeamSaveDialogs& dialogs)
 {
     const TeamValidationOutcome checked =
-        resolveTeamFindings(ValidateTeam(form, roster, lineSlots, options), dialogs.ask);
+        resolveTeamFindings(ValidateTeam(form, roster, goalies, lines, options), dialogs.ask);
     if (!checked.ok) {
         if (dialogs.stopped)
             dialogs.stopped(*checked.stoppedAt);
         return false;
     }
-    const TeamSaveResult saved = applyTeamSave(league, recNo, form, lineSlots, roster);
+    const TeamSaveResult saved = applyTeamSave(league, recNo, form, lines.lineSlots, roster);
     if (!saved.ok && dialogs.failed)
         dialogs.failed(saved.message);
     return saved.ok;

@@ -1,6 +1,6 @@
 #pragma once
 // Writing the shown team back: every box into its field of the team record
-// read afresh from the file, the line lineSlots and the starting goalie into the
+// read afresh from the file, the line slots and the starting goalie into the
 // nine lines, each roster player's Active box into his Inactive byte.
 //
 // Everything is built first; the files are written only when all of it
@@ -35,8 +35,8 @@ struct TeamSavePlan {
 
 // Builds the new team record from `stored` (the team's record as the file
 // holds it) without writing anything. Fields no box sets keep stored's bytes.
-TeamSavePlan buildTeamSave(const TeamRecord& stored, const TeamForm& form, const LineSlotTable& lineSlots,
-                           const TeamRoster& roster);
+TeamSavePlan buildTeamSave(const TeamRecord& stored, const TeamForm& form, const LineSlots& lineSlots,
+                           const Roster& roster);
 
 struct TeamSaveResult {
     bool ok = false;
@@ -48,8 +48,8 @@ struct TeamSaveResult {
 // Reads team record recNo, builds the save, reads every roster player, then
 // writes the players and the team. A failing step before the writes writes
 // nothing; a failing write puts back the records already written.
-TeamSaveResult applyTeamSave(League& league, int recNo, const TeamForm& form, const LineSlotTable& lineSlots,
-                             const TeamRoster& roster);
+TeamSaveResult applyTeamSave(League& league, int recNo, const TeamForm& form, const LineSlots& lineSlots,
+                             const Roster& roster);
 
 // What the save asks of the window.
 struct TeamSaveDialogs {
@@ -64,7 +64,8 @@ struct TeamSaveDialogs {
 
 // The whole team save: validation, then applyTeamSave. True when the team
 // and its players were written.
-bool SaveTeam(League& league, int recNo, const TeamForm& form, const LineSlotTable& lineSlots,
-              const TeamRoster& roster, const TeamValidationOptions& options, const TeamSaveDialogs& dialogs);
+bool SaveTeam(League& league, int recNo, const TeamForm& form, const Roster& roster,
+              const std::vector<GoalieEntry>& goalies, const LinesGrid& lines, const TeamValidationOptions& options,
+              const TeamSaveDialogs& dialogs);
 
 } // namespace vkr

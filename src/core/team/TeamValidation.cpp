@@ -40,8 +40,9 @@ bool contains(const std::vector<int>& list, int v) { return std::find(list.begin
 // Runs the rules in order, collecting warnings; stops at the first error.
 class Run {
 public:
-    Run(const TeamForm& form, const TeamRoster& roster, const LineSlotTable& lineSlots, const TeamValidationOptions& o)
-        : form_(form), roster_(roster), lineSlots_(lineSlots), opt_(o)
+    Run(const TeamForm& form, const Roster& roster, const std::vector<GoalieEntry>& goalies, const LinesGrid& lines,
+        const TeamValidationOptions& o)
+        : form_(form), roster_(roster), goalies_(goalies), lines_(lines), opt_(o)
     {
     }
 
@@ -149,9 +150,9 @@ private:
             if (row.active)
                 ++active;
             else
-                inactive_.push_back(row.recNo);
-            if (row.gamesInjured > 0)
-                injured_.push_back(row.recNo);
+                inactive_.push_back(row.recNo());
+            if (row.value(ColGamesInjured) > 0)
+                injured_.push_back(row.recNo());
         }
         if (active > MaxActivePlayers) {
             if (!opt_.ignoreErrors)
@@ -168,15 +169,13 @@ private:
     bool goalies()
     {
         const int starter = form_.listValue("cmbGoalie_0", 0);
-        const auto& list = roster_.goalies;
-        const bool hasStarter = starter != 0 && contains(list, starter);
-        if (!hasStarter && !opt_.ignoreWarnings)
+        const int starterIndex = starter == 0 ? -1 : goalieIndex(goalies_, starter);
+        if (starterIndex < 0 && !opt_.ignoreWarnings)
             add(warning(TeamRule::NoStartingGoalie, "This team does not have a starting goalie."));
         int active = 0;
-        const auto starterPos = std::find(list.begin(), list.end(), starter);
-        for (auto it = list.begin(); it != list.end(); ++it) {
-            if (contains(inactive_, *it)) {
-                if (hasStarter && it == starterPos && !opt_.ignoreWarnings)
+        for (std::size_t i = 0; i < goalies_.size(); ++i) {
+            if (contains(inactive_, goalies_[i].recNo)) {
+                if (static_cast<int>(i) == starterIndex && !opt_.ignoreWarnings)
                     add(warning(TeamRule::StartingGoalieInactive, "The starting goalie is tagged as inactive."));
             } else {
                 ++active;
@@ -199,7 +198,7 @@ private:
         for (int r = 1; r <= 9; ++r) {
             bool freeSlotTaken = false;
             for (int c = 1; c <= 5; ++c) {
-                const int recNo = lineSlots_.at(r, c);
+                const int recNo = lines_.lineSlots.at(r, c);
                 if (recNo == 0) {
                     if (incompleteAccepted)
                         continue;
@@ -227,7 +226,7 @@ private:
                                 "You have at least one injured player specified in your line configuration.", r, c));
                     injuredAccepted = true;
                 }
-                if (!roster_.onRoster(recNo) && !nonRosterAccepted) {
+                if (lines_.text(r, c) == NonRosterText && !nonRosterAccepted) {
                     add(warning(TeamRule::NonRosterInLine,
                                 "You have at least one non-roster player specified in your line configuration.", r,
                                 c));
@@ -241,9 +240,7 @@ private:
     // A line that plays no shifts at a position needs no player there.
     bool slotExcused(int line, int slot) const
     {
-        if (slot <= 3)
-            return shiftCount(form_.text(controlName("txtShiftFwd", line))) == 0;
-        return shiftCount(form_.text(controlName("txtShiftDef", line))) == 0;
+        return shiftsOfLine(shiftBoxes(form_, slot <= 3 ? "txtShiftFwd" : "txtShiftDef"), line) == 0;
     }
 
     bool weights()
@@ -279,8 +276,9 @@ private:
     }
 
     const TeamForm& form_;
-    const TeamRoster& roster_;
-    const LineSlotTable& lineSlots_;
+    const Roster& roster_;
+    const std::vector<GoalieEntry>& goalies_;
+    const LinesGrid& lines_;
     const TeamValidationOptions& opt_;
     std::vector<int> inactive_;
     std::vector<int> injured_;
@@ -320,10 +318,11 @@ std::optional<TeamFinding> CheckNotAboveLeagueTotal(double value, double total, 
     return teamDataError(rule, label + " cannot exceed total league " + totalWord + ".", box);
 }
 
-std::vector<TeamFinding> ValidateTeam(const TeamForm& form, const TeamRoster& roster, const LineSlotTable& lineSlots,
+std::vector<TeamFinding> ValidateTeam(const TeamForm& form, const Roster& roster,
+                                      const std::vector<GoalieEntry>& goalies, const LinesGrid& lines,
                                       const TeamValidationOptions& options)
 {
-    return Run(form, roster, lineSlots, options).findings();
+    return Run(form, roster, goalies, lines, options).findings();
 }
 
 TeamValidationOutcome resolveTeamFindings(const std::vector<TeamFinding>& findings,

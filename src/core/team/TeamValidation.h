@@ -11,6 +11,8 @@
 
 #include "TeamControls.h"
 #include "TeamForm.h"
+#include "lines/LinesGrid.h"
+#include "lines/RosterBuild.h"
 
 #include <functional>
 #include <optional>
@@ -83,7 +85,10 @@ struct TeamValidationOptions {
     bool ignoreErrors = false;    // skips the roster, goalie, shift and line-player errors
 };
 
-std::vector<TeamFinding> ValidateTeam(const TeamForm& form, const TeamRoster& roster, const LineSlotTable& lineSlots,
+// roster: the roster grid's player rows; goalies: the starting-goalie list
+// (its selection is the form's cmbGoalie_0); lines: the lines grid.
+std::vector<TeamFinding> ValidateTeam(const TeamForm& form, const Roster& roster,
+                                      const std::vector<GoalieEntry>& goalies, const LinesGrid& lines,
                                       const TeamValidationOptions& options);
 
 // The question text for a warning.

@@ -82,7 +82,7 @@ TeamRecord fixtureTeam()
 
 TEST(TeamDisplay, BoxesOfAFixtureTeam)
 {
-    const TeamForm form = teamFormFromRecord(fixtureTeam(), Divisions, {30, 17}).form;
+    const TeamForm form = teamFormFromRecord(fixtureTeam(), Divisions, {{"Ames, T.", 30}, {"Berg, O.", 17}}).form;
     const std::pair<const char*, std::string> expected[] = {
         {"txtCity", "Riverton"},
         {"txtNickname", "Owls"},
@@ -134,16 +134,9 @@ TEST(TeamDisplay, BoxesOfAFixtureTeam)
     EXPECT_FALSE(form.red("txtFchkOff_1"));
 }
 
-TEST(TeamDisplay, LineSlotsInGridOrder)
-{
-    const LineSlotTable t = lineSlotsFromRecord(fixtureTeam());
-    EXPECT_EQ(t.at(1, 2), 44);  // LW is grid column 2
-    EXPECT_EQ(t.at(1, 1), 0);
-}
-
 TEST(TeamDisplay, GoalieNotInTheListLeavesNoSelection)
 {
-    EXPECT_EQ(teamFormFromRecord(fixtureTeam(), Divisions, {30}).form.text("cmbGoalie_0"), "0");
+    EXPECT_EQ(teamFormFromRecord(fixtureTeam(), Divisions, {{"Ames, T.", 30}}).form.text("cmbGoalie_0"), "0");
 }
 
 TEST(TeamDisplay, ColourAndDivisionLists)

@@ -92,22 +92,6 @@ TEST(TeamFieldRules, CurrentStreakFromLast10)
         EXPECT_EQ(currentStreakFromLast10(last10), streak) << last10;
 }
 
-TEST(TeamFieldRules, ForecheckRedMarkRoundTrips)
-{
-    for (int stored = 0; stored <= 9; ++stored) {
-        const ForecheckShown shown = showForecheckValue(stored);
-        EXPECT_EQ(shown.red, stored >= 5);
-        EXPECT_EQ(forecheckValue(shown.text, shown.red), stored);
-    }
-}
-
-TEST(TeamFieldRules, ShiftCountOfALine)
-{
-    const std::pair<const char*, int> cases[] = {{"14", 14}, {" 9", 9}, {"", 0}, {"9x", 0}, {"99999", 0}};
-    for (const auto& [text, count] : cases)
-        EXPECT_EQ(shiftCount(text), count) << text;
-}
-
 // What a change of one box writes into the computed boxes.
 TEST(TeamFieldRules, ChangeRecomputesItsBoxes)
 {

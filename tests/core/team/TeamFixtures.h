@@ -2,6 +2,7 @@
 // Small fixtures shared by the team tests.
 
 #include "common/TeamRecord.h"
+#include "lines/Roster.h"
 #include "team/TeamFieldRules.h"
 #include "team/TeamForm.h"
 
@@ -30,6 +31,17 @@ inline void edit(vkr::TeamForm& form, const std::string& name, const std::string
 {
     form.setText(name, text);
     vkr::recomputeAfterChange(form, name);
+}
+
+// A roster grid row as the rules read it.
+inline vkr::RosterRow rosterRow(int recNo, bool active, int gamesInjured = 0)
+{
+    vkr::RosterRow r;
+    r.setValue(vkr::ColRecNo, recNo);
+    r.setActive(active);
+    r.setValue(vkr::ColGamesInjured, gamesInjured);
+    r.name = "Player " + std::to_string(recNo);
+    return r;
 }
 
 } // namespace teamtest

@@ -20,14 +20,14 @@ const std::vector<int> Divisions = {1, 2, 3, 4, 0};
 struct Saved {
     TeamRecord baseline;  // the shown team saved without edits
     TeamForm form;
-    LineSlotTable lineSlots;
+    LineSlots lineSlots;
 };
 
 Saved shownPatternedTeam()
 {
     TeamRecord stored = teamtest::patternedTeam();
     TeamForm form = teamFormFromRecord(stored, Divisions, {}).form;
-    LineSlotTable lineSlots = lineSlotsFromRecord(stored);
+    LineSlots lineSlots = LineSlots::fromTeam(stored);
     TeamSavePlan plan = buildTeamSave(stored, form, lineSlots, {});
     EXPECT_TRUE(plan.ok) << plan.failure;
     return {plan.record, form, lineSlots};
@@ -139,10 +139,10 @@ TEST(TeamSave, CurrentStreakIsStoredFromLast10)
 TEST(TeamSave, LinesCarrySlotsInStorageOrderAndTheGoalieInAllNine)
 {
     const TeamRecord stored = teamtest::patternedTeam();
-    LineSlotTable lineSlots;
+    LineSlots lineSlots;
     for (int r = 1; r <= 9; ++r)
         for (int c = 1; c <= 5; ++c)
-            lineSlots.set(r, c, 100 * r + c);  // c: 1 C, 2 LW, 3 RW, 4 LD, 5 RD
+            lineSlots.set(r, c, static_cast<std::int16_t>(100 * r + c));  // c: 1 C, 2 LW, 3 RW, 4 LD, 5 RD
 
     for (int goalie : {0, 17}) {
         SCOPED_TRACE(goalie);
@@ -176,8 +176,8 @@ TEST(TeamSave, ColourListWithoutSelectionKeepsTheStoredIndex)
 
 TEST(TeamSave, PlayersGetTheirActiveBoxAsInactiveByte)
 {
-    TeamRoster roster;
-    roster.rows = {{5, true, 0}, {6, false, 0}, {7, true, 2}};
+    Roster roster;
+    roster.rows = {teamtest::rosterRow(5, true), teamtest::rosterRow(6, false), teamtest::rosterRow(7, true, 2)};
     TeamRecord stored = teamtest::patternedTeam();
     TeamSavePlan plan = buildTeamSave(stored, teamFormFromRecord(stored, Divisions, {}).form, {}, roster);
     ASSERT_TRUE(plan.ok);
@@ -227,9 +227,9 @@ TEST_F(TeamSaveFiles, WritesOnlyTheTeamAndItsPlayersInactiveBytes)
 
     TeamForm form = teamFormFromRecord(team, Divisions, {}).form;
     form.setText("txtCity", "Riverton");
-    TeamRoster roster;
-    roster.rows = {{4, false, 0}, {5, true, 0}};
-    TeamSaveResult r = applyTeamSave(league, 3, form, lineSlotsFromRecord(team), roster);
+    Roster roster;
+    roster.rows = {teamtest::rosterRow(4, false), teamtest::rosterRow(5, true)};
+    TeamSaveResult r = applyTeamSave(league, 3, form, LineSlots::fromTeam(team), roster);
     ASSERT_TRUE(r.ok) << r.message;
 
     const TeamRecord after = league.readTeam(3);
@@ -278,10 +278,10 @@ TEST_F(TeamSaveFiles, AFailingSaveWritesNothing)
         form.setText("txtCity", "Changed");
         if (c.box)
             form.setText(c.box, c.text);
-        TeamRoster roster;
-        roster.rows = {{4, false, 0}};
+        Roster roster;
+        roster.rows = {teamtest::rosterRow(4, false)};
         if (c.badPlayer)
-            roster.rows.push_back({c.badPlayer, true, 0});
+            roster.rows.push_back(teamtest::rosterRow(c.badPlayer, true));
         TeamSaveResult r = applyTeamSave(league, c.recNo, form, {}, roster);
         EXPECT_FALSE(r.ok);
         EXPECT_EQ(r.message.rfind("Error saving team data.\r\n", 0), 0u) << r.message;
@@ -320,8 +320,8 @@ TEST_F(TeamSaveFiles, SaveTeamWritesOnlyWhenValidationPasses)
         const std::string playersBefore = playerFile();
         TeamForm form = teamFormFromRecord(league.readTeam(3), Divisions, {}).form;
         form.setText("txtCity", c.city);
-        TeamRoster roster;
-        roster.rows = {{4, true, 0}};  // one active player: a warning
+        Roster roster;
+        roster.rows = {teamtest::rosterRow(4, true)};  // one active player: a warning
         int asked = 0;
         std::optional<TeamFinding> stopped;
         TeamSaveDialogs dialogs{[&](const TeamFinding&) {
@@ -330,7 +330,7 @@ TEST_F(TeamSaveFiles, SaveTeamWritesOnlyWhenValidationPasses)
                                 },
                                 [&](const TeamFinding& f) { stopped = f; },
                                 [&](const std::string& m) { ADD_FAILURE() << m; }};
-        EXPECT_EQ(SaveTeam(league, 3, form, {}, roster, {}, dialogs), c.ok);
+        EXPECT_EQ(SaveTeam(league, 3, form, roster, {}, LinesGrid{}, {}, dialogs), c.ok);
         EXPECT_EQ(stopped.has_value(), !c.ok);
         EXPECT_EQ(teamFile() != teamsBefore, c.ok);
         if (!c.ok) {

@@ -29,17 +29,18 @@ namespace {
 
 struct Team {
     TeamForm form;
-    TeamRoster roster;
-    LineSlotTable lineSlots;
+    Roster roster;
+    std::vector<GoalieEntry> goalies;
+    LinesGrid lines;
     TeamValidationOptions options;
 
-    RosterRow& row(int recNo)
+    RosterRow& row(int recNo) { return roster.row(roster.findRecNo(recNo)); }
+    // A slot as a drop or the team display writes it, name or "**NON-ROSTER**".
+    void slot(int line, int slot, int recNo)
     {
-        for (RosterRow& r : roster.rows)
-            if (r.recNo == recNo)
-                return r;
-        throw std::out_of_range("no roster row");
+        lines.setCell(line, slot, static_cast<std::int16_t>(recNo), lineCellText(recNo, roster));
     }
+    std::vector<TeamFinding> validate() const { return ValidateTeam(form, roster, goalies, lines, options); }
 };
 
 // A team that passes every rule: 22 players (2..17 fill the lines, 18 and 19
@@ -57,11 +58,11 @@ Team validTeam()
     }
     t.form.setText("cmbGoalie_0", "20");
     for (int p = 2; p <= 23; ++p)
-        t.roster.rows.push_back({p, p <= 21, 0});
-    t.roster.goalies = {20, 21};
+        t.roster.rows.push_back(teamtest::rosterRow(p, p <= 21));
+    t.goalies = {{"Goalie, A.", 20}, {"Goalie, B.", 21}};
     for (int r = 1; r <= 9; ++r)
         for (int c = 1; c <= 5; ++c)
-            t.lineSlots.set(r, c, 2 + ((r - 1) * 5 + (c - 1)) % 16);
+            t.slot(r, c, 2 + ((r - 1) * 5 + (c - 1)) % 16);
     return t;
 }
 
@@ -180,14 +181,14 @@ TEST(TeamValidation, RulesInOrder)
         {"defence shifts 29", [](Team& t) { edit(t.form, "txtShiftDef_4", "4"); },
          {{TeamRule::DefenceShifts, Error, "Defensive lines must total 30 shifts.", Info, PageRosterLines, None,
            "txtShiftDef_1"}}},
-        {"21 active players", [](Team& t) { t.row(22).active = true; },
+        {"21 active players", [](Team& t) { t.row(22).setActive(true); },
          {{TeamRule::TooManyActive, Error,
            "You cannot have more than 20 active players on the roster.  There are currently 21 active players.", Info,
            PageRosterLines, None, ""}}},
         {"18 active players",
          [](Team& t) {
-             t.row(18).active = false;
-             t.row(19).active = false;
+             t.row(18).setActive(false);
+             t.row(19).setActive(false);
          },
          {{TeamRule::TooFewActive, Warning, "You only have 18 active players.  You are allowed 20." + Ask, Question,
            PageRosterLines, None, ""}}},
@@ -196,8 +197,8 @@ TEST(TeamValidation, RulesInOrder)
            PageRosterLines, None, ""}}},
         {"starting goalie inactive",
          [](Team& t) {
-             t.row(20).active = false;
-             t.row(22).active = true;
+             t.row(20).setActive(false);
+             t.row(22).setActive(true);
          },
          {{TeamRule::StartingGoalieInactive, Warning, "The starting goalie is tagged as inactive." + Ask, Question,
            PageRosterLines, None, ""},
@@ -205,43 +206,51 @@ TEST(TeamValidation, RulesInOrder)
            PageRosterLines, None, ""}}},
         {"three active goalies",
          [](Team& t) {
-             t.roster.goalies = {20, 21, 22};
-             t.row(22).active = true;
-             t.row(19).active = false;
+             t.goalies.push_back({"Goalie, C.", 22});
+             t.row(22).setActive(true);
+             t.row(19).setActive(false);
          },
          {{TeamRule::TooManyGoalies, Error, "You cannot have more than two active goalies.", Info, PageRosterLines,
            None, ""}}},
-        {"PP 1 with an empty LW", [](Team& t) { t.lineSlots.set(6, 2, 0); },
+        {"empty LD of a line with defence but no forward shifts",
+         [](Team& t) {
+             edit(t.form, "txtShiftFwd_4", "0");
+             edit(t.form, "txtShiftFwd_1", "20");
+             t.slot(4, 4, 0);
+         },
+         {{TeamRule::IncompleteLine, Warning, "At least one line is incomplete." + Ask, Question, PageRosterLines,
+           None, ""}}},
+        {"PP 1 with an empty LW", [](Team& t) { t.slot(6, 2, 0); },
          {{TeamRule::IncompleteLine, Warning, "At least one line is incomplete." + Ask, Question, PageRosterLines,
            None, ""}}},
         {"SH 1 with two empty slots",
          [](Team& t) {
-             t.lineSlots.set(8, 1, 0);
-             t.lineSlots.set(8, 5, 0);
+             t.slot(8, 1, 0);
+             t.slot(8, 5, 0);
          },
          {{TeamRule::IncompleteLine, Warning, "At least one line is incomplete." + Ask, Question, PageRosterLines,
            None, ""}}},
         {"several incomplete lines ask once",
          [](Team& t) {
-             t.lineSlots.set(6, 1, 0);
-             t.lineSlots.set(7, 1, 0);
-             t.lineSlots.set(9, 1, 0);
-             t.lineSlots.set(9, 2, 0);
+             t.slot(6, 1, 0);
+             t.slot(7, 1, 0);
+             t.slot(9, 1, 0);
+             t.slot(9, 2, 0);
          },
          {{TeamRule::IncompleteLine, Warning, "At least one line is incomplete." + Ask, Question, PageRosterLines,
            None, ""}}},
         {"inactive player in a line",
          [](Team& t) {
-             t.row(5).active = false;
-             t.row(22).active = true;
+             t.row(5).setActive(false);
+             t.row(22).setActive(true);
          },
          {{TeamRule::InactiveInLine, Error, "The specified player is tagged as inactive.", Info, PageRosterLines,
            None, "", 1, 4}}},
-        {"injured player in three slots asks once", [](Team& t) { t.row(5).gamesInjured = 3; },
+        {"injured player in three slots asks once", [](Team& t) { t.row(5).setValue(ColGamesInjured, 3); },
          {{TeamRule::InjuredInLine, Warning,
            "You have at least one injured player specified in your line configuration." + Ask, Question,
            PageRosterLines, None, "", 1, 4}}},
-        {"non-roster player", [](Team& t) { t.lineSlots.set(2, 3, 99); },
+        {"non-roster player", [](Team& t) { t.slot(2, 3, 99); },
          {{TeamRule::NonRosterInLine, Warning,
            "You have at least one non-roster player specified in your line configuration." + Ask, Question,
            PageRosterLines, None, "", 2, 3}}},
@@ -266,8 +275,8 @@ TEST(TeamValidation, RulesInOrder)
            PageStrategies, StrategyPageWeights, "txtWeightFwd"}}},
         {"warnings come before the error that ends the run",
          [](Team& t) {
-             t.row(18).active = false;
-             t.row(19).active = false;
+             t.row(18).setActive(false);
+             t.row(19).setActive(false);
              edit(t.form, "txtWeightFly_1", "50");
          },
          {{TeamRule::TooFewActive, Warning, "You only have 18 active players.  You are allowed 20." + Ask, Question,
@@ -278,26 +287,26 @@ TEST(TeamValidation, RulesInOrder)
         {"Ignore Warnings: no question at all",
          [](Team& t) {
              t.options.ignoreWarnings = true;
-             t.row(18).active = false;
+             t.row(18).setActive(false);
              t.form.setText("cmbGoalie_0", "0");
-             t.lineSlots.set(6, 2, 0);
-             t.lineSlots.set(2, 3, 99);
-             t.row(5).gamesInjured = 1;
+             t.slot(6, 2, 0);
+             t.slot(2, 3, 99);
+             t.row(5).setValue(ColGamesInjured, 1);
          },
          {}},
         {"Ignore Errors: shifts and too many players",
          [](Team& t) {
              t.options.ignoreErrors = true;
              edit(t.form, "txtShiftDef_4", "4");
-             t.row(22).active = true;
+             t.row(22).setActive(true);
          },
          {}},
         {"Ignore Errors: inactive player in a line still checked as injured",
          [](Team& t) {
              t.options.ignoreErrors = true;
-             t.row(5).active = false;
-             t.row(5).gamesInjured = 2;
-             t.row(22).active = true;
+             t.row(5).setActive(false);
+             t.row(5).setValue(ColGamesInjured, 2);
+             t.row(22).setActive(true);
          },
          {{TeamRule::InjuredInLine, Warning,
            "You have at least one injured player specified in your line configuration." + Ask, Question,
@@ -312,16 +321,22 @@ TEST(TeamValidation, RulesInOrder)
         {"rink 180", [](Team& t) { edit(t.form, "txtRinkLen", "180"); }, {}},
         {"rink 200", [](Team& t) { edit(t.form, "txtRinkLen", "200"); }, {}},
         {"PPG 5 with blank PPA", [](Team& t) { edit(t.form, "txtRPPG", "5"); }, {}},
-        {"three goalies, one inactive", [](Team& t) { t.roster.goalies = {20, 21, 22}; }, {}},
-        {"SH 2 with one empty slot", [](Team& t) { t.lineSlots.set(9, 3, 0); }, {}},
+        {"three goalies, one inactive", [](Team& t) { t.goalies.push_back({"Goalie, C.", 22}); }, {}},
+        {"SH 2 with one empty slot", [](Team& t) { t.slot(9, 3, 0); }, {}},
         {"empty LW of a line without forward shifts",
          [](Team& t) {
              edit(t.form, "txtShiftFwd_4", "0");
              edit(t.form, "txtShiftFwd_1", "20");
-             t.lineSlots.set(4, 2, 0);
+             t.slot(4, 2, 0);
          },
          {}},
-        {"empty LD of a line without defence shifts", [](Team& t) { t.lineSlots.set(5, 4, 0); }, {}},
+        {"empty LD of a line without defence shifts",
+         [](Team& t) {
+             edit(t.form, "txtShiftDef_4", "0");
+             edit(t.form, "txtShiftDef_1", "16");
+             t.slot(4, 4, 0);
+         },
+         {}},
         {"weight factors 60 + 40",
          [](Team& t) {
              edit(t.form, "txtWeightFwd", "60");
@@ -333,17 +348,17 @@ TEST(TeamValidation, RulesInOrder)
         SCOPED_TRACE(r.breaks);
         Team t = validTeam();
         r.change(t);
-        EXPECT_EQ(ValidateTeam(t.form, t.roster, t.lineSlots, t.options), r.findings);
+        EXPECT_EQ(t.validate(), r.findings);
     }
 }
 
 TEST(TeamValidation, AnsweringTheWarnings)
 {
     Team t = validTeam();
-    t.row(18).active = false;
+    t.row(18).setActive(false);
     t.form.setText("cmbGoalie_0", "0");
-    t.lineSlots.set(2, 3, 99);
-    const auto findings = ValidateTeam(t.form, t.roster, t.lineSlots, t.options);
+    t.slot(2, 3, 99);
+    const auto findings = t.validate();
     ASSERT_EQ(findings.size(), 3u);
 
     struct Case {
@@ -374,7 +389,7 @@ TEST(TeamValidation, AnsweringTheWarnings)
 
     // An error after the warnings is reached only when they are all accepted.
     edit(t.form, "txtWeightFly_1", "50");
-    const auto withError = ValidateTeam(t.form, t.roster, t.lineSlots, t.options);
+    const auto withError = t.validate();
     int asked = 0;
     const TeamValidationOutcome out = resolveTeamFindings(withError, [&](const TeamFinding&) {
         ++asked;
@@ -394,7 +409,7 @@ TEST(TeamValidation, NewTeamDefaultsPassTheShiftRules)
     form.setText("txtCity", "Newtown");
     TeamValidationOptions ignoreWarnings;
     ignoreWarnings.ignoreWarnings = true;
-    EXPECT_TRUE(ValidateTeam(form, {}, {}, ignoreWarnings).empty());
+    EXPECT_TRUE(ValidateTeam(form, Roster{}, {}, LinesGrid{}, ignoreWarnings).empty());
 }
 
 } // namespace
