@@ -2,7 +2,9 @@
 #include "TempDir.h"
 #include "common/FieldCodec.h"
 #include "common/League.h"
+#include "common/NumberText.h"
 #include "demoleague/DemoLeague.h"
+#include "lines/RosterBuild.h"
 #include "team/TeamDisplay.h"
 #include "team/TeamSave.h"
 #include "team/TeamStatsReset.h"
@@ -339,6 +341,36 @@ TEST_F(TeamSaveFiles, SaveTeamWritesOnlyWhenValidationPasses)
             EXPECT_GT(asked, 0);
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// Saving a team unedited and showing it again gives the same boxes, for
+// every team of a generated league.
+TEST(TeamSaveRoundTrip, UneditedTeamsShowTheSameAfterSaving)
+{
+    vkrtest::TempDir dir;
+    vkrdemo::DemoOptions o;
+    o.teams = 6;
+    vkrdemo::writeDemoLeague(dir.path(), o);
+    League league;
+    league.open(dir.path());
+    std::vector<int> divisions;
+    for (int d = 1; d <= readNumber(league.readLeague().NumDivisions()); ++d)
+        divisions.push_back(d);
+    divisions.push_back(0);
+
+    league.forEachTeam([&](int recNo, const TeamRecord& team) {
+        SCOPED_TRACE(recNo);
+        const TeamRoster shown = buildTeamRoster(league, team.code3());
+        const TeamForm form = teamFormFromRecord(team, divisions, shown.goalies).form;
+        const TeamSavePlan plan = buildTeamSave(team, form, LineSlots::fromTeam(team), shown.roster);
+        ASSERT_TRUE(plan.ok) << plan.failure;
+        EXPECT_EQ(teamFormFromRecord(plan.record, divisions, shown.goalies).form, form);
+        EXPECT_TRUE(LineSlots::fromTeam(plan.record) == LineSlots::fromTeam(team));
+    });
 }
 
 } // namespace
