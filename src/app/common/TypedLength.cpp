@@ -7,17 +7,28 @@ namespace vkr::ui {
 
 namespace {
 
-// A validator judges only what the user types or pastes; setText() passes by it.
+// Judges only what the user types, pastes or drops. QLineEdit validates a
+// setText() too, and a text it finds Invalid there would leave the box
+// unlimited afterwards; setText() clears the undo history while every user
+// edit adds to it, which tells the two apart. An edit is refused only when
+// it makes the text longer than both the limit and the text before it, so
+// an over-long text the program put in can still be shortened.
 class LengthValidator : public QValidator {
 public:
-    LengthValidator(QObject* parent, int max) : QValidator(parent), max_(max) {}
+    LengthValidator(QLineEdit* box, int max) : QValidator(box), box_(box), max_(max), before_(box->text().size())
+    {
+        connect(box, &QLineEdit::textChanged, this, [this](const QString& t) { before_ = t.size(); });
+    }
     State validate(QString& input, int&) const override
     {
-        return input.size() <= max_ ? Acceptable : Invalid;
+        const bool typed = box_->isUndoAvailable();
+        return typed && input.size() > max_ && input.size() > before_ ? Invalid : Acceptable;
     }
 
 private:
+    QLineEdit* box_;
     int max_;
+    qsizetype before_;
 };
 
 } // namespace
