@@ -1,0 +1,173 @@
+#include "TeamBoxes.h"
+
+#include "common/Cp1252.h"
+#include "common/FieldRoutines.h"
+#include "common/TypedLength.h"
+#include "team/TeamControls.h"
+#include "team/TeamFieldRules.h"
+#include "team/TeamForm.h"
+
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace vkr::ui {
+
+namespace {
+
+// The characters a key set lets through as typed.
+QString allowedKeys(KeyFilter keys)
+{
+    QString out;
+    for (char c = ' '; c <= '~'; ++c)
+        if (auto put = filterKey(keys, c); put && *put == c)
+            out += QChar(c);
+    return out;
+}
+
+// Sets whose rules turn a typed letter into another one ("c" -> "C").
+// Installed after the key filter, so it sees the key first and types the
+// replacement itself; every other key goes on to the filter.
+class TypedLetterCase : public QObject {
+public:
+    TypedLetterCase(QLineEdit* box, KeyFilter keys) : QObject(box), box_(box), keys_(keys) {}
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+            return false;
+        const QString t = k->text();
+        if (t.size() != 1 || t[0].unicode() < 0x20 || t[0].unicode() > 0x7E)
+            return false;
+        const char typed = static_cast<char>(t[0].unicode());
+        auto put = filterKey(keys_, typed);
+        if (!put || *put == typed)
+            return false;
+        box_->insert(QString(QChar(*put)));
+        return true;
+    }
+
+private:
+    QLineEdit* box_;
+    KeyFilter keys_;
+};
+
+bool changesTypedLetters(KeyFilter keys)
+{
+    for (char c = ' '; c <= '~'; ++c)
+        if (auto put = filterKey(keys, c); put && *put != c)
+            return true;
+    return false;
+}
+
+// Fixed width for a number of the widest characters the box will show.
+void fitWidth(QLineEdit* edit, const TeamControl& def, int chars)
+{
+    if (chars <= 0)
+        chars = std::max(def.maxLength, 2);
+    const QFontMetrics fm(edit->font());
+    int charWidth = 0;
+    if (def.keys == KeyFilter::Any && !def.readOnly)
+        charWidth = fm.averageCharWidth() * 6 / 5;
+    else
+        for (QChar c : def.readOnly ? QStringLiteral("0123456789-") : allowedKeys(def.keys))
+            charWidth = std::max(charWidth, fm.horizontalAdvance(c));
+    edit->setFixedWidth(charWidth * chars + 14);
+}
+
+} // namespace
+
+TeamBoxes::TeamBoxes(QWidget* page) : QObject(page), page_(page) {}
+
+QLineEdit* TeamBoxes::text(const std::string& name, int widthChars)
+{
+    const TeamControl* def = findTeamControl(name);
+    if (!def || (def->kind != ControlKind::Text))
+        throw std::logic_error("no text box named " + name);
+    auto* edit = new QLineEdit(page_);
+    edit->setObjectName(QString::fromStdString(name));
+    if (def->maxLength > 0)
+        setTypedMaxLength(edit, def->maxLength);
+    if (def->keys != KeyFilter::Any) {
+        setKeyFilter(edit, allowedKeys(def->keys));
+        if (changesTypedLetters(def->keys))
+            edit->installEventFilter(new TypedLetterCase(edit, def->keys));
+    }
+    if (def->readOnly)
+        SetComputedField(edit);
+    else
+        selectAllOnFocus(edit);
+    fitWidth(edit, *def, widthChars);
+    const Box box{edit, def};
+    boxes_.push_back(box);
+    connect(edit, &QLineEdit::textChanged, this, [this, box] { onTextChanged(box); });
+    return edit;
+}
+
+QLineEdit* TeamBoxes::element(std::string_view array, int index, int widthChars)
+{
+    return text(controlName(array, index), widthChars);
+}
+
+QCheckBox* TeamBoxes::check(const std::string& name, const QString& caption)
+{
+    const TeamControl* def = findTeamControl(name);
+    if (!def || def->kind != ControlKind::Check)
+        throw std::logic_error("no check box named " + name);
+    auto* box = new QCheckBox(caption, page_);
+    box->setObjectName(QString::fromStdString(name));
+    checks_.push_back({box, name});
+    // A click always toggles, so toggled covers the user's clicks and the
+    // program's changes of state alike.
+    connect(box, &QCheckBox::toggled, this, [this] { emit changed(); });
+    return box;
+}
+
+void TeamBoxes::onTextChanged(const Box& box)
+{
+    if (!box.def->readOnly) {
+        TeamForm form;
+        collect(form);
+        for (const std::string& name : recomputeAfterChange(form, box.def->name))
+            for (const Box& b : boxes_)
+                if (b.def->name == name)
+                    b.edit->setText(fromCp1252(form.text(name)));
+    }
+    if (box.def->marksDirty)
+        emit changed();
+}
+
+void TeamBoxes::fill(const TeamForm& form)
+{
+    for (const Box& b : boxes_)
+        if (!b.def->readOnly)
+            b.edit->setText(fromCp1252(form.text(b.def->name)));
+    for (const Check& c : checks_)
+        c.box->setChecked(form.checked(c.name));
+    for (const Box& b : boxes_)
+        if (b.def->readOnly && form.texts().contains(b.def->name))
+            b.edit->setText(fromCp1252(form.text(b.def->name)));
+}
+
+void TeamBoxes::collect(TeamForm& form) const
+{
+    for (const Box& b : boxes_)
+        form.setText(b.def->name, toCp1252(b.edit->text()));
+    for (const Check& c : checks_)
+        form.setChecked(c.name, c.box->isChecked());
+}
+
+void TeamBoxes::clearTexts()
+{
+    for (bool computed : {false, true})
+        for (const Box& b : boxes_)
+            if (b.def->readOnly == computed)
+                b.edit->clear();
+}
+
+} // namespace vkr::ui
