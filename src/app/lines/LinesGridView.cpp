@@ -1,7 +1,7 @@
 #include "LinesGridView.h"
 
 #include "LinesLayout.h"
-#include "LinesCore.h"
+#include "lines/LinesGrid.h"
 
 #include <QApplication>
 #include <QDropEvent>

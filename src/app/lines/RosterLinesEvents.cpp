@@ -6,6 +6,7 @@
 #include "RosterGridView.h"
 #include "common/CoreMessage.h"
 #include "common/PlayerSummary.h"
+#include "lines/LineDrops.h"
 #include "lines/RosterEvents.h"
 #include "lines/RosterMarks.h"
 
@@ -16,14 +17,14 @@ namespace vkr::ui {
 void RosterLinesPage::connectRoster()
 {
     connect(grdRoster_, &RosterGridView::activeBoxClicked, this,
-            [this](int row, bool active) { rosterEdited(setRosterActive(roster_, row, active, slotsOf(lines_))); });
+            [this](int row, bool active) { rosterEdited(setRosterActive(roster_, row, active, lines_.lineSlots)); });
     connect(grdRoster_, &RosterGridView::playerCellDoubleClicked, this,
-            [this](int row, int col) { rosterEdited(rosterDoubleClick(roster_, row, col, slotsOf(lines_))); });
+            [this](int row, int col) { rosterEdited(rosterDoubleClick(roster_, row, col, lines_.lineSlots)); });
     connect(grdRoster_, &RosterGridView::titleClicked, this, [this](int col) {
         if (!sortState_.titleClick(RosterTitleRow, col))
             return;
         SortRosters(roster_, sortState_.keys, sortState_.orders);
-        MarkUnassignedPlayers(roster_, slotsOf(lines_));
+        MarkUnassignedPlayers(roster_, lines_.lineSlots);
         showRosterState();
     });
     connect(grdRoster_, &RosterGridView::menuRequested, this, [this](int row, int col, const QPoint& pos) {
@@ -108,7 +109,7 @@ void RosterLinesPage::ClearLinesCell()
 
 void RosterLinesPage::ToggleRosterPlayerActive()
 {
-    rosterEdited(vkr::ToggleRosterPlayerActive(roster_, grdRoster_->currentGridRow(), slotsOf(lines_)));
+    rosterEdited(vkr::ToggleRosterPlayerActive(roster_, grdRoster_->currentGridRow(), lines_.lineSlots));
 }
 
 void RosterLinesPage::SelectLinesCell(int line, int slot) { grdLines_->SelectLinesCell(line, slot); }

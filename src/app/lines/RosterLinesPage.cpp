@@ -126,7 +126,7 @@ void RosterLinesPage::showTeam(const TeamRoster& team, const TeamRecord& record)
 {
     roster_ = team.roster;
     showTeamLines(lines_, record, roster_);
-    MarkUnassignedPlayers(roster_, slotsOf(lines_));
+    MarkUnassignedPlayers(roster_, lines_.lineSlots);
 
     const QSignalBlocker quiet(cmbGoalie_);
     cmbGoalie_->clear();

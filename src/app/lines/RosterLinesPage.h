@@ -7,7 +7,7 @@
 
 #include "PlayerDrag.h"
 #include "common/PlayerReader.h"
-#include "LinesCore.h"
+#include "lines/LinesGrid.h"
 #include "lines/Roster.h"
 #include "lines/RosterSort.h"
 
@@ -63,7 +63,7 @@ public:
 
     // What the save and the validation read back.
     const Roster& roster() const { return roster_; }
-    const LineSlots& lineSlots() const { return slotsOf(lines_); }
+    const LineSlots& lineSlots() const { return lines_.lineSlots; }
     // The starting goalie's record number; 0 when none is chosen.
     int startingGoalie() const;
     // The shift and forecheck boxes (texts and red marks) and cmbGoalie_0
