@@ -1,5 +1,9 @@
 #include "frmVKRComm.h"
 
+#include "lines/RosterLinesPage.h"
+#include "team/StrategiesPage.h"
+#include "team/TeamDataPage.h"
+
 #include "common/Help.h"
 #include "common/League.h"
 #include "common/SharedState.h"
@@ -59,13 +63,16 @@ void frmVKRComm::buildWindow()
     tabVESK_ = new QTabWidget(central);
     tabVESK_->setObjectName("tabVESK");
     tabVESK_->addTab(buildLeagueTab(), "&League Data");
-    // The team tabs are filled by the team display.
-    const char* pages[][2] = {{"pgTeam", "&Team Data"}, {"pgRoster", "&Roster / Lines"}, {"pgStrategies", "&Strategies"}};
-    for (const auto& p : pages) {
-        auto* page = new QWidget(tabVESK_);
-        page->setObjectName(p[0]);
-        tabVESK_->addTab(page, p[1]);
-    }
+    // The team tabs, filled by the team display.
+    teamDataPage_ = new TeamDataPage(tabVESK_);
+    teamDataPage_->setObjectName("pgTeam");
+    tabVESK_->addTab(teamDataPage_, "&Team Data");
+    rosterPage_ = new vkr::ui::RosterLinesPage(tabVESK_);
+    rosterPage_->setObjectName("pgRoster");
+    tabVESK_->addTab(rosterPage_, "&Roster / Lines");
+    strategiesPage_ = new StrategiesPage(tabVESK_);
+    strategiesPage_->setObjectName("pgStrategies");
+    tabVESK_->addTab(strategiesPage_, "&Strategies");
     outer->addWidget(tabVESK_, 1);
     setCentralWidget(central);
 

@@ -19,6 +19,11 @@ class QComboBox;
 class QLineEdit;
 class QPrinter;
 class QTabWidget;
+class StrategiesPage;
+class TeamDataPage;
+namespace vkr::ui {
+class RosterLinesPage;
+} // namespace vkr::ui
 
 class frmVKRComm : public QMainWindow {
     Q_OBJECT
@@ -84,6 +89,9 @@ public:
     QComboBox* cmbCode() const { return cmbCode_; }
     QTabWidget* tabVESK() const { return tabVESK_; }
     MainMenus* menus() const { return menus_; }
+    TeamDataPage* teamDataPage() const { return teamDataPage_; }
+    vkr::ui::RosterLinesPage* rosterPage() const { return rosterPage_; }
+    StrategiesPage* strategiesPage() const { return strategiesPage_; }
     const vkr::RecentLeagues& recentLeagues() const { return recent_; }
     bool teamSelected() const;
     QPrinter& printer();
@@ -128,6 +136,9 @@ private:
     QLineEdit* txtPath_ = nullptr;
     QComboBox* cmbCode_ = nullptr;
     QTabWidget* tabVESK_ = nullptr;
+    TeamDataPage* teamDataPage_ = nullptr;
+    vkr::ui::RosterLinesPage* rosterPage_ = nullptr;
+    StrategiesPage* strategiesPage_ = nullptr;
 
     QLineEdit* txtLgName_ = nullptr;
     std::array<QLineEdit*, 4> txtConfName_{};
