@@ -3,6 +3,7 @@
 // At start-up a league of 100 teams and 10,000 players is generated in a
 // temporary directory. Each record benchmark is printed again at the end
 // beside its raw-read baseline; that ratio is the figure that matters.
+#include "RawRead.h"
 #include "demoleague/DemoLeague.h"
 
 #include "common/League.h"
@@ -48,25 +49,7 @@ struct BenchLeague {
 
 BenchLeague* bench = nullptr;
 
-// The whole file in one read, into a buffer kept between iterations.
-std::size_t rawRead(const std::string& path, std::vector<char>& buf)
-{
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        throw std::runtime_error("cannot open " + path);
-    struct stat st {};
-    ::fstat(fd, &st);
-    buf.resize(static_cast<std::size_t>(st.st_size));
-    std::size_t done = 0;
-    while (done < buf.size()) {
-        const ssize_t r = ::pread(fd, buf.data() + done, buf.size() - done, static_cast<off_t>(done));
-        if (r <= 0)
-            break;
-        done += static_cast<std::size_t>(r);
-    }
-    ::close(fd);
-    return done;
-}
+using vkrbench::rawRead;
 
 void BM_RawRead_TeamAndPlayerFiles(benchmark::State& state)
 {

@@ -11,6 +11,8 @@
 #include "lines/RosterMarks.h"
 
 #include <QTemporaryDir>
+#include "RawRead.h"
+
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -108,17 +110,7 @@ void BM_RawPlayerFileRead(benchmark::State& state)
     const std::string path = b.league.playerFile().path();
     std::vector<char> buf;
     for (auto _ : state) {
-        const int fd = ::open(path.c_str(), O_RDONLY);
-        const off_t size = ::lseek(fd, 0, SEEK_END);
-        buf.resize(static_cast<std::size_t>(size));
-        std::size_t done = 0;
-        while (done < buf.size()) {
-            const ssize_t r = ::pread(fd, buf.data() + done, buf.size() - done, static_cast<off_t>(done));
-            if (r <= 0)
-                break;
-            done += static_cast<std::size_t>(r);
-        }
-        ::close(fd);
+        vkrbench::rawRead(path, buf);
         benchmark::DoNotOptimize(buf.data());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(buf.size()));

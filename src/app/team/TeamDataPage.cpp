@@ -1,5 +1,7 @@
 #include "TeamDataPage.h"
 
+#include "common/WinColourQt.h"
+
 #include "TeamBoxes.h"
 #include "common/WinColour.h"
 #include "team/TeamColours.h"
@@ -21,7 +23,6 @@ namespace {
 const char* const StatCaptions[14] = {"GP",  "W",   "L",       "T",       "Pts",    "GF",     "GA",
                                       "PPA", "PPG", "Opp PPA", "Opp PPG", "PP Min", "SH Min", "Tot PIM"};
 
-QColor fromWinColour(vkr::WinColour c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
 QLabel* caption(const QString& text, QWidget* buddy = nullptr)
 {
@@ -201,8 +202,8 @@ void TeamDataPage::showCityColours()
     QPalette p = txtCity_->palette();
     const QVariant fore = cmbForeColor_->currentData();
     const QVariant back = cmbBackColor_->currentData();
-    p.setColor(QPalette::Text, fromWinColour(fore.isValid() ? fore.toUInt() : vkr::NoForeColor));
-    p.setColor(QPalette::Base, fromWinColour(back.isValid() ? back.toUInt() : vkr::NoBackColor));
+    p.setColor(QPalette::Text, vkr::ui::toQColor(fore.isValid() ? fore.toUInt() : vkr::NoForeColor));
+    p.setColor(QPalette::Base, vkr::ui::toQColor(back.isValid() ? back.toUInt() : vkr::NoBackColor));
     txtCity_->setPalette(p);
 }
 

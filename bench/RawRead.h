@@ -1,0 +1,33 @@
+#pragma once
+// The yardstick of the benchmarks: a whole file's bytes in one read.
+
+#include <fcntl.h>
+#include <stdexcept>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace vkrbench {
+
+// Reads the file into buf (kept between iterations); returns the bytes read.
+inline std::size_t rawRead(const std::string& path, std::vector<char>& buf)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        throw std::runtime_error("cannot open " + path);
+    struct stat st {};
+    ::fstat(fd, &st);
+    buf.resize(static_cast<std::size_t>(st.st_size));
+    std::size_t done = 0;
+    while (done < buf.size()) {
+        const ssize_t r = ::pread(fd, buf.data() + done, buf.size() - done, static_cast<off_t>(done));
+        if (r <= 0)
+            break;
+        done += static_cast<std::size_t>(r);
+    }
+    ::close(fd);
+    return done;
+}
+
+} // namespace vkrbench
