@@ -5,6 +5,7 @@
 #include "common/Dialogs.h"
 #include "common/League.h"
 #include "common/SharedState.h"
+#include "lines/RosterLinesPage.h"
 #include "mainwindow/MainOptions.h"
 
 #include <QComboBox>
@@ -69,6 +70,7 @@ void frmVKRComm::mnuOptIgnore_Click()
     o.toggleIgnoreWarnings();
     IgnoreWarnings = o.ignoreWarnings;
     IgnoreErrors = o.ignoreErrors;
+    rosterPage_->setIgnoreErrors(IgnoreErrors);
 }
 
 void frmVKRComm::mnuOptIgnoreErr_Click()
@@ -77,4 +79,5 @@ void frmVKRComm::mnuOptIgnoreErr_Click()
     o.toggleIgnoreErrors();
     IgnoreWarnings = o.ignoreWarnings;
     IgnoreErrors = o.ignoreErrors;
+    rosterPage_->setIgnoreErrors(IgnoreErrors);
 }

@@ -152,21 +152,6 @@ void frmVKRComm::fillDivisionList()
     list->addItem("(None)", 0);
 }
 
-void frmVKRComm::FillTeamLists()
-{
-    cmbCode_->clear();
-    currentLeague().forEachTeam([this](int recNo, const vkr::TeamRecord& t) {
-        cmbCode_->addItem(vkr::fromCp1252(vkr::TrimNull(t.TeamCode())), recNo);
-    });
-    ClearTeamDisplay();
-}
-
-void frmVKRComm::ClearTeamDisplay()
-{
-    cmbCode_->setCurrentIndex(-1);
-    TeamDirty = false;
-}
-
 // Only the league's own files are closed; files other windows hold stay open.
 void frmVKRComm::CloseAllFiles()
 {
@@ -188,7 +173,7 @@ void frmVKRComm::showNoLeague()
     ResetTabs();
     fillLeagueTab(vkr::LeagueRecord());
     LeagueRec = vkr::LeagueRecord();
-    cmbCode_->clear();
+    FillTeamLists();
     shared().FunctionsLocked = false;
     TeamDirty = false;
     LeagueDirty = false;

@@ -30,6 +30,7 @@ frmVKRComm::frmVKRComm(QWidget* parent) : QMainWindow(parent)
     buildWindow();
     menus_ = new MainMenus(this, [this] { return menuState(); });
     connectCommands();
+    connectTeamDisplay();
     showRecentMenu();
 }
 
@@ -52,12 +53,6 @@ void frmVKRComm::buildWindow()
     txtPath_->setReadOnly(true);
     txtPath_->setFocusPolicy(Qt::ClickFocus);
     top->addWidget(txtPath_, 1);
-    top->addSpacing(16);
-    top->addWidget(new QLabel("Team:", central));
-    cmbCode_ = new QComboBox(central);
-    cmbCode_->setObjectName("cmbCode");
-    cmbCode_->setMinimumContentsLength(6);
-    top->addWidget(cmbCode_);
     outer->addLayout(top);
 
     tabVESK_ = new QTabWidget(central);
@@ -66,6 +61,11 @@ void frmVKRComm::buildWindow()
     // The team tabs, filled by the team display.
     teamDataPage_ = new TeamDataPage(tabVESK_);
     teamDataPage_->setObjectName("pgTeam");
+    // The team code list stands in the frame "Franchise".
+    cmbCode_ = new QComboBox(teamDataPage_);
+    cmbCode_->setObjectName("cmbCode");
+    cmbCode_->setMinimumContentsLength(6);
+    teamDataPage_->placeCodeSelector(cmbCode_);
     tabVESK_->addTab(teamDataPage_, "&Team Data");
     rosterPage_ = new vkr::ui::RosterLinesPage(tabVESK_);
     rosterPage_->setObjectName("pgRoster");

@@ -13,10 +13,12 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QPoint;
 class QPrinter;
 class QTabWidget;
 class StrategiesPage;
@@ -163,4 +165,27 @@ private:
     vkr::RecentLeagues recent_;
     std::unique_ptr<QPrinter> printer_;
     bool unloaded_ = false;
+
+    // The shown team: its display, the two team lists and the one switch
+    // between teams (TeamDisplay.cpp, TeamSwitch.cpp).
+public:
+    // Shows team record recNo, the ItemData of the selected cmbCode entry;
+    // the caller clears TeamDirty afterwards.
+    void DisplayTeam(int recNo);
+    // The team switch: runs on every change of cmbCode's selection and is
+    // called directly to show the selected team again.
+    void cmbCode_Click();
+    // The roster grid's last row at the last display.
+    int RosterRowCount = 1;
+
+private:
+    void connectTeamDisplay();
+    void clearTeamPages();
+    void restorePreviousTeam();
+    void endTeamSwitch();
+    void showPlayerMenu(int row, const QPoint& pos);
+    std::vector<int> divisionItemData() const;
+
+    int PrevTeamIndex = 0;
+    bool RestoringTeam = false;
 };

@@ -211,6 +211,12 @@ vkr::TeamForm StrategiesPage::collect() const
     return form;
 }
 
+void StrategiesPage::clear()
+{
+    boxes_->fill(vkr::TeamForm());
+    boxes_->clearTexts();
+}
+
 QWidget* StrategiesPage::control(const QString& name) const { return findChild<QWidget*>(name); }
 
 void StrategiesPage::showStrategyPage(int page) { tabStrategy_->setCurrentIndex(page); }

@@ -27,6 +27,8 @@ public:
     void fill(const vkr::TeamForm& form);
     // The page's controls into a form (only the names this page holds).
     vkr::TeamForm collect() const;
+    // No team shown: every box empty, every check box cleared.
+    void clear();
 
     // Any control of the page by objectName (boxes, frames, tabStrategy).
     QWidget* control(const QString& name) const;

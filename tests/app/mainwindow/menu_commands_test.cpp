@@ -32,7 +32,7 @@ TEST_F(MenuCommands, UndoReadsTheLeagueAgainThenTheTeam)
     w->cmbCode()->setCurrentIndex(1);
     w->TeamDirty = true;
     w->mnuEditUndo_Click();
-    EXPECT_EQ(shown, std::vector<int>{3});
+    EXPECT_EQ(shown, std::vector<int>{w->cmbCode()->itemData(1).toInt()});
     EXPECT_FALSE(w->TeamDirty);
 }
 

@@ -1,5 +1,7 @@
 #include "MainWindowFixture.h"
 
+#include <set>
+
 #include <QComboBox>
 #include <QDir>
 
@@ -45,7 +47,10 @@ TEST_F(StartupShutdown, FirstStartOpensTheFolderOfTheChosenFile)
     EXPECT_EQ(w->recentLeagues().entry(1), dir);
     EXPECT_EQ(w->txtLgName()->text(), "Test League");
     EXPECT_EQ(w->cmbCode()->count(), 3);
-    EXPECT_EQ(w->cmbCode()->itemData(0).toInt(), 2);
+    std::set<int> records;
+    for (int i = 0; i < w->cmbCode()->count(); ++i)
+        records.insert(w->cmbCode()->itemData(i).toInt());
+    EXPECT_EQ(records, (std::set<int>{2, 3, 4}));
     EXPECT_EQ(w->cmbCode()->currentIndex(), -1);
     EXPECT_TRUE(w->tabVESK()->isTabEnabled(frmVKRComm::TeamTab));
     EXPECT_FALSE(w->tabVESK()->isTabEnabled(frmVKRComm::RosterTab));

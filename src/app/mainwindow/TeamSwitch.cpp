@@ -1,0 +1,96 @@
+// Choosing the shown team: the code list's switch with its save question,
+// the Roster / Lines page's chooser, and what the team pages report back to
+// the window (edits, focus requests, the grids' pop-up menus).
+#include "frmVKRComm.h"
+
+#include "common/Dialogs.h"
+#include "common/League.h"
+#include "common/PlayerReader.h"
+#include "common/SharedState.h"
+#include "lines/RosterLinesPage.h"
+#include "team/StrategiesPage.h"
+#include "team/TeamDataPage.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QMenu>
+
+using vkr::ui::currentLeague;
+using vkr::ui::shared;
+
+void frmVKRComm::connectTeamDisplay()
+{
+    // Every change of the selection, by the user or by another window
+    // setting it (-1, then the entry), is one pass of the switch.
+    connect(cmbCode_, &QComboBox::currentIndexChanged, this, [this] { cmbCode_Click(); });
+    // The page's chooser raises nothing when the switch sets it, so one
+    // choice there makes one switch here.
+    connect(rosterPage_, &vkr::ui::RosterLinesPage::teamChosen, this,
+            [this](int index) { cmbCode_->setCurrentIndex(index); });
+
+    connect(teamDataPage_, &TeamDataPage::changed, this, [this] { TeamDirty = true; });
+    connect(strategiesPage_, &StrategiesPage::changed, this, [this] { TeamDirty = true; });
+    connect(rosterPage_, &vkr::ui::RosterLinesPage::changed, this, [this] { TeamDirty = true; });
+    connect(teamDataPage_, &TeamDataPage::teamSelectorFocusRequested, this,
+            [this] { cmbCode_->setFocus(Qt::OtherFocusReason); });
+
+    connect(rosterPage_, &vkr::ui::RosterLinesPage::rosterMenuRequested, this, &frmVKRComm::showPlayerMenu);
+    connect(rosterPage_, &vkr::ui::RosterLinesPage::linesMenuRequested, this,
+            [this](int, int, const QPoint& pos) { menus_->menu("mnuLines")->popup(pos); });
+
+    rosterPage_->setPlayerReader(vkr::playerReader(currentLeague()));
+    displayTeamHook = [this](int recNo) { DisplayTeam(recNo); };
+}
+
+void frmVKRComm::cmbCode_Click()
+{
+    if (cmbCode_->currentText().isEmpty())
+        TeamDirty = false;  // a cleared selection never asks
+
+    if (TeamDirty && !RestoringTeam) {
+        const vkr::ui::Answer a = shared().AutoSaveOn
+                                      ? vkr::ui::Answer::Yes
+                                      : vkr::ui::dialogs().message(this, "Save changes first?",
+                                                                   vkr::ui::Buttons::YesNoCancel,
+                                                                   vkr::ui::Icon::Question);
+        if (a == vkr::ui::Answer::Cancel || (a == vkr::ui::Answer::Yes && !SaveLeague(false))) {
+            restorePreviousTeam();
+            return;
+        }
+    }
+
+    if (!RestoringTeam) {
+        if (cmbCode_->currentIndex() > -1)
+            DisplayTeam(cmbCode_->currentData().toInt());
+        else
+            clearTeamPages();
+        TeamDirty = false;  // undoes the marks the filling left
+    }
+    endTeamSwitch();
+}
+
+// Both choosers back on the team still shown, its edits kept. Setting the
+// list runs the switch once more, which only records the restored entry;
+// when the entry was still selected it does not run, and that is done here.
+void frmVKRComm::restorePreviousTeam()
+{
+    RestoringTeam = true;
+    cmbCode_->setCurrentIndex(PrevTeamIndex);
+    rosterPage_->setTeamIndex(PrevTeamIndex);
+    if (RestoringTeam)
+        endTeamSwitch();
+}
+
+void frmVKRComm::endTeamSwitch()
+{
+    RestoringTeam = false;
+    PrevTeamIndex = cmbCode_->currentIndex();
+    rosterPage_->setTeamIndex(PrevTeamIndex);
+}
+
+void frmVKRComm::showPlayerMenu(int row, const QPoint& pos)
+{
+    if (QAction* active = menus_->action("mnuPlyrActive"))
+        active->setText(rosterPage_->activeMenuCaption(row));
+    menus_->menu("mnuPlyr")->popup(pos);
+}
