@@ -1,0 +1,269 @@
+#include "TeamWindowFixture.h"
+
+#include "lines/LinesGridView.h"
+#include "lines/RosterGridView.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QStandardItemModel>
+
+using vkr::ui::currentLeague;
+using vkr::ui::shared;
+
+namespace vkrtest {
+namespace {
+
+class TeamDisplay : public TeamWindowTest {};
+
+TEST_F(TeamDisplay, TeamListsHoldEveryTeamInCodeOrderAndStayAligned)
+{
+    // Codes out of file order and of mixed case; one code shorter than three.
+    const std::string codes[4] = {std::string("ZZZ\0", 4), std::string("abc\0", 4), std::string("MMM\0", 4),
+                                  std::string("Bq\0\0", 4)};
+    const char* cities[4] = {"Zeta", "Alpha", "Middle", "Bravo"};
+    startOn(makeTeamLeague("Lg", [&](vkr::League& lg) {
+        for (int t = 0; t < 4; ++t) {
+            vkr::TeamRecord r = lg.readTeam(t + 2);
+            r.setTeamCode(codes[t]);
+            r.setCity(std::string(cities[t]) + '\0');
+            lg.writeTeam(t + 2, r);
+        }
+    }));
+
+    const QStringList expectCodes = {"abc", "Bq", "MMM", "ZZZ"};
+    const QStringList expectCities = {"Alpha", "Bravo", "Middle", "Zeta"};
+    const int expectRecords[4] = {3, 5, 4, 2};
+    QComboBox* code = w->cmbCode();
+    const QAbstractItemModel* rows = cboTeamLines()->model();
+    ASSERT_EQ(code->count(), 4);
+    ASSERT_EQ(rows->rowCount(), 4);
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(code->itemText(k), expectCodes[k]);
+        EXPECT_EQ(code->itemData(k).toInt(), expectRecords[k]);
+        EXPECT_EQ(rows->index(k, 0).data().toString(), expectCities[k]);
+        EXPECT_EQ(rows->index(k, 1).data().toString(), expectCodes[k]);
+    }
+    EXPECT_EQ(code->currentIndex(), -1);
+    EXPECT_EQ(cboTeamLines()->currentIndex(), -1);
+
+    // Row k of the page's chooser is entry k of the code list.
+    cboTeamLines()->setCurrentIndex(2);
+    EXPECT_EQ(code->currentIndex(), 2);
+    EXPECT_EQ(shared().CurrentTeamRecNo, 4);
+    EXPECT_EQ(teamBox("txtCity"), "Middle");
+}
+
+TEST_F(TeamDisplay, ChoosingATeamFillsTheThreeTabs)
+{
+    startOn(makeTeamLeague("Lg"));
+    for (int k = 0; k < w->cmbCode()->count(); ++k) {
+        SCOPED_TRACE(k);
+        w->cmbCode()->setCurrentIndex(k);
+        const int recNo = w->cmbCode()->itemData(k).toInt();
+        const vkr::TeamRecord stored = currentLeague().readTeam(recNo);
+        const auto& roster = w->rosterPage()->roster();
+
+        EXPECT_EQ(shared().CurrentTeamRecNo, recNo);
+        EXPECT_EQ(teamBox("txtCity"), storedCity(recNo));
+        EXPECT_EQ(static_cast<int>(roster.rows.size()), playersOf(k));
+        EXPECT_GT(roster.rows.size(), 0u);
+        EXPECT_EQ(w->RosterRowCount, roster.lastRow());
+        EXPECT_EQ(w->rosterPage()->rosterGrid()->rowCount(), static_cast<int>(roster.rows.size()));
+        EXPECT_EQ(w->rosterPage()->lineSlots(), vkr::LineSlots::fromTeam(stored));
+        EXPECT_EQ(cboTeamLines()->currentIndex(), k);
+        EXPECT_TRUE(w->tabVESK()->isTabEnabled(frmVKRComm::RosterTab));
+        EXPECT_TRUE(w->tabVESK()->isTabEnabled(frmVKRComm::StrategyTab));
+        EXPECT_TRUE(w->teamSelected());
+        EXPECT_FALSE(w->TeamDirty);
+    }
+}
+
+TEST_F(TeamDisplay, ClearTeamDisplayLeavesNothingOfTheTeamBehind)
+{
+    startOn(makeTeamLeague("Lg"));
+    w->cmbCode()->setCurrentIndex(0);
+    ASSERT_FALSE(w->rosterPage()->roster().rows.empty());
+    editCity("Edited");
+
+    w->ClearTeamDisplay();
+
+    vkr::ui::RosterLinesPage* page = w->rosterPage();
+    EXPECT_EQ(w->cmbCode()->currentIndex(), -1);
+    EXPECT_EQ(cboTeamLines()->currentIndex(), -1);
+    EXPECT_TRUE(page->roster().rows.empty());
+    EXPECT_EQ(page->rosterGrid()->rowCount(), 0);
+    EXPECT_EQ(w->RosterRowCount, 1);
+    EXPECT_EQ(page->lineSlots(), vkr::LineSlots());
+    for (int line = 1; line <= vkr::NumLines; ++line)
+        for (int slot = 1; slot <= vkr::NumSlots; ++slot)
+            EXPECT_EQ(page->linesGrid()->cellText(line, slot), "") << line << "," << slot;
+    EXPECT_EQ(page->startingGoalie(), 0);
+    EXPECT_EQ(child<QComboBox>("cmbGoalie_0")->count(), 0);
+    EXPECT_EQ(teamBox("txtCity"), "");
+    EXPECT_EQ(teamBox("txtLGP"), "");
+    auto* pull = qobject_cast<QLineEdit*>(w->strategiesPage()->control("txtPull1"));
+    ASSERT_NE(pull, nullptr);
+    EXPECT_EQ(pull->text(), "");
+    EXPECT_FALSE(w->tabVESK()->isTabEnabled(frmVKRComm::RosterTab));
+    EXPECT_FALSE(w->tabVESK()->isTabEnabled(frmVKRComm::StrategyTab));
+    EXPECT_TRUE(w->tabVESK()->isTabEnabled(frmVKRComm::TeamTab));
+    EXPECT_EQ(shared().CurrentTeamRecNo, 0);
+    EXPECT_FALSE(w->TeamDirty);
+}
+
+// Stored values the window cannot show: colour indexes beyond the lists,
+// more divisions than the league can name, a player who ranks at no
+// position, line slots holding numbers that are no player of the roster.
+TEST_F(TeamDisplay, ValuesThatCannotBeShownShowEmptyAndWriteNothing)
+{
+    int unranked = 0, numPlayers = 0;
+    const QString dir = makeTeamLeague("Lg", [&](vkr::League& lg) {
+        vkr::LeagueRecord league = lg.readLeague();
+        league.setNumDivisions("9");
+        lg.writeLeague(league);
+
+        vkr::TeamRecord team = lg.readTeam(2);
+        team.setForeColor("99 ");
+        team.setBackColor("20 ");
+        team.setDivision("9");
+        lg.forEachPlayer([&](int recNo, const vkr::PlayerRecord& p) {
+            if (!unranked && p.TeamCode() == team.TeamCode().substr(0, 3))
+                unranked = recNo;
+        });
+        vkr::PlayerRecord p = lg.readPlayer(unranked);
+        for (int i = 1; i <= 6; ++i)
+            p.setPosRank(i, " ");
+        lg.writePlayer(unranked, p);
+        numPlayers = lg.numPlayers();
+
+        vkr::LineBlock line = team.Lines(1);
+        line.setC(static_cast<std::int16_t>(unranked));
+        line.setLW(static_cast<std::int16_t>(numPlayers + 2));
+        line.setRW(-5);
+        line.setLD(1);
+        line.setRD(30000);
+        line.setG(static_cast<std::int16_t>(numPlayers + 2));  // no goalie of the roster
+        team.setLines(1, line);
+        lg.writeTeam(2, team);
+    });
+    ASSERT_GT(unranked, 0);
+    const char* files[] = {"/LEAGUE.DAT", "/TEAMV3.DAT", "/PLAYERV2.DAT", "/PLAYER.NDX"};
+    std::vector<std::string> before;
+    for (const char* f : files)
+        before.push_back(readAll(dir.toStdString() + f));
+
+    startOn(dir);
+    const int index = w->cmbCode()->findData(2);
+    ASSERT_GE(index, 0);
+    w->cmbCode()->setCurrentIndex(index);
+
+    EXPECT_EQ(shared().CurrentTeamRecNo, 2);
+    EXPECT_EQ(child<QComboBox>("cmbForeColor")->currentIndex(), -1);
+    EXPECT_EQ(child<QComboBox>("cmbBackColor")->currentIndex(), -1);
+    auto* division = child<QComboBox>("cmbDivision");
+    EXPECT_EQ(division->count(), 9);
+    EXPECT_EQ(division->currentText(), "(None)");
+
+    const vkr::ui::RosterLinesPage* page = w->rosterPage();
+    const int row = page->roster().findRecNo(unranked);
+    ASSERT_GE(row, 2);
+    EXPECT_EQ(page->roster().cellText(row, vkr::ColPosRank), "");
+    EXPECT_EQ(page->linesGrid()->cellText(1, 1), page->rosterGrid()->text(row, vkr::ColPlayer));
+    for (int slot = 2; slot <= 5; ++slot)
+        EXPECT_EQ(page->linesGrid()->cellText(1, slot), "**NON-ROSTER**") << slot;
+    EXPECT_EQ(page->lineSlots().at(1, 2), numPlayers + 2);  // kept, not repaired
+    EXPECT_EQ(page->startingGoalie(), 0);
+    EXPECT_FALSE(w->TeamDirty);
+
+    for (std::size_t i = 0; i < std::size(files); ++i)
+        EXPECT_EQ(readAll(dir.toStdString() + files[i]), before[i]) << files[i];
+}
+
+TEST_F(TeamDisplay, EveryEditOfTheShownTeamMarksItChanged)
+{
+    startOn(makeTeamLeague("Lg"));
+    w->cmbCode()->setCurrentIndex(0);
+    struct Case {
+        const char* what;
+        std::function<void()> edit;
+    };
+    const Case cases[] = {
+        {"city typed", [&] { editCity("Elsewhere"); }},
+        {"colour chosen", [&] { child<QComboBox>("cmbForeColor")->setCurrentIndex(4); }},
+        {"strategy typed",
+         [&] { qobject_cast<QLineEdit*>(w->strategiesPage()->control("txtPull1"))->setText("45"); }},
+        {"lines cell cleared", [&] { w->rosterPage()->ClearLinesCell(); }},
+        {"player set inactive",
+         [&] {
+             w->rosterPage()->rosterGrid()->setCurrentGridRow(2);
+             w->rosterPage()->ToggleRosterPlayerActive();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        w->TeamDirty = false;
+        w->cmbCode_Click();  // shows the team again, unchanged
+        ASSERT_FALSE(w->TeamDirty);
+        c.edit();
+        EXPECT_TRUE(w->TeamDirty);
+    }
+}
+
+TEST_F(TeamDisplay, UndoShowsTheStoredTeamAgain)
+{
+    startOn(makeTeamLeague("Lg"));
+    w->cmbCode()->setCurrentIndex(1);
+    const int recNo = w->cmbCode()->itemData(1).toInt();
+    editCity("Edited");
+    w->rosterPage()->SelectLinesCell(1, 1);
+    w->rosterPage()->ClearLinesCell();
+
+    w->mnuEditUndo_Click();
+    EXPECT_EQ(teamBox("txtCity"), storedCity(recNo));
+    EXPECT_EQ(w->rosterPage()->lineSlots(), vkr::LineSlots::fromTeam(currentLeague().readTeam(recNo)));
+    EXPECT_FALSE(w->TeamDirty);
+}
+
+TEST_F(TeamDisplay, RightClicksPopTheGridsMenus)
+{
+    startOn(makeTeamLeague("Lg", [](vkr::League& lg) {
+        vkr::TeamRecord team = lg.readTeam(2);
+        vkr::LineBlock line = team.Lines(1);
+        line.setC(2);
+        line.setLW(0);
+        team.setLines(1, line);
+        lg.writeTeam(2, team);
+    }));
+    w->cmbCode()->setCurrentIndex(w->cmbCode()->findData(2));
+    vkr::ui::RosterLinesPage* page = w->rosterPage();
+    QMenu* plyr = w->menus()->menu("mnuPlyr");
+    QMenu* lines = w->menus()->menu("mnuLines");
+    const QPoint at(40, 40);
+
+    // The roster pop-up's active item follows the clicked row's box.
+    for (bool active : {true, false}) {
+        SCOPED_TRACE(active);
+        if (page->rosterGrid()->isActive(2) != active) {
+            page->rosterGrid()->setCurrentGridRow(2);
+            page->ToggleRosterPlayerActive();
+        }
+        emit page->rosterGrid()->menuRequested(2, vkr::ColPlayer, at);
+        EXPECT_TRUE(plyr->isVisible());
+        EXPECT_EQ(w->menus()->action("mnuPlyrActive")->text(), active ? "Set In&active" : "Set &Active");
+        plyr->hide();
+    }
+    // A title cell takes no player command.
+    emit page->rosterGrid()->menuRequested(1, vkr::ColPlayer, at);
+    EXPECT_FALSE(plyr->isVisible());
+
+    // The lines pop-up opens on a filled slot only.
+    emit page->linesGrid()->menuRequested(1, 2, at);
+    EXPECT_FALSE(lines->isVisible());
+    emit page->linesGrid()->menuRequested(1, 1, at);
+    EXPECT_TRUE(lines->isVisible());
+    lines->hide();
+}
+
+} // namespace
+} // namespace vkrtest

@@ -1,0 +1,136 @@
+#include "TeamWindowFixture.h"
+
+#include <optional>
+
+using vkr::ui::Answer;
+using vkr::ui::currentLeague;
+using vkr::ui::shared;
+
+namespace vkrtest {
+namespace {
+
+class TeamSwitch : public TeamWindowTest {};
+
+TEST_F(TeamSwitch, LeavingAnEditedTeamAsksAndKeepsItOnCancelOrAFailedSave)
+{
+    struct Case {
+        const char* what;
+        bool autoSave;
+        std::optional<Answer> answer;
+        bool saveSucceeds;
+        bool viaLinesChooser;
+        bool moves;  // the other team is shown afterwards
+        int saves;
+    };
+    const Case cases[] = {
+        {"No drops the edits", false, Answer::No, true, false, true, 0},
+        {"Yes saves first", false, Answer::Yes, true, true, true, 1},
+        {"Yes with a failing save stays", false, Answer::Yes, false, false, false, 1},
+        {"Cancel stays", false, Answer::Cancel, true, true, false, 0},
+        {"Autosave saves without asking", true, std::nullopt, true, false, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        startOn(makeTeamLeague(c.what));
+        shared().AutoSaveOn = c.autoSave;
+        int saves = 0;
+        w->saveTeamHook = [&] {
+            ++saves;
+            return c.saveSucceeds;
+        };
+        w->cmbCode()->setCurrentIndex(0);
+        const int first = w->cmbCode()->itemData(0).toInt();
+        editCity("Edited");
+        ASSERT_TRUE(w->TeamDirty);
+        dlg.clear();
+        if (c.answer)
+            dlg.answer(*c.answer);
+
+        if (c.viaLinesChooser)
+            cboTeamLines()->setCurrentIndex(1);
+        else
+            w->cmbCode()->setCurrentIndex(1);
+
+        ASSERT_EQ(dlg.asked().size(), c.answer ? 1u : 0u);
+        if (c.answer) {
+            EXPECT_EQ(dlg.last().text, "Save changes first?");
+            EXPECT_EQ(dlg.last().buttons, vkr::ui::Buttons::YesNoCancel);
+            EXPECT_EQ(dlg.last().icon, vkr::ui::Icon::Question);
+        }
+        EXPECT_EQ(saves, c.saves);
+        const int shownIndex = c.moves ? 1 : 0;
+        EXPECT_EQ(w->cmbCode()->currentIndex(), shownIndex);
+        EXPECT_EQ(cboTeamLines()->currentIndex(), shownIndex);
+        if (c.moves) {
+            const int recNo = w->cmbCode()->itemData(1).toInt();
+            EXPECT_EQ(shared().CurrentTeamRecNo, recNo);
+            EXPECT_EQ(teamBox("txtCity"), storedCity(recNo));
+            EXPECT_FALSE(w->TeamDirty);
+        } else {
+            // Nothing reloaded: the edits stay on screen and still count.
+            EXPECT_EQ(shared().CurrentTeamRecNo, first);
+            EXPECT_EQ(teamBox("txtCity"), "Edited");
+            EXPECT_TRUE(w->TeamDirty);
+            // The next choice asks again and can leave.
+            dlg.answer(Answer::No);
+            w->cmbCode()->setCurrentIndex(2);
+            EXPECT_EQ(dlg.asked().size(), 2u);
+            EXPECT_EQ(w->cmbCode()->currentIndex(), 2);
+            EXPECT_EQ(cboTeamLines()->currentIndex(), 2);
+            EXPECT_FALSE(w->TeamDirty);
+        }
+        EXPECT_EQ(dlg.pending(), 0u);
+        w.reset();
+        shared() = {};
+    }
+}
+
+TEST_F(TeamSwitch, ReloadingTheShownTeamWithCancelKeepsItsEdits)
+{
+    startOn(makeTeamLeague("Lg"));
+    w->cmbCode()->setCurrentIndex(1);
+    editCity("Edited");
+
+    dlg.answer(Answer::Cancel);
+    w->cmbCode_Click();
+    EXPECT_EQ(teamBox("txtCity"), "Edited");
+    EXPECT_TRUE(w->TeamDirty);
+    EXPECT_EQ(w->cmbCode()->currentIndex(), 1);
+
+    dlg.answer(Answer::No);
+    w->cmbCode_Click();
+    EXPECT_EQ(teamBox("txtCity"), storedCity(w->cmbCode()->itemData(1).toInt()));
+    EXPECT_FALSE(w->TeamDirty);
+    EXPECT_EQ(dlg.asked().size(), 2u);
+}
+
+// Other windows show a team again by unselecting the list, then selecting
+// the team's entry: no question, and the team is read afresh.
+TEST_F(TeamSwitch, UnselectingThenSelectingShowsTheTeamReadAfresh)
+{
+    startOn(makeTeamLeague("Lg"));
+    w->cmbCode()->setCurrentIndex(2);
+    const int recNo = w->cmbCode()->itemData(2).toInt();
+    editCity("Edited");
+    vkr::TeamRecord stored = currentLeague().readTeam(recNo);
+    stored.setCity(std::string("Renamed") + '\0');
+    currentLeague().writeTeam(recNo, stored);
+
+    w->cmbCode()->setCurrentIndex(-1);
+    EXPECT_TRUE(dlg.asked().empty());
+    EXPECT_FALSE(w->TeamDirty);
+    EXPECT_EQ(cboTeamLines()->currentIndex(), -1);
+    EXPECT_EQ(teamBox("txtCity"), "");
+    EXPECT_TRUE(w->rosterPage()->roster().rows.empty());
+    EXPECT_EQ(w->rosterPage()->lineSlots(), vkr::LineSlots());
+
+    w->cmbCode()->setCurrentIndex(2);
+    EXPECT_EQ(teamBox("txtCity"), "Renamed");
+    EXPECT_EQ(shared().CurrentTeamRecNo, recNo);
+    EXPECT_EQ(cboTeamLines()->currentIndex(), 2);
+    EXPECT_FALSE(w->TeamDirty);
+    EXPECT_TRUE(dlg.asked().empty());
+}
+
+} // namespace
+} // namespace vkrtest
