@@ -158,6 +158,9 @@ void ShiftForecheckBoxes::collectValues(TeamForm& form) const
     for (int i = 0; i < ShiftLines; ++i)
         for (QLineEdit* box : {fwd_[i], def_[i]})
             form.setText(toCp1252(box->objectName()), toCp1252(box->text()));
+    // The totals are what the team validation checks.
+    for (QLineEdit* box : {totFwd_, totDef_})
+        form.setText(toCp1252(box->objectName()), toCp1252(box->text()));
     for (const auto& mode : fchk_)
         for (QLineEdit* box : mode) {
             const std::string name = toCp1252(box->objectName());

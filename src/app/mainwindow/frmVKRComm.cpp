@@ -31,6 +31,7 @@ frmVKRComm::frmVKRComm(QWidget* parent) : QMainWindow(parent)
     menus_ = new MainMenus(this, [this] { return menuState(); });
     connectCommands();
     connectTeamDisplay();
+    connectTeamSave();
     showRecentMenu();
 }
 

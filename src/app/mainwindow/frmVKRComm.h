@@ -59,6 +59,11 @@ public:
     // True when the caller may go on with its command.
     bool PromptSaveChanges(const QString& question, bool clear);
     void SaveChanges();
+    // The shown team's save (validation, then its record and its players'
+    // Active flags): SaveLeague's first step while TeamDirty is set.
+    bool SaveTeam();
+    // Hooks the team save into SaveLeague.
+    void connectTeamSave();
 
     // Frames enabled per tab.
     void tabVESK_Switch(int newTab);
