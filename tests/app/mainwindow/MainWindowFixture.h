@@ -12,11 +12,14 @@
 #include "mainwindow/frmVKRComm.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QSettings>
 #include <QTabWidget>
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <memory>
+#include <unistd.h>
 
 namespace vkrtest {
 
@@ -53,6 +56,23 @@ inline vkr::LeagueRecord fixtureLeagueRecord()
     r.setInjuries("Y");
     r.setSiren("N");
     return r;
+}
+
+// Makes every later write to the open file fail: its descriptor is swapped
+// for a read-only one of the same file.
+inline void makeWritesFail(const QString& path)
+{
+    const QString target = QFileInfo(path).canonicalFilePath();
+    for (int fd = 3; fd < 1024; ++fd) {
+        if (QFileInfo(QStringLiteral("/proc/self/fd/%1").arg(fd)).symLinkTarget() != target)
+            continue;
+        const int ro = ::open(path.toLocal8Bit().constData(), O_RDONLY);
+        ASSERT_GE(ro, 0);
+        ASSERT_GE(::dup2(ro, fd), 0);
+        ::close(ro);
+        return;
+    }
+    FAIL() << "open file not found: " << path.toStdString();
 }
 
 inline std::string recordBytes(const vkr::LeagueRecord& r)

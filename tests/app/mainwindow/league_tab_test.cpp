@@ -2,10 +2,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
-#include <QFileInfo>
 #include <QTest>
-#include <fcntl.h>
-#include <unistd.h>
 
 using vkr::ui::Answer;
 using vkr::ui::currentLeague;
@@ -13,23 +10,6 @@ using vkr::ui::shared;
 
 namespace vkrtest {
 namespace {
-
-// Makes every later write to the open file fail: its descriptor is swapped
-// for a read-only one of the same file.
-void makeWritesFail(const QString& path)
-{
-    const QString target = QFileInfo(path).canonicalFilePath();
-    for (int fd = 3; fd < 1024; ++fd) {
-        if (QFileInfo(QStringLiteral("/proc/self/fd/%1").arg(fd)).symLinkTarget() != target)
-            continue;
-        const int ro = ::open(path.toLocal8Bit().constData(), O_RDONLY);
-        ASSERT_GE(ro, 0);
-        ASSERT_GE(::dup2(ro, fd), 0);
-        ::close(ro);
-        return;
-    }
-    FAIL() << "open file not found: " << path.toStdString();
-}
 
 class LeagueTab : public MainWindowTest {
 protected:
