@@ -106,7 +106,8 @@ bool frmVKRComm::SaveTeam()
     };
     asked.stopped = [this](const vkr::TeamFinding& f) {
         if (f.kind == vkr::FindingKind::Error) {
-            // The blank city is reported from where the user stands, then the page follows.
+            // The blank city is reported from where the user stands, then the
+            // page follows; the focus comes last so that it lands on a shown box.
             const bool pageFirst = f.rule != vkr::TeamRule::CityBlank;
             if (pageFirst)
                 showPage(*this, f);
