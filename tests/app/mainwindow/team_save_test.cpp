@@ -1,13 +1,8 @@
 #include "MainWindowFixture.h"
 
-#include "common/TextRoutines.h"
 #include "lines/LinesGridView.h"
-#include "lines/RosterBuild.h"
 #include "lines/RosterGridView.h"
 #include "lines/RosterLinesPage.h"
-#include "team/StrategiesPage.h"
-#include "team/TeamDataPage.h"
-#include "team/TeamDisplay.h"
 
 #include <QComboBox>
 #include <algorithm>
@@ -39,26 +34,12 @@ protected:
         return QString::fromStdString(dir);
     }
 
-    // Shows team record recNo on the three team pages as the team display does.
+    // Chooses team record recNo in the team code list, which shows it.
     void showTeam(int recNo)
     {
-        vkr::League& lg = currentLeague();
-        const vkr::TeamRecord rec = lg.readTeam(recNo);
-        const vkr::TeamRoster roster = vkr::buildTeamRoster(lg, vkr::TrimNull(rec.TeamCode()));
-        auto* division = child<QComboBox>("cmbDivision");
-        std::vector<int> divisions;
-        for (int i = 0; i < division->count(); ++i)
-            divisions.push_back(division->itemData(i).toInt());
-        const vkr::TeamDisplay shown = vkr::teamFormFromRecord(rec, divisions, roster.goalies);
-        w->teamDataPage()->fill(shown.form);
-        w->strategiesPage()->fill(shown.form);
-        w->rosterPage()->showTeam(roster, rec);
-        w->rosterPage()->showShiftsAndForecheck(shown.form);
-        shared().CurrentTeamRecNo = recNo;
         w->cmbCode()->setCurrentIndex(w->cmbCode()->findData(recNo));
-        w->tabVESK()->setTabEnabled(frmVKRComm::RosterTab, true);
-        w->tabVESK()->setTabEnabled(frmVKRComm::StrategyTab, true);
-        w->TeamDirty = false;
+        ASSERT_EQ(shared().CurrentTeamRecNo, recNo);
+        ASSERT_FALSE(w->TeamDirty);
     }
 
     std::string file(const QString& dir, const char* name) const { return readAll(dir.toStdString() + "/" + name); }
@@ -123,13 +104,14 @@ std::string withTeam(std::string file, int recNo, const vkr::TeamRecord& rec)
 
 TEST_F(TeamSave, AnEditedTeamIsWrittenByEverySaveAndReadsBackTheSame)
 {
-    enum class Route { FileSave, AutoSave, ShutDownQuestion };
+    enum class Route { FileSave, AutoSave, TeamSwitchQuestion, ShutDownQuestion };
     const struct {
         const char* what;
         Route route;
     } routes[] = {
         {"File > Save", Route::FileSave},
         {"Autosave answers the save question", Route::AutoSave},
+        {"question before a team switch answered Yes", Route::TeamSwitchQuestion},
         {"shut-down question answered Yes", Route::ShutDownQuestion},
     };
     for (const auto& c : routes) {
@@ -200,6 +182,10 @@ TEST_F(TeamSave, AnEditedTeamIsWrittenByEverySaveAndReadsBackTheSame)
             shared().AutoSaveOn = true;
             EXPECT_TRUE(w->PromptSaveChanges("Save changes now?", true));
             break;
+        case Route::TeamSwitchQuestion:
+            dlg.answer(Answer::Yes);
+            showTeam(ShownTeam + 1);
+            break;
         case Route::ShutDownQuestion: {
             dlg.answer(Answer::Yes);
             bool cancel = false;
@@ -208,7 +194,7 @@ TEST_F(TeamSave, AnEditedTeamIsWrittenByEverySaveAndReadsBackTheSame)
             break;
         }
         }
-        EXPECT_EQ(dlg.messages().size(), c.route == Route::ShutDownQuestion ? 1 : 0)
+        EXPECT_EQ(dlg.messages().size(), c.route == Route::FileSave || c.route == Route::AutoSave ? 0 : 1)
             << dlg.messages().join("|").toStdString();
         EXPECT_FALSE(w->TeamDirty);
 
