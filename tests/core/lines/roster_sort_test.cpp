@@ -9,7 +9,7 @@ using vkrtest::makePlayer;
 
 namespace {
 
-struct Spec {
+struct PlayerRow {
     const char* name;
     const char* pos;
     int goals, points;
@@ -17,11 +17,11 @@ struct Spec {
 };
 
 // Rows in the order given, record numbers 2, 3, ... so the order is visible.
-Roster rosterOf(const std::vector<Spec>& specs)
+Roster rosterOf(const std::vector<PlayerRow>& rows)
 {
     Roster r;
     int recNo = 2;
-    for (const Spec& s : specs) {
+    for (const PlayerRow& s : rows) {
         PlayerRecord p = makePlayer(s.name, s.pos, "1     ");
         auto st = p.RealStats();
         st.setGoals(static_cast<std::uint8_t>(s.goals));
@@ -41,7 +41,7 @@ std::vector<int> order(const Roster& r)
     return v;
 }
 
-const std::vector<Spec> Players = {
+const std::vector<PlayerRow> Players = {
     {"Dahl", "LW", 10, 30, true},  // 2
     {"adams", "C", 20, 30, true},  // 3
     {"Cole", "LW", 10, 50, false}, // 4
@@ -77,7 +77,7 @@ TEST(RosterSort, OneTwoAndThreeKeysKeepEqualRowsInOrder)
 
 TEST(RosterSort, LargeRosterKeepsEqualRowsInOrder)
 {
-    std::vector<Spec> many;
+    std::vector<PlayerRow> many;
     for (int i = 0; i < 60; ++i)
         many.push_back({"Same", i % 2 ? "C" : "LW", i % 3, 10, true});
     Roster r = rosterOf(many);
