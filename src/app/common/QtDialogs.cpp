@@ -28,6 +28,14 @@ QMessageBox::Icon qtIcon(Icon icon)
     return QMessageBox::NoIcon;
 }
 
+// Where a file dialog starts: the directory, with the proposed file name.
+QString startPath(const FileDialogRequest& r)
+{
+    if (r.fileName.isEmpty())
+        return r.directory;
+    return r.directory.isEmpty() ? r.fileName : r.directory + "/" + r.fileName;
+}
+
 } // namespace
 
 Dialogs& dialogs()
@@ -87,10 +95,7 @@ std::optional<QString> QtDialogs::input(QWidget* parent, const QString& prompt, 
 
 std::optional<QString> QtDialogs::openFile(QWidget* parent, const FileDialogRequest& r)
 {
-    QString start = r.directory;
-    if (!r.fileName.isEmpty())
-        start = start.isEmpty() ? r.fileName : start + "/" + r.fileName;
-    QString f = QFileDialog::getOpenFileName(parent, r.title, start, qtFilter(r.filter));
+    QString f = QFileDialog::getOpenFileName(parent, r.title, startPath(r), qtFilter(r.filter));
     if (f.isEmpty())
         return std::nullopt;
     return f;
@@ -98,10 +103,7 @@ std::optional<QString> QtDialogs::openFile(QWidget* parent, const FileDialogRequ
 
 std::optional<QString> QtDialogs::saveFile(QWidget* parent, const FileDialogRequest& r)
 {
-    QString start = r.directory;
-    if (!r.fileName.isEmpty())
-        start = start.isEmpty() ? r.fileName : start + "/" + r.fileName;
-    QString f = QFileDialog::getSaveFileName(parent, r.title, start, qtFilter(r.filter));
+    QString f = QFileDialog::getSaveFileName(parent, r.title, startPath(r), qtFilter(r.filter));
     if (f.isEmpty())
         return std::nullopt;
     return f;
