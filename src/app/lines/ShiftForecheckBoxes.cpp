@@ -68,7 +68,7 @@ ShiftForecheckBoxes::ShiftForecheckBoxes(QWidget* parent) : QWidget(parent)
         grid->addWidget(def_[i - 1], i + 1, 1);
         for (bool defence : {false, true}) {
             QLineEdit* box = shiftBox(defence, i);
-            setKeyFilter(box, DigitKeys);
+            setKeyFilter(box, KeyClass::Digits);
             connect(box, &QLineEdit::textChanged, this, [this, defence] {
                 updateTotal(defence);
                 edited();
@@ -86,7 +86,7 @@ ShiftForecheckBoxes::ShiftForecheckBoxes(QWidget* parent) : QWidget(parent)
         for (int i = 1; i <= ForecheckLines; ++i) {
             QLineEdit* box = makeBox(this, controlName(ForecheckNames[m], i), 1);
             fchk_[m][i - 1] = box;
-            setKeyFilter(box, QStringLiteral("01234"));
+            setKeyFilter(box, KeyClass::ZeroToFour);
             setMark(box, colours::White);
             box->installEventFilter(this);
             connect(box, &QLineEdit::textChanged, this, &ShiftForecheckBoxes::edited);

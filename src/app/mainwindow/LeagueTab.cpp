@@ -107,7 +107,7 @@ QWidget* frmVKRComm::buildLeagueTab()
         txtDivName_[i - 1] = box(fraDivisions, QStringLiteral("txtDivName_%1").arg(i), 25);
         txtDivName_[i - 1]->installEventFilter(new FocusOutHook(txtDivName_[i - 1], [this] { recountDivisions(); }));
         txtConfNum_[i - 1] = shortBox(fraDivisions, QStringLiteral("txtConfNum_%1").arg(i), 1, 1);
-        vkr::ui::setKeyFilter(txtConfNum_[i - 1], "01234");
+        vkr::ui::setKeyFilter(txtConfNum_[i - 1], vkr::KeyClass::ZeroToFour);
         divLayout->addWidget(txtDivName_[i - 1], i, 0);
         divLayout->addWidget(txtConfNum_[i - 1], i, 1);
     }
@@ -125,7 +125,7 @@ QWidget* frmVKRComm::buildLeagueTab()
     txtPeriodLen_ = shortBox(fraRules, "txtPeriodLen", 2, 2);
     txtOTLen_ = shortBox(fraRules, "txtOTLen", 2, 2);
     for (QLineEdit* b : {txtPeriods_, txtPeriodLen_, txtOTLen_})
-        vkr::ui::setKeyFilter(b, vkr::ui::DigitKeys);
+        vkr::ui::setKeyFilter(b, vkr::KeyClass::Digits);
     auto* times = new QHBoxLayout;
     times->addWidget(new QLabel("# Periods:", fraRules));
     times->addWidget(txtPeriods_);
