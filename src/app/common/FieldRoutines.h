@@ -22,8 +22,9 @@ void selectAllOnFocus(QLineEdit* box);
 
 // Judges each typed character by its class: one the class does not take is
 // dropped with a beep, one it turns into another ("c" -> "C") is typed as
-// that. The clipboard shortcuts are dropped, since a paste would get round
-// the filter.
+// that. Keys that type no character (Tab, Backspace, Delete, arrows, Enter)
+// and shortcuts keep their usual meaning; only the clipboard shortcuts are
+// dropped, since a paste would get round the filter.
 void setKeyFilter(QLineEdit* box, KeyClass keys);
 
 } // namespace vkr::ui

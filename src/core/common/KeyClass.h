@@ -14,8 +14,9 @@ enum class KeyClass {
     Last10,      // "W", "L", "T" (typed lower case becomes upper case)
 };
 
-// Backspace always passes; otherwise the character to put into the box, or
-// nothing when the class does not take it.
+// Control characters (Tab, Backspace, Enter, ...) are not typed text and
+// always pass. Otherwise the character to put into the box, or nothing when
+// the class does not take it.
 std::optional<char32_t> filterKey(KeyClass keys, char32_t typed);
 
 } // namespace vkr

@@ -23,8 +23,16 @@ TEST(KeyClass, TakesItsCharactersAndTurnsLettersToUpperCase)
         {KeyClass::Last10, U'w', U'W'},          {KeyClass::Last10, U'T', U'T'},
         {KeyClass::Last10, U'l', U'L'},          {KeyClass::Last10, U'x', std::nullopt},
         {KeyClass::Any, U'x', U'x'},             {KeyClass::Any, U'\u00E9', U'\u00E9'},
-        {KeyClass::Digits, U'\b', U'\b'},
     };
     for (const Case& c : cases)
         EXPECT_EQ(vkr::filterKey(c.keys, c.typed), c.result) << int(c.keys) << " U+" << std::hex << unsigned(c.typed);
+}
+
+TEST(KeyClass, ControlCharactersPassEveryClass)
+{
+    // Tab, Backspace, Enter, Escape and Delete move or edit; they are not text.
+    for (KeyClass keys : {KeyClass::Any, KeyClass::Digits, KeyClass::LineAssign, KeyClass::ZeroToFour,
+                          KeyClass::Last10})
+        for (char32_t c : {U'\t', U'\b', U'\r', U'\x1B', U'\x7F', U'\x16'})
+            EXPECT_EQ(vkr::filterKey(keys, c), c) << int(keys) << " " << unsigned(c);
 }
