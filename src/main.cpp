@@ -1,3 +1,4 @@
+#include "common/WindowShortcuts.h"
 #include "mainwindow/frmVKRComm.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName("VKRComm");
     QApplication::setOrganizationName("VKRComm");
     QApplication::setApplicationVersion(VKR_VERSION);
+    vkr::ui::installWindowShortcuts(app);
     frmVKRComm w;
     // Start-up may end the program before the window is shown (no league chosen).
     if (!w.Form_Load())

@@ -1,5 +1,7 @@
 // Runs the window tests inside one QApplication, with the settings store in a
 // temporary folder so no test touches the user's own settings.
+#include "common/WindowShortcuts.h"
+
 #include <QApplication>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -15,6 +17,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setOrganizationName("VKRComm");
     QApplication::setApplicationName("VKRComm");
+    vkr::ui::installWindowShortcuts(app);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
