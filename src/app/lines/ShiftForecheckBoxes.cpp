@@ -3,6 +3,7 @@
 #include "LinesLayout.h"
 #include "common/Cp1252.h"
 #include "common/FieldRoutines.h"
+#include "common/TypedLength.h"
 #include "common/WinColourQt.h"
 #include "lines/ShiftForecheck.h"
 #include "team/TeamForm.h"
@@ -25,7 +26,7 @@ QLineEdit* makeBox(QWidget* parent, const std::string& name, int maxLength)
     auto* box = new QLineEdit(parent);
     box->setObjectName(QString::fromStdString(name));
     if (maxLength > 0)
-        box->setMaxLength(maxLength);
+        setTypedMaxLength(box, maxLength);
     box->setAlignment(Qt::AlignCenter);
     box->setFixedSize(28, LinesRowHeight);
     box->setFrame(true);
