@@ -115,7 +115,7 @@ LeaguePage::LeaguePage(QWidget* parent) : QWidget(parent)
         QLineEdit* name = box(fraDivisions, QStringLiteral("txtDivName_%1").arg(i), 25);
         name->installEventFilter(new FocusOutHook(name, [this] { recountDivisions(); }));
         QLineEdit* conf = shortBox(fraDivisions, QStringLiteral("txtConfNum_%1").arg(i), 1, 1);
-        setKeyFilter(conf, "01234");
+        setKeyFilter(conf, KeyClass::ZeroToFour);
         txtDivName_[static_cast<std::size_t>(i - 1)] = name;
         txtConfNum_[static_cast<std::size_t>(i - 1)] = conf;
         divLayout->addWidget(name, i, 0);
@@ -134,7 +134,7 @@ LeaguePage::LeaguePage(QWidget* parent) : QWidget(parent)
     txtPeriodLen_ = shortBox(fraRules, "txtPeriodLen", 2, 2);
     txtOTLen_ = shortBox(fraRules, "txtOTLen", 2, 2);
     for (QLineEdit* b : {txtPeriods_, txtPeriodLen_, txtOTLen_})
-        setKeyFilter(b, DigitKeys);
+        setKeyFilter(b, KeyClass::Digits);
     auto* times = new QHBoxLayout;
     times->addWidget(new QLabel("# Periods:", fraRules));
     times->addWidget(txtPeriods_);
