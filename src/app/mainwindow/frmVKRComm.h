@@ -70,7 +70,6 @@ public:
     vkr::ui::TeamDataPage* teamDataPage() const { return teamDataPage_; }
     vkr::ui::RosterLinesPage* rosterPage() const { return rosterPage_; }
     vkr::ui::StrategiesPage* strategiesPage() const { return strategiesPage_; }
-    vkr::ui::LeaguePage* leaguePage() const { return leaguePage_; }
     const vkr::RecentLeagues& recentLeagues() const { return recent_; }
     bool teamSelected() const;
 
