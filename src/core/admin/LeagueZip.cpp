@@ -112,13 +112,19 @@ ZipResult zipFiles(const ZipRequest& req, const ZipEventHandler& onEvent)
             continue;
         }
         zip_source_t* src = zip_source_file(za, item.path.c_str(), 0, -1);
-        if (!src || zip_file_add(za, item.entry.c_str(), src, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
+        zip_int64_t index = -1;
+        if (src)
+            index = zip_file_add(za, item.entry.c_str(), src, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+        if (index < 0) {
             const std::string why = zip_strerror(za);
             if (src)
                 zip_source_free(src);
             zip_discard(za);
             return {zipcode::ArchiveNotWritten, item.entry + " cannot be added to the archive: " + why};
         }
+        // The fastest deflate: the league's records shrink nearly as well,
+        // and a backup should take no longer than copying the files.
+        zip_set_file_compression(za, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 1);
         ++added;
     }
     if (added == 0) {

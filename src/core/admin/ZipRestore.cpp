@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <cctype>
+#include <map>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringList>
@@ -49,17 +50,20 @@ namespace {
 // The path below folder for a relative name, each part taking the name of an
 // existing entry that differs only in letter case, so that a restored
 // league.dat replaces LEAGUE.DAT instead of lying beside it. Where two
-// existing names match, the name is used as it stands.
-QString placeBelow(const QString& folder, const std::string& relative)
+// existing names match, the name is used as it stands. Folders are listed
+// once per restore (listings maps a folder to its entries as first seen).
+QString placeBelow(const QString& folder, const std::string& relative, std::map<QString, QStringList>& listings)
 {
     QString path = folder;
     for (const QString& part : QString::fromStdString(relative).split('/')) {
         const QDir d(path);
         QString use = part;
         if (!d.exists(part)) {
-            const QStringList same = d.entryList(QStringList{part}, QDir::AllEntries | QDir::Hidden | QDir::System);
+            auto [it, fresh] = listings.try_emplace(path);
+            if (fresh)
+                it->second = d.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
             int matches = 0;
-            for (const QString& e : same)
+            for (const QString& e : it->second)
                 if (e.compare(part, Qt::CaseInsensitive) == 0) {
                     use = e;
                     ++matches;
@@ -149,6 +153,7 @@ RestoreResult restoreArchive(const std::string& archive, const std::string& fold
         return result;
     }
     const zip_int64_t count = zip_get_num_entries(za, 0);
+    std::map<QString, QStringList> listings;
     for (zip_uint64_t i = 0; i < static_cast<zip_uint64_t>(count); ++i) {
         const char* raw = zip_get_name(za, i, ZIP_FL_ENC_GUESS);
         const std::string name = raw ? raw : "(entry " + std::to_string(i + 1) + ")";
@@ -162,7 +167,7 @@ RestoreResult restoreArchive(const std::string& archive, const std::string& fold
             fail("refused: it is a symbolic link");
             continue;
         }
-        const QString target = placeBelow(root, place->relative);
+        const QString target = placeBelow(root, place->relative, listings);
         const QString parent = place->directory ? target : QFileInfo(target).path();
         // A folder or file already there may be a link leading elsewhere:
         // checked before any folder is made, and again for the file itself.
