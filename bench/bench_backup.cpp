@@ -4,7 +4,7 @@
 // a temporary directory, with 400 box-score files. Compare each zip or
 // restore time with the raw read of the same bytes printed beside it.
 #include "RawRead.h"
-#include "demoleague/DemoLeague.h"
+#include "TenfoldLeague.h"
 
 #include "admin/BackupFiles.h"
 #include "admin/LeagueZip.h"
@@ -13,31 +13,22 @@
 #include <benchmark/benchmark.h>
 
 #include <QDir>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <fstream>
 #include <memory>
-#include <stdexcept>
 #include <vector>
 
 namespace {
 
 struct BenchLeague {
-    QTemporaryDir dir;
+    vkrbench::TenfoldLeague tenfold{"league"};
     std::vector<std::string> files;      // the league's data files present
     std::vector<std::string> everything; // and the box scores, as paths
 
     BenchLeague()
     {
-        if (!dir.isValid())
-            throw std::runtime_error("cannot make a temporary directory");
-        vkrdemo::DemoOptions o;
-        o.teams = 100;
-        o.playersPerTeam = 95;
-        o.poolPlayers = 500;
-        vkrdemo::writeDemoLeague(league(), o);
-        QDir(dir.path()).mkpath("league/boxscores");
+        QDir(QString::fromStdString(league())).mkpath("boxscores");
         for (int g = 1; g <= 400; ++g) {
             std::ofstream out(league() + "/boxscores/game" + std::to_string(g) + ".txt", std::ios::binary);
             for (int line = 0; line < 60; ++line)
@@ -52,8 +43,9 @@ struct BenchLeague {
         for (const QString& name : QDir(QString::fromStdString(league() + "/boxscores")).entryList(QDir::Files))
             everything.push_back(league() + "/boxscores/" + name.toStdString());
     }
-    std::string league() const { return dir.path().toStdString() + "/league"; }
-    std::string archive() const { return dir.path().toStdString() + "/backup.zip"; }
+    std::string league() const { return tenfold.path(); }
+    std::string scratch() const { return tenfold.scratch(); }
+    std::string archive() const { return scratch() + "/backup.zip"; }
 };
 
 BenchLeague* bench = nullptr;
@@ -83,7 +75,7 @@ BENCHMARK(BM_Zip_LeagueAndBoxScores)->Unit(benchmark::kMillisecond);
 
 void BM_Restore_LeagueAndBoxScores(benchmark::State& state)
 {
-    const std::string into = bench->dir.path().toStdString() + "/restored";
+    const std::string into = bench->scratch() + "/restored";
     QDir().mkpath(QString::fromStdString(into));
     vkr::zipFiles({bench->archive(), bench->league(), bench->files, true}, {});
     for (auto _ : state) {
