@@ -33,6 +33,10 @@ DriveDirLists::DriveDirLists(QWidget* parent, const QString& driveName, const QS
         dir_->hideColumn(c);
     dir_->setHeaderHidden(true);
 
+    // Folders are read in the background: once they are there, the chosen
+    // one is brought into view again.
+    connect(model_, &QFileSystemModel::directoryLoaded, this,
+            [this] { dir_->scrollTo(dir_->currentIndex(), QAbstractItemView::PositionAtCenter); });
     connect(drive_, &QComboBox::currentIndexChanged, this, [this] {
         if (!quiet_)
             emit driveChanged();
@@ -81,9 +85,11 @@ void DriveDirLists::showPath()
     model_->setRootPath(root);
     dir_->setRootIndex(model_->index(root).parent());
     const QModelIndex at = model_->index(path_);
+    for (QModelIndex up = at.parent(); up.isValid(); up = up.parent())
+        dir_->expand(up);
     dir_->setCurrentIndex(at);
-    dir_->scrollTo(at);
     dir_->expand(at);
+    dir_->scrollTo(at, QAbstractItemView::PositionAtCenter);
     quiet_ = false;
 }
 
