@@ -33,23 +33,27 @@ DriveDirLists::DriveDirLists(QWidget* parent, const QString& driveName, const QS
         dir_->hideColumn(c);
     dir_->setHeaderHidden(true);
 
-    // Folders are read in the background: once they are there, the chosen
-    // one is brought into view again.
-    connect(model_, &QFileSystemModel::directoryLoaded, this,
-            [this] { dir_->scrollTo(dir_->currentIndex(), QAbstractItemView::PositionAtCenter); });
+    // Folders are read in the background and the model may rebuild rows as
+    // they come: the list's own path stays the truth and is shown again when
+    // the folders on its way were read (not when the user opens another).
+    connect(model_, &QFileSystemModel::directoryLoaded, this, [this](const QString& loaded) {
+        if (path_ == loaded || path_.startsWith(loaded.endsWith('/') ? loaded : loaded + '/'))
+            showPath();
+    });
     connect(drive_, &QComboBox::currentIndexChanged, this, [this] {
         if (!quiet_)
             emit driveChanged();
     });
-    connect(dir_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& now) {
-        if (quiet_ || !now.isValid())
-            return;
-        const QString p = model_->filePath(now);
-        if (p != path_) {
+    // A folder is chosen by a click, or by Enter after moving with the keys.
+    auto choose = [this](const QModelIndex& at) {
+        const QString p = at.isValid() ? model_->filePath(at) : QString();
+        if (!quiet_ && !p.isEmpty() && p != path_) {
             path_ = p;
             emit pathChanged();
         }
-    });
+    };
+    connect(dir_, &QTreeView::clicked, this, choose);
+    connect(dir_, &QTreeView::activated, this, choose);
 }
 
 QString DriveDirLists::drive() const { return drive_->currentText(); }

@@ -13,6 +13,7 @@
 #include <QFileSystemModel>
 #include <QListView>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeView>
 #include <gtest/gtest.h>
 
@@ -61,11 +62,14 @@ protected:
         return names;
     }
 
-    void moveDir(const char* list, const std::string& path)
+    // Moves the highlight of a directory list to path; Enter opens it.
+    void moveDir(const char* list, const std::string& path, bool enter = true)
     {
         auto* tree = find<QTreeView>(list);
         auto* model = qobject_cast<QFileSystemModel*>(tree->model());
         tree->setCurrentIndex(model->index(QString::fromStdString(path)));
+        if (enter)
+            QTest::keyClick(tree, Qt::Key_Return);
     }
 
     // Zips into out/name; a message expected afterwards is answered OK.
@@ -98,6 +102,8 @@ TEST_F(BackupWindow, SelectsTheLeagueFilesOfTheShownDirectory)
     vkrtest::writeAll(other.file("Team.Id"), "t");
     vkrtest::writeAll(other.file("GAMEFILE.DAT"), "g");
     vkrtest::writeAll(other.file("LEAGUE.DAT.bak"), "b");
+    moveDir("Dir1", other.path(), false); // only highlighted: the list stays
+    EXPECT_EQ(selected(), LeagueFiles);
     moveDir("Dir1", other.path());
     EXPECT_EQ(selected(), (std::vector<std::string>{"GAMEFILE.DAT", "Team.Id"}));
 

@@ -9,6 +9,7 @@
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeView>
 #include <gtest/gtest.h>
 
@@ -27,6 +28,7 @@ TEST(NewSeasonWindow, ColumnsShowTheirLeagueNamesAndReportFailures)
     auto move = [&](int n, const std::string& path) {
         auto* tree = w.findChild<QTreeView*>(QString("Dir%1").arg(n));
         tree->setCurrentIndex(qobject_cast<QFileSystemModel*>(tree->model())->index(QString::fromStdString(path)));
+        QTest::keyClick(tree, Qt::Key_Return);
     };
     auto name = [&](const char* label) { return w.findChild<QLabel*>(label)->text(); };
 
