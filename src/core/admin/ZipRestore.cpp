@@ -3,12 +3,17 @@
 #include "common/Cp1252.h"
 
 #include <QDir>
-#include <cctype>
-#include <map>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringList>
+#include <QTemporaryFile>
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <map>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 
 namespace vkr {
@@ -102,35 +107,50 @@ bool isSymlinkEntry(zip_t* za, zip_uint64_t i)
     return opsys == ZIP_OPSYS_UNIX && ((attr >> 16) & S_IFMT) == S_IFLNK;
 }
 
-// Writes one file entry through a temporary file; the reason on failure.
+// Writes one file entry through a temporary file beside the target, renamed
+// over it when complete; the reason on failure. The file is not synced on
+// its own: one sync of the file system follows the whole restore.
 std::string writeEntry(zip_t* za, zip_uint64_t i, const QString& target)
 {
     zip_file_t* zf = zip_fopen_index(za, i, 0);
     if (!zf)
         return std::string("it cannot be read from the archive: ") + zip_strerror(za);
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly)) {
+    QTemporaryFile out(QFileInfo(target).dir().filePath(QStringLiteral(".restore-XXXXXX")));
+    if (!out.open()) {
         zip_fclose(zf);
         return "it cannot be written: " + out.errorString().toStdString();
     }
     char buf[64 * 1024];
     zip_int64_t n;
-    while ((n = zip_fread(zf, buf, sizeof buf)) > 0) {
-        if (out.write(buf, n) != n)
-            break;
-    }
+    bool written = true;
+    while (written && (n = zip_fread(zf, buf, sizeof buf)) > 0)
+        written = out.write(buf, n) == n;
     std::string reason;
-    if (n < 0)
+    if (written && n < 0)
         reason = std::string("it cannot be read from the archive: ") + zip_file_strerror(zf);
     zip_fclose(zf);
-    if (!reason.empty()) {
-        out.cancelWriting();
-        out.commit();
-        return reason;
-    }
-    if (!out.commit())
-        return "it cannot be written: " + out.errorString().toStdString();
+    if (!written || !out.flush())
+        reason = "it cannot be written: " + out.errorString().toStdString();
+    if (!reason.empty())
+        return reason; // the temporary file goes with out
+    // A replaced file keeps its permissions; a new one gets the usual ones.
+    const QFileInfo old(target);
+    out.setPermissions(old.exists() ? old.permissions()
+                                    : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    if (::rename(QFile::encodeName(out.fileName()).constData(), QFile::encodeName(target).constData()) != 0)
+        return std::string("it cannot be written: ") + std::strerror(errno);
+    out.setAutoRemove(false); // it has become the target
     return {};
+}
+
+// Everything written reaches the disk before the restore says it finished.
+void syncFolder(const QString& folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::syncfs(fd);
+        ::close(fd);
+    }
 }
 
 } // namespace
@@ -196,6 +216,8 @@ RestoreResult restoreArchive(const std::string& archive, const std::string& fold
             ++result.written;
     }
     zip_discard(za); // opened read-only: nothing to write back
+    if (result.written > 0)
+        syncFolder(root);
     return result;
 }
 

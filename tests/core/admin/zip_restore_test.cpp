@@ -103,6 +103,10 @@ TEST(ZipRestore, ReplacesFilesOfTheSameNameInAnyLetterCase)
     EXPECT_EQ(vkrtest::readAll(dir.file("league.dat")), "new");
     EXPECT_FALSE(fs::exists(dir.file("LEAGUE.DAT")));
     EXPECT_EQ(vkrtest::readAll(dir.file("TEAMV3.DAT")), "teams");
+    // Written through temporary files, none left behind; new files readable by all.
+    EXPECT_EQ(vkrtest::filesBelow(dir.path()).size(), 3u);
+    EXPECT_EQ(fs::status(dir.file("TEAMV3.DAT")).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
 }
 
 TEST(ZipRestore, ArchiveThatCannotBeReadWritesNothing)
