@@ -3,6 +3,7 @@
 
 #include "admin/AlignmentCommands.h"
 #include "admin/BackupCommands.h"
+#include "admin/NewSeasonCommands.h"
 #include "mainwindow/EditCommands.h"
 #include "mainwindow/HelpCommands.h"
 #include "mainwindow/OptionCommands.h"
@@ -19,6 +20,7 @@ void installCommandFamilies(LeagueSession& session, MainWindowLink& link, MainMe
     new EditCommands(session, link, menus);
     new HelpCommands(session, link, menus);
     new BackupCommands(session, link, menus);
+    new NewSeasonCommands(session, link, menus);
     new AlignmentCommands(session, link, menus);
 }
 
