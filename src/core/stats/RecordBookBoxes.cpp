@@ -1,0 +1,117 @@
+#include "RecordBookBoxes.h"
+
+namespace vkr {
+
+namespace {
+
+constexpr std::array<BookBox, 11> Boxes = {{
+    {"txtPlayer", BookBlock::Individual, BookField::PlayerName, 20},
+    {"txtIndCode", BookBlock::Individual, BookField::TeamCode, 3},
+    {"txtIndDesc", BookBlock::Individual, BookField::Description, 25},
+    {"txtIndValue", BookBlock::Individual, BookField::Value, 5},
+    {"txtTmCode", BookBlock::Team, BookField::TeamCode, 3},
+    {"txtTmDesc", BookBlock::Team, BookField::Description, 25},
+    {"txtTmValue", BookBlock::Team, BookField::Value, 5},
+    {"txtTmCodeHome", BookBlock::Game, BookField::HomeCode, 3},
+    {"txtTmCodeVis", BookBlock::Game, BookField::VisitorCode, 3},
+    {"txtGmDesc", BookBlock::Game, BookField::Description, 24},
+    {"txtGmValue", BookBlock::Game, BookField::Value, 5},
+}};
+
+// Where a text field of an entry lies in the entry's bytes.
+struct Place {
+    std::size_t offset, width;
+};
+
+std::optional<Place> textPlace(BookBlock block, BookField field)
+{
+    switch (block) {
+    case BookBlock::Individual:
+        if (field == BookField::TeamCode)
+            return Place{IndividualBookRecord::TeamCodeOffset, IndividualBookRecord::TeamCodeWidth};
+        if (field == BookField::PlayerName)
+            return Place{IndividualBookRecord::PlayerNameOffset, IndividualBookRecord::PlayerNameWidth};
+        if (field == BookField::Description)
+            return Place{IndividualBookRecord::DescriptionOffset, IndividualBookRecord::DescriptionWidth};
+        break;
+    case BookBlock::Team:
+        if (field == BookField::TeamCode)
+            return Place{TeamBookRecord::TeamCodeOffset, TeamBookRecord::TeamCodeWidth};
+        if (field == BookField::Description)
+            return Place{TeamBookRecord::DescriptionOffset, TeamBookRecord::DescriptionWidth};
+        break;
+    case BookBlock::Game:
+        if (field == BookField::HomeCode)
+            return Place{GameBookRecord::HomeCodeOffset, GameBookRecord::HomeCodeWidth};
+        if (field == BookField::VisitorCode)
+            return Place{GameBookRecord::VisitorCodeOffset, GameBookRecord::VisitorCodeWidth};
+        if (field == BookField::Description)
+            return Place{GameBookRecord::DescriptionOffset, GameBookRecord::DescriptionWidth};
+        break;
+    }
+    return std::nullopt;
+}
+
+// Calls fn with entry n of a block, whatever its type.
+template <class Book, class Fn>
+decltype(auto) withEntry(Book& book, BookBlock block, int n, Fn&& fn)
+{
+    const auto i = static_cast<std::size_t>(n - 1);
+    switch (block) {
+    case BookBlock::Individual: return fn(book.individual.at(i));
+    case BookBlock::Team: return fn(book.team.at(i));
+    case BookBlock::Game: break;
+    }
+    return fn(book.game.at(i));
+}
+
+} // namespace
+
+const std::array<BookBox, 11>& bookBoxes() { return Boxes; }
+
+const char* bookLabelArray(BookBlock block)
+{
+    switch (block) {
+    case BookBlock::Individual: return "lblIndRecord";
+    case BookBlock::Team: return "lblTmRecord";
+    case BookBlock::Game: break;
+    }
+    return "lblGmRecord";
+}
+
+std::string bookBoxText(const RecordBook& book, const BookBox& box, int entry)
+{
+    return withEntry(book, box.block, entry, [&](const auto& e) -> std::string {
+        if (box.field == BookField::Value)
+            return bookValueText(e.Value(), isTimeEntry(box.block, entry));
+        const Place p = *textPlace(box.block, box.field);
+        std::string t = e.text(p.offset, p.width);
+        return t.substr(0, t.find('\0'));
+    });
+}
+
+std::variant<RecordBook, BookRefusal> readBookBoxes(const RecordBook& book, const BoxTextSource& text)
+{
+    RecordBook out = book;
+    for (BookBlock block : AllBookBlocks) {
+        for (int n = 1; n <= bookLayout(block).entries; ++n) {
+            for (const BookBox& box : Boxes) {
+                if (box.block != block)
+                    continue;
+                const std::string typed = text(box, n);
+                if (box.field != BookField::Value) {
+                    const Place p = *textPlace(block, box.field);
+                    withEntry(out, block, n, [&](auto& e) { e.setText(p.offset, p.width, typed); });
+                    continue;
+                }
+                const BookValueResult v = readBookValue(typed, isTimeEntry(block, n));
+                if (!v.ok())
+                    return BookRefusal{block, n, v.message};
+                withEntry(out, block, n, [&](auto& e) { e.setValue(v.value); });
+            }
+        }
+    }
+    return out;
+}
+
+} // namespace vkr
