@@ -1,5 +1,7 @@
 #include "RecordBookBoxes.h"
 
+#include <stdexcept>
+
 namespace vkr {
 
 namespace {
@@ -18,38 +20,31 @@ constexpr std::array<BookBox, 11> Boxes = {{
     {"txtGmValue", BookBlock::Game, BookField::Value, 5},
 }};
 
-// Where a text field of an entry lies in the entry's bytes.
-struct Place {
+// Where each text field of an entry lies in the entry's bytes.
+struct TextPlace {
+    BookBlock block;
+    BookField field;
     std::size_t offset, width;
 };
+constexpr TextPlace TextPlaces[] = {
+    {BookBlock::Individual, BookField::TeamCode, IndividualBookRecord::TeamCodeOffset, IndividualBookRecord::TeamCodeWidth},
+    {BookBlock::Individual, BookField::PlayerName, IndividualBookRecord::PlayerNameOffset,
+     IndividualBookRecord::PlayerNameWidth},
+    {BookBlock::Individual, BookField::Description, IndividualBookRecord::DescriptionOffset,
+     IndividualBookRecord::DescriptionWidth},
+    {BookBlock::Team, BookField::TeamCode, TeamBookRecord::TeamCodeOffset, TeamBookRecord::TeamCodeWidth},
+    {BookBlock::Team, BookField::Description, TeamBookRecord::DescriptionOffset, TeamBookRecord::DescriptionWidth},
+    {BookBlock::Game, BookField::HomeCode, GameBookRecord::HomeCodeOffset, GameBookRecord::HomeCodeWidth},
+    {BookBlock::Game, BookField::VisitorCode, GameBookRecord::VisitorCodeOffset, GameBookRecord::VisitorCodeWidth},
+    {BookBlock::Game, BookField::Description, GameBookRecord::DescriptionOffset, GameBookRecord::DescriptionWidth},
+};
 
-std::optional<Place> textPlace(BookBlock block, BookField field)
+const TextPlace& textPlace(BookBlock block, BookField field)
 {
-    switch (block) {
-    case BookBlock::Individual:
-        if (field == BookField::TeamCode)
-            return Place{IndividualBookRecord::TeamCodeOffset, IndividualBookRecord::TeamCodeWidth};
-        if (field == BookField::PlayerName)
-            return Place{IndividualBookRecord::PlayerNameOffset, IndividualBookRecord::PlayerNameWidth};
-        if (field == BookField::Description)
-            return Place{IndividualBookRecord::DescriptionOffset, IndividualBookRecord::DescriptionWidth};
-        break;
-    case BookBlock::Team:
-        if (field == BookField::TeamCode)
-            return Place{TeamBookRecord::TeamCodeOffset, TeamBookRecord::TeamCodeWidth};
-        if (field == BookField::Description)
-            return Place{TeamBookRecord::DescriptionOffset, TeamBookRecord::DescriptionWidth};
-        break;
-    case BookBlock::Game:
-        if (field == BookField::HomeCode)
-            return Place{GameBookRecord::HomeCodeOffset, GameBookRecord::HomeCodeWidth};
-        if (field == BookField::VisitorCode)
-            return Place{GameBookRecord::VisitorCodeOffset, GameBookRecord::VisitorCodeWidth};
-        if (field == BookField::Description)
-            return Place{GameBookRecord::DescriptionOffset, GameBookRecord::DescriptionWidth};
-        break;
-    }
-    return std::nullopt;
+    for (const TextPlace& p : TextPlaces)
+        if (p.block == block && p.field == field)
+            return p;
+    throw std::logic_error("no such text field in the record book");
 }
 
 // Calls fn with entry n of a block, whatever its type.
@@ -84,7 +79,7 @@ std::string bookBoxText(const RecordBook& book, const BookBox& box, int entry)
     return withEntry(book, box.block, entry, [&](const auto& e) -> std::string {
         if (box.field == BookField::Value)
             return bookValueText(e.Value(), isTimeEntry(box.block, entry));
-        const Place p = *textPlace(box.block, box.field);
+        const TextPlace& p = textPlace(box.block, box.field);
         std::string t = e.text(p.offset, p.width);
         return t.substr(0, t.find('\0'));
     });
@@ -100,7 +95,7 @@ std::variant<RecordBook, BookRefusal> readBookBoxes(const RecordBook& book, cons
                     continue;
                 const std::string typed = text(box, n);
                 if (box.field != BookField::Value) {
-                    const Place p = *textPlace(block, box.field);
+                    const TextPlace& p = textPlace(block, box.field);
                     withEntry(out, block, n, [&](auto& e) { e.setText(p.offset, p.width, typed); });
                     continue;
                 }
