@@ -2,11 +2,13 @@
 
 #include "common/Cp1252.h"
 #include "common/Dialogs.h"
-#include "common/FieldRoutines.h"
+#include "common/ErrorGuard.h"
 #include "common/Help.h"
-#include "common/TypedLength.h"
+#include "common/League.h"
+#include "common/LeagueSession.h"
 #include "common/WaitCursor.h"
 #include "stats/RecordBookBoxes.h"
+#include "team/TeamBoxes.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -24,8 +26,6 @@ using vkr::ui::Answer;
 
 namespace {
 
-QString elementName(const char* array, int n) { return QStringLiteral("%1_%2").arg(QLatin1String(array)).arg(n); }
-
 // The column headings of a tab, left to right after the category.
 QStringList headings(BookBlock block)
 {
@@ -37,25 +37,9 @@ QStringList headings(BookBlock block)
     return {"Home", "Visitor", "Game Description", "Record"};
 }
 
-// Roughly how wide a box must be for its typing limit.
-int boxWidth(const QLineEdit* box, int limit)
-{
-    const QFontMetrics fm = box->fontMetrics();
-    return fm.horizontalAdvance(QLatin1Char('W')) * std::max(limit, 3) * 3 / 4 + 12;
-}
-
-const BookBox& valueBox(BookBlock block)
-{
-    for (const BookBox& b : bookBoxes())
-        if (b.block == block && b.field == BookField::Value)
-            return b;
-    return bookBoxes().back();
-}
-
 } // namespace
 
-frmRecords::frmRecords(const QString& leagueDir, bool& autoSaveOn, QWidget* parent)
-    : QDialog(parent), autoSaveOn_(autoSaveOn)
+frmRecords::frmRecords(ui::LeagueSession& session, QWidget* parent) : QDialog(parent), session_(session)
 {
     setObjectName("frmRecords");
     setModal(true);
@@ -63,6 +47,7 @@ frmRecords::frmRecords(const QString& leagueDir, bool& autoSaveOn, QWidget* pare
     auto* layout = new QVBoxLayout(this);
     buildMenus();
     layout->setMenuBar(findChild<QMenuBar*>());
+    boxes_ = new ui::TeamBoxes(this, recordBookControls());
     tabRecords_ = new QTabWidget(this);
     tabRecords_->setObjectName("tabRecords");
     tabRecords_->addTab(buildTab(BookBlock::Individual), "&Individual");
@@ -70,15 +55,11 @@ frmRecords::frmRecords(const QString& leagueDir, bool& autoSaveOn, QWidget* pare
     tabRecords_->addTab(buildTab(BookBlock::Game), "&Game");
     layout->addWidget(tabRecords_);
 
-    try {
-        book_ = files_.open(leagueDir.toStdString());
-    } catch (const std::exception& e) {
-        wait.restore();
-        ui::dialogs().message(parent, "Error\n\n" + QString::fromLocal8Bit(e.what()), ui::Buttons::OK, ui::Icon::None);
+    if (!ui::guarded(parent, "Error", [&] { book_ = files_.open(session_.league().directory()); }))
         return;
-    }
-    showBook(book_);
+    boxes_->fill(recordBookForm(book_));
     mnuFileSave_->setEnabled(false);
+    connect(boxes_, &ui::TeamBoxes::changed, this, [this] { mnuFileSave_->setEnabled(true); });
     opened_ = true;
 }
 
@@ -95,17 +76,20 @@ void frmRecords::buildMenus()
     file->addSeparator();
     auto* exit = file->addAction("E&xit");
     exit->setObjectName("mnuFileExit");
-    connect(exit, &QAction::triggered, this, &QDialog::close);
+    connect(exit, &QAction::triggered, this, &QDialog::reject);
 
     auto* opt = bar->addMenu("&Options");
     opt->setObjectName("mnuOpt");
     mnuOptAutosave_ = opt->addAction("&Autosave");
     mnuOptAutosave_->setObjectName("mnuOptAutosave");
     mnuOptAutosave_->setCheckable(true);
-    connect(opt, &QMenu::aboutToShow, this, [this] { mnuOptAutosave_->setChecked(autoSaveOn_); });
+    connect(opt, &QMenu::aboutToShow, this, [this] { mnuOptAutosave_->setChecked(session_.autoSave()); });
+    // The program-wide option, the one the main window's own item switches.
     connect(mnuOptAutosave_, &QAction::triggered, this, [this] {
-        autoSaveOn_ = !autoSaveOn_;
-        mnuOptAutosave_->setChecked(autoSaveOn_);
+        MainOptions o = session_.options();
+        o.autoSave = !o.autoSave;
+        session_.setOptions(o);
+        mnuOptAutosave_->setChecked(o.autoSave);
     });
 
     auto* help = bar->addMenu("&Help");
@@ -124,23 +108,16 @@ QWidget* frmRecords::buildTab(BookBlock block)
         grid->addWidget(new QLabel(heads[c], panel), 0, c + 1);
     for (int n = 1; n <= bookLayout(block).entries; ++n) {
         auto* label = new QLabel(QString::fromLatin1(bookCategory(block, n)), panel);
-        label->setObjectName(elementName(bookLabelArray(block), n));
+        label->setObjectName(QString::fromStdString(controlName(bookLabelArray(block), n)));
         grid->addWidget(label, n, 0);
         int column = 1;
         for (const BookBox& b : bookBoxes()) {
             if (b.block != block)
                 continue;
-            auto* box = new QLineEdit(panel);
-            box->setObjectName(elementName(b.array, n));
-            ui::setTypedMaxLength(box, b.typingLimit);
-            ui::selectAllOnFocus(box);
-            if (b.field == BookField::Value) {
-                ui::setKeyFilter(box, ui::DigitKeys + (isTimeEntry(block, n) ? QStringLiteral(":") : QString()));
+            QLineEdit* box = boxes_->element(b.array, n);
+            box->setParent(panel);
+            if (b.field == BookField::Value)
                 box->setAlignment(Qt::AlignRight);
-            }
-            box->setMinimumWidth(boxWidth(box, b.typingLimit));
-            connect(box, &QLineEdit::textChanged, this, [this] { mnuFileSave_->setEnabled(true); });
-            boxes_[box->objectName()] = box;
             grid->addWidget(box, n, column++);
         }
     }
@@ -148,37 +125,29 @@ QWidget* frmRecords::buildTab(BookBlock block)
     return panel;
 }
 
-QLineEdit* frmRecords::box(const QString& name) const
-{
-    const auto it = boxes_.find(name);
-    return it == boxes_.end() ? nullptr : it->second;
-}
-
-void frmRecords::showBook(const RecordBook& book)
+QLineEdit* frmRecords::valueBox(BookBlock block, int entry) const
 {
     for (const BookBox& b : bookBoxes())
-        for (int n = 1; n <= bookLayout(b.block).entries; ++n)
-            box(elementName(b.array, n))->setText(fromCp1252(bookBoxText(book, b, n)));
+        if (b.block == block && b.field == BookField::Value)
+            return findChild<QLineEdit*>(QString::fromStdString(controlName(b.array, entry)));
+    return nullptr;
 }
 
 bool frmRecords::SaveRecords()
 {
-    const auto read = readBookBoxes(book_, [this](const BookBox& b, int n) {
-        return toCp1252(box(elementName(b.array, n))->text());
-    });
+    TeamForm form;
+    boxes_->collect(form);
+    const auto read = readRecordBookForm(book_, form);
     if (const auto* refused = std::get_if<BookRefusal>(&read)) {
         ui::inform(this, fromCp1252(refused->message));
         tabRecords_->setCurrentIndex(bookTab(refused->block));
-        box(elementName(valueBox(refused->block).array, refused->entry))->setFocus();
+        if (QLineEdit* box = valueBox(refused->block, refused->entry))
+            box->setFocus();
         return false;
     }
     const RecordBook& book = std::get<RecordBook>(read);
-    try {
-        files_.save(book);
-    } catch (const std::exception& e) {
-        ui::warn(this, "Error saving the league records.\n\n" + QString::fromLocal8Bit(e.what()));
+    if (!ui::guarded(this, "Error saving the league records.", [&] { files_.save(book); }))
         return false;
-    }
     book_ = book;
     mnuFileSave_->setEnabled(false);
     return true;
@@ -187,20 +156,13 @@ bool frmRecords::SaveRecords()
 bool frmRecords::Form_Unload()
 {
     if (mnuFileSave_->isEnabled()) {
-        const Answer a = autoSaveOn_ ? Answer::Yes
-                                     : ui::dialogs().message(this, "Do you want to save your changes first?",
-                                                             ui::Buttons::YesNoCancel, ui::Icon::Question);
+        const Answer a = session_.askToSave(this, "Do you want to save your changes first?");
         if (a == Answer::Cancel || (a == Answer::Yes && !SaveRecords()))
             return false;
     }
     ui::WaitCursor wait;
-    try {
-        files_.close();
-    } catch (const std::exception& e) {
-        wait.restore();
-        ui::warn(this, "Error saving the league records: RECORD.DAT was left as it was.\n\n"
-                           + QString::fromLocal8Bit(e.what()));
-    }
+    // A failed join has left RECORD.DAT whole; the window closes all the same.
+    ui::guarded(this, "Error saving the league records: RECORD.DAT was left as it was.", [this] { files_.close(); });
     return true;
 }
 
@@ -213,5 +175,3 @@ void frmRecords::reject()
     }
     QDialog::reject();
 }
-
-void frmRecords::closeEvent(QCloseEvent* event) { QDialog::closeEvent(event); }

@@ -8,22 +8,22 @@
 #include "stats/RecordBookFiles.h"
 
 #include <QDialog>
-#include <QString>
-
-#include <functional>
-#include <map>
 
 class QAction;
 class QLineEdit;
-class QMenu;
 class QTabWidget;
+
+namespace vkr::ui {
+class LeagueSession;
+class TeamBoxes;
+}
 
 class frmRecords : public QDialog {
     Q_OBJECT
 public:
-    // Opens the book of the league in leagueDir. When that fails the user has
+    // Opens the book of the session's league. When that fails the user has
     // been told and opened() is false: the window closed itself.
-    frmRecords(const QString& leagueDir, bool& autoSaveOn, QWidget* parent = nullptr);
+    explicit frmRecords(vkr::ui::LeagueSession& session, QWidget* parent = nullptr);
     ~frmRecords() override;
 
     bool opened() const { return opened_; }
@@ -32,27 +32,23 @@ public:
     // (and nothing written) when an entry was refused or a write failed.
     bool SaveRecords();
 
-    // Any box by objectName ("txtIndValue_9").
-    QLineEdit* box(const QString& name) const;
-
 protected:
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override;  // Escape closes through the same question
+    void reject() override;  // the close box, Escape and File > Exit
 
 private:
     void buildMenus();
     QWidget* buildTab(vkr::BookBlock block);
-    void showBook(const vkr::RecordBook& book);
+    QLineEdit* valueBox(vkr::BookBlock block, int entry) const;
     // The closing question and the join; false when the window stays open.
     bool Form_Unload();
 
-    bool& autoSaveOn_;
+    vkr::ui::LeagueSession& session_;
     bool opened_ = false;
     bool closing_ = false;
     vkr::RecordBookFiles files_;
     vkr::RecordBook book_;  // as read, then as last saved
+    vkr::ui::TeamBoxes* boxes_ = nullptr;
     QTabWidget* tabRecords_ = nullptr;
     QAction* mnuFileSave_ = nullptr;
     QAction* mnuOptAutosave_ = nullptr;
-    std::map<QString, QLineEdit*> boxes_;
 };

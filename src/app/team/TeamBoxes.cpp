@@ -46,9 +46,22 @@ void fitWidth(QLineEdit* edit, const TeamControl& def, int chars)
 
 TeamBoxes::TeamBoxes(QWidget* page) : QObject(page), page_(page) {}
 
+TeamBoxes::TeamBoxes(QWidget* page, const std::vector<TeamControl>& table)
+    : QObject(page), page_(page), table_(&table)
+{
+}
+
+const TeamControl* TeamBoxes::find(const std::string& name) const
+{
+    if (!table_)
+        return findTeamControl(name);
+    const auto it = std::find_if(table_->begin(), table_->end(), [&](const TeamControl& c) { return c.name == name; });
+    return it == table_->end() ? nullptr : &*it;
+}
+
 QLineEdit* TeamBoxes::text(const std::string& name, int widthChars)
 {
-    const TeamControl* def = findTeamControl(name);
+    const TeamControl* def = find(name);
     if (!def || (def->kind != ControlKind::Text))
         throw std::logic_error("no text box named " + name);
     auto* edit = new QLineEdit(page_);
@@ -74,7 +87,7 @@ QLineEdit* TeamBoxes::element(std::string_view array, int index, int widthChars)
 
 QCheckBox* TeamBoxes::check(const std::string& name, const QString& caption)
 {
-    const TeamControl* def = findTeamControl(name);
+    const TeamControl* def = find(name);
     if (!def || def->kind != ControlKind::Check)
         throw std::logic_error("no check box named " + name);
     auto* box = new QCheckBox(caption, page_);
@@ -88,7 +101,7 @@ QCheckBox* TeamBoxes::check(const std::string& name, const QString& caption)
 
 void TeamBoxes::onTextChanged(const Box& box)
 {
-    if (!box.def->readOnly) {
+    if (!table_ && !box.def->readOnly) {
         TeamForm form;
         collect(form);
         for (const std::string& name : recomputeAfterChange(form, box.def->name))

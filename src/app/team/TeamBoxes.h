@@ -4,7 +4,8 @@
 // select-on-focus; the computed ones are locked. A Change or Click first lets
 // the core's field rules refresh the computed boxes that follow the edited
 // one, then reports changed() when the control marks the team changed;
-// programmatic writes count as edits too.
+// programmatic writes count as edits too. Other windows bind their boxes the
+// same way from a control table of their own; no team field rules run then.
 
 #include <QObject>
 #include <QString>
@@ -28,6 +29,8 @@ class TeamBoxes : public QObject {
     Q_OBJECT
 public:
     explicit TeamBoxes(QWidget* page);
+    // Boxes described by another window's table (kept, not copied).
+    TeamBoxes(QWidget* page, const std::vector<TeamControl>& table);
 
     // A text box for control `name` of the core's table, parented to the page,
     // wide enough for `widthChars` characters (0: as many as it takes typed).
@@ -56,8 +59,10 @@ private:
     };
 
     void onTextChanged(const Box& box);
+    const TeamControl* find(const std::string& name) const;
 
     QWidget* page_;
+    const std::vector<TeamControl>* table_ = nullptr;  // nullptr: the team pages' own
     std::vector<Box> boxes_;
     std::vector<Check> checks_;
 

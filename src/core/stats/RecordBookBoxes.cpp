@@ -85,8 +85,38 @@ std::string bookBoxText(const RecordBook& book, const BookBox& box, int entry)
     });
 }
 
-std::variant<RecordBook, BookRefusal> readBookBoxes(const RecordBook& book, const BoxTextSource& text)
+const std::vector<TeamControl>& recordBookControls()
 {
+    static const std::vector<TeamControl> controls = [] {
+        std::vector<TeamControl> out;
+        for (BookBlock block : AllBookBlocks)
+            for (int n = 1; n <= bookLayout(block).entries; ++n)
+                for (const BookBox& box : Boxes) {
+                    if (box.block != block)
+                        continue;
+                    KeyClass keys = KeyClass::Any;
+                    if (box.field == BookField::Value)
+                        keys = isTimeEntry(block, n) ? KeyClass::MinSec : KeyClass::Digits;
+                    out.push_back({controlName(box.array, n), ControlKind::Text, box.typingLimit, keys, false, true,
+                                   bookTab(block), NoStrategyPage});
+                }
+        return out;
+    }();
+    return controls;
+}
+
+TeamForm recordBookForm(const RecordBook& book)
+{
+    TeamForm form;
+    for (const BookBox& box : Boxes)
+        for (int n = 1; n <= bookLayout(box.block).entries; ++n)
+            form.setText(controlName(box.array, n), bookBoxText(book, box, n));
+    return form;
+}
+
+std::variant<RecordBook, BookRefusal> readRecordBookForm(const RecordBook& book, const TeamForm& form)
+{
+    auto text = [&](const BookBox& box, int n) { return form.text(controlName(box.array, n)); };
     RecordBook out = book;
     for (BookBlock block : AllBookBlocks) {
         for (int n = 1; n <= bookLayout(block).entries; ++n) {

@@ -2,12 +2,14 @@
 // The records editor's boxes: per tab, one control array per entry field,
 // element n showing entry n. The table says which field each array shows and
 // how many characters it takes from the keyboard; the routines below put a
-// book into box texts and read the texts back, checking every entry first.
+// book into a form of box texts and read the form back, checking every entry
+// first.
 
 #include "RecordBook.h"
+#include "team/TeamControls.h"
+#include "team/TeamForm.h"
 
 #include <array>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -30,6 +32,10 @@ const char* bookLabelArray(BookBlock block);
 // The tab of a block: 0 Individual, 1 Team, 2 Game.
 inline int bookTab(BookBlock block) { return static_cast<int>(block); }
 
+// Every box as a row of the control table the window's binder sets its boxes
+// up from: page is the tab; values take digits, the two times ":" too.
+const std::vector<TeamControl>& recordBookControls();
+
 // What element entry of box shows, as single-byte text: a text field up to
 // its first NUL (a box cannot hold a NUL), a value by bookValueText.
 std::string bookBoxText(const RecordBook& book, const BookBox& box, int entry);
@@ -42,11 +48,13 @@ struct BookRefusal {
     std::string message;
 };
 
+// The book as the boxes show it: every box's text by control name.
+TeamForm recordBookForm(const RecordBook& book);
+
 // The texts of every box read back into a copy of book, entry by entry in
 // file order: text fields cut to their width and NUL-padded, values read by
 // readBookValue. The first refused value stops the reading; nothing is taken
 // then. Bytes no box shows (the reserved ones) stay as in book.
-using BoxTextSource = std::function<std::string(const BookBox& box, int entry)>;
-std::variant<RecordBook, BookRefusal> readBookBoxes(const RecordBook& book, const BoxTextSource& text);
+std::variant<RecordBook, BookRefusal> readRecordBookForm(const RecordBook& book, const TeamForm& form);
 
 } // namespace vkr

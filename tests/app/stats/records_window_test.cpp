@@ -3,6 +3,8 @@
 
 #include "ScriptedDialogs.h"
 #include "TempDir.h"
+#include "common/LeagueSession.h"
+#include "demoleague/DemoLeague.h"
 #include "stats/frmRecords.h"
 #include "stats/RecordBook.h"
 
@@ -43,17 +45,29 @@ std::string randomBook(std::uint32_t seed, std::size_t size = vkr::RecordBookSiz
 
 class RecordsWindow : public ::testing::Test {
 protected:
+    void SetUp() override
+    {
+        vkrdemo::DemoOptions o;
+        o.teams = 3;
+        o.playersPerTeam = 2;
+        o.poolPlayers = 1;
+        vkrdemo::writeDemoLeague(dir.path(), o);
+        std::filesystem::remove(dir.file("RECORD.DAT"));
+        session.open(dir.path());
+    }
     void writeBook(const std::string& bytes) { vkrtest::writeAll(dir.file("RECORD.DAT"), bytes); }
+    bool autoSave() const { return session.autoSave(); }
 
     // Opens the window as the main window would and shows it.
     frmRecords& open()
     {
-        window = std::make_unique<frmRecords>(QString::fromStdString(dir.path()), autoSave);
+        window.reset();
+        window = std::make_unique<frmRecords>(session);
         if (window->opened())
             window->show();
         return *window;
     }
-    QLineEdit* box(const char* name) const { return window->box(name); }
+    QLineEdit* box(const char* name) const { return window->findChild<QLineEdit*>(name); }
     QAction* action(const char* name) const { return window->findChild<QAction*>(name); }
     void type(const char* name, const QString& text)
     {
@@ -72,7 +86,7 @@ protected:
 
     vkrtest::TempDir dir;
     vkrtest::ScriptedDialogs dialogs;
-    bool autoSave = false;
+    vkr::ui::LeagueSession session;
     std::unique_ptr<frmRecords> window;
 };
 
@@ -211,7 +225,7 @@ TEST_F(RecordsWindow, ClosingQuestionAndAutosave)
     emit opt->aboutToShow();
     EXPECT_FALSE(action("mnuOptAutosave")->isChecked());
     action("mnuOptAutosave")->trigger();
-    EXPECT_TRUE(autoSave);
+    EXPECT_TRUE(autoSave());
     emit opt->aboutToShow();
     EXPECT_TRUE(action("mnuOptAutosave")->isChecked());
     dialogs.clear();
@@ -298,5 +312,6 @@ TEST_F(RecordsWindow, FailuresAreToldAndLoseNothing)
     open();
     EXPECT_FALSE(window->opened());
     ASSERT_EQ(dialogs.messages().size(), 1);
-    EXPECT_TRUE(dialogs.messages().front().startsWith("Error"));
+    EXPECT_TRUE(dialogs.messages().front().startsWith("Error\n")) << dialogs.messages().front().toStdString();
+    EXPECT_EQ(readAll(dir.file("INDREC.DAT")), original.substr(0, 682)) << "the other copy's split file";
 }

@@ -22,20 +22,16 @@ RecordBook randomBook(std::uint32_t seed)
 }
 
 // Box texts by control name, as the window would hold them.
-using Texts = std::map<std::string, std::string>;
+using Texts = std::map<std::string, std::string, std::less<>>;
 
-Texts shown(const RecordBook& book)
-{
-    Texts t;
-    for (const BookBox& box : bookBoxes())
-        for (int n = 1; n <= bookLayout(box.block).entries; ++n)
-            t[std::string(box.array) + "_" + std::to_string(n)] = bookBoxText(book, box, n);
-    return t;
-}
+Texts shown(const RecordBook& book) { return recordBookForm(book).texts(); }
 
 std::variant<RecordBook, BookRefusal> read(const RecordBook& book, const Texts& t)
 {
-    return readBookBoxes(book, [&](const BookBox& box, int n) { return t.at(std::string(box.array) + "_" + std::to_string(n)); });
+    TeamForm form;
+    for (const auto& [name, text] : t)
+        form.setText(name, text);
+    return readRecordBookForm(book, form);
 }
 
 std::string bytesOf(const RecordBook& b)
@@ -99,6 +95,42 @@ TEST(RecordBookBoxes, TypedTextsAreStoredAndTheRestKept)
         EXPECT_EQ(bytes.substr(682 + (n - 1) * 34 + 32, 2), before.substr(682 + (n - 1) * 34 + 32, 2)) << n;
     for (int n = 1; n <= 6; ++n)
         EXPECT_EQ(bytes[1260 + (n - 1) * 36 + 33], before[1260 + (n - 1) * 36 + 33]) << n;
+}
+
+TEST(RecordBookBoxes, ControlTableHoldsEveryBoxWithItsLimitAndKeys)
+{
+    const auto& controls = recordBookControls();
+    EXPECT_EQ(controls.size(), shown(RecordBook{}).size());
+    std::map<std::string, const TeamControl*> byName;
+    for (const TeamControl& c : controls)
+        byName[c.name] = &c;
+    struct Row {
+        const char* name;
+        int limit;
+        KeyClass keys;
+        int tab;
+    };
+    for (const Row& r : std::initializer_list<Row>{{"txtPlayer_1", 20, KeyClass::Any, 0},
+                                                   {"txtIndCode_11", 3, KeyClass::Any, 0},
+                                                   {"txtIndDesc_5", 25, KeyClass::Any, 0},
+                                                   {"txtIndValue_8", 5, KeyClass::Digits, 0},
+                                                   {"txtIndValue_9", 5, KeyClass::MinSec, 0},
+                                                   {"txtTmValue_15", 5, KeyClass::MinSec, 1},
+                                                   {"txtTmValue_16", 5, KeyClass::Digits, 1},
+                                                   {"txtTmDesc_17", 25, KeyClass::Any, 1},
+                                                   {"txtGmDesc_6", 24, KeyClass::Any, 2},
+                                                   {"txtTmCodeVis_1", 3, KeyClass::Any, 2},
+                                                   {"txtGmValue_6", 5, KeyClass::Digits, 2}}) {
+        SCOPED_TRACE(r.name);
+        ASSERT_TRUE(byName.count(r.name));
+        const TeamControl& c = *byName[r.name];
+        EXPECT_EQ(c.maxLength, r.limit);
+        EXPECT_EQ(c.keys, r.keys);
+        EXPECT_EQ(c.page, r.tab);
+        EXPECT_TRUE(c.marksDirty);
+        EXPECT_FALSE(c.readOnly);
+    }
+    EXPECT_FALSE(byName.count("txtGmValue_7"));
 }
 
 TEST(RecordBookBoxes, TheFirstRefusedValueStopsTheBook)
