@@ -3,12 +3,12 @@
 #include "common/Cp1252.h"
 #include "common/Dialogs.h"
 #include "common/ErrorGuard.h"
+#include "common/FormBinder.h"
 #include "common/Help.h"
 #include "common/League.h"
 #include "common/LeagueSession.h"
 #include "common/WaitCursor.h"
 #include "stats/RecordBookBoxes.h"
-#include "team/TeamBoxes.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -47,7 +47,7 @@ frmRecords::frmRecords(ui::LeagueSession& session, QWidget* parent) : QDialog(pa
     auto* layout = new QVBoxLayout(this);
     buildMenus();
     layout->setMenuBar(findChild<QMenuBar*>());
-    boxes_ = new ui::TeamBoxes(this, recordBookControls());
+    boxes_ = new ui::FormBinder(this, recordBookFields());
     tabRecords_ = new QTabWidget(this);
     tabRecords_->setObjectName("tabRecords");
     tabRecords_->addTab(buildTab(BookBlock::Individual), "&Individual");
@@ -59,7 +59,7 @@ frmRecords::frmRecords(ui::LeagueSession& session, QWidget* parent) : QDialog(pa
         return;
     boxes_->fill(recordBookForm(book_));
     mnuFileSave_->setEnabled(false);
-    connect(boxes_, &ui::TeamBoxes::changed, this, [this] { mnuFileSave_->setEnabled(true); });
+    connect(boxes_, &ui::FormBinder::changed, this, [this] { mnuFileSave_->setEnabled(true); });
     opened_ = true;
 }
 
@@ -135,7 +135,7 @@ QLineEdit* frmRecords::valueBox(BookBlock block, int entry) const
 
 bool frmRecords::SaveRecords()
 {
-    TeamForm form;
+    Form form(recordBookFields());
     boxes_->collect(form);
     const auto read = readRecordBookForm(book_, form);
     if (const auto* refused = std::get_if<BookRefusal>(&read)) {

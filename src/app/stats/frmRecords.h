@@ -15,7 +15,7 @@ class QTabWidget;
 
 namespace vkr::ui {
 class LeagueSession;
-class TeamBoxes;
+class FormBinder;
 }
 
 class frmRecords : public QDialog {
@@ -47,7 +47,7 @@ private:
     bool closing_ = false;
     vkr::RecordBookFiles files_;
     vkr::RecordBook book_;  // as read, then as last saved
-    vkr::ui::TeamBoxes* boxes_ = nullptr;
+    vkr::ui::FormBinder* boxes_ = nullptr;
     QTabWidget* tabRecords_ = nullptr;
     QAction* mnuFileSave_ = nullptr;
     QAction* mnuOptAutosave_ = nullptr;

@@ -85,10 +85,10 @@ std::string bookBoxText(const RecordBook& book, const BookBox& box, int entry)
     });
 }
 
-const std::vector<TeamControl>& recordBookControls()
+const FieldTable& recordBookFields()
 {
-    static const std::vector<TeamControl> controls = [] {
-        std::vector<TeamControl> out;
+    static const FieldTable table = [] {
+        std::vector<FieldSpec> out;
         for (BookBlock block : AllBookBlocks)
             for (int n = 1; n <= bookLayout(block).entries; ++n)
                 for (const BookBox& box : Boxes) {
@@ -98,23 +98,23 @@ const std::vector<TeamControl>& recordBookControls()
                     if (box.field == BookField::Value)
                         keys = isTimeEntry(block, n) ? KeyClass::MinSec : KeyClass::Digits;
                     out.push_back({controlName(box.array, n), ControlKind::Text, box.typingLimit, keys, false, true,
-                                   bookTab(block), NoStrategyPage});
+                                   bookTab(block)});
                 }
-        return out;
+        return FieldTable(std::move(out));
     }();
-    return controls;
+    return table;
 }
 
-TeamForm recordBookForm(const RecordBook& book)
+Form recordBookForm(const RecordBook& book)
 {
-    TeamForm form;
+    Form form(recordBookFields());
     for (const BookBox& box : Boxes)
         for (int n = 1; n <= bookLayout(box.block).entries; ++n)
             form.setText(controlName(box.array, n), bookBoxText(book, box, n));
     return form;
 }
 
-std::variant<RecordBook, BookRefusal> readRecordBookForm(const RecordBook& book, const TeamForm& form)
+std::variant<RecordBook, BookRefusal> readRecordBookForm(const RecordBook& book, const Form& form)
 {
     auto text = [&](const BookBox& box, int n) { return form.text(controlName(box.array, n)); };
     RecordBook out = book;

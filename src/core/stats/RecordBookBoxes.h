@@ -6,8 +6,7 @@
 // first.
 
 #include "RecordBook.h"
-#include "team/TeamControls.h"
-#include "team/TeamForm.h"
+#include "common/Form.h"
 
 #include <array>
 #include <string>
@@ -32,9 +31,9 @@ const char* bookLabelArray(BookBlock block);
 // The tab of a block: 0 Individual, 1 Team, 2 Game.
 inline int bookTab(BookBlock block) { return static_cast<int>(block); }
 
-// Every box as a row of the control table the window's binder sets its boxes
+// Every box as a row of the field table the window's binder sets its boxes
 // up from: page is the tab; values take digits, the two times ":" too.
-const std::vector<TeamControl>& recordBookControls();
+const FieldTable& recordBookFields();
 
 // What element entry of box shows, as single-byte text: a text field up to
 // its first NUL (a box cannot hold a NUL), a value by bookValueText.
@@ -49,12 +48,12 @@ struct BookRefusal {
 };
 
 // The book as the boxes show it: every box's text by control name.
-TeamForm recordBookForm(const RecordBook& book);
+Form recordBookForm(const RecordBook& book);
 
 // The texts of every box read back into a copy of book, entry by entry in
 // file order: text fields cut to their width and NUL-padded, values read by
 // readBookValue. The first refused value stops the reading; nothing is taken
 // then. Bytes no box shows (the reserved ones) stay as in book.
-std::variant<RecordBook, BookRefusal> readRecordBookForm(const RecordBook& book, const TeamForm& form);
+std::variant<RecordBook, BookRefusal> readRecordBookForm(const RecordBook& book, const Form& form);
 
 } // namespace vkr

@@ -28,7 +28,7 @@ Texts shown(const RecordBook& book) { return recordBookForm(book).texts(); }
 
 std::variant<RecordBook, BookRefusal> read(const RecordBook& book, const Texts& t)
 {
-    TeamForm form;
+    Form form(recordBookFields());
     for (const auto& [name, text] : t)
         form.setText(name, text);
     return readRecordBookForm(book, form);
@@ -99,11 +99,8 @@ TEST(RecordBookBoxes, TypedTextsAreStoredAndTheRestKept)
 
 TEST(RecordBookBoxes, ControlTableHoldsEveryBoxWithItsLimitAndKeys)
 {
-    const auto& controls = recordBookControls();
-    EXPECT_EQ(controls.size(), shown(RecordBook{}).size());
-    std::map<std::string, const TeamControl*> byName;
-    for (const TeamControl& c : controls)
-        byName[c.name] = &c;
+    const auto& fields = recordBookFields().fields();
+    EXPECT_EQ(fields.size(), shown(RecordBook{}).size());
     struct Row {
         const char* name;
         int limit;
@@ -122,15 +119,16 @@ TEST(RecordBookBoxes, ControlTableHoldsEveryBoxWithItsLimitAndKeys)
                                                    {"txtTmCodeVis_1", 3, KeyClass::Any, 2},
                                                    {"txtGmValue_6", 5, KeyClass::Digits, 2}}) {
         SCOPED_TRACE(r.name);
-        ASSERT_TRUE(byName.count(r.name));
-        const TeamControl& c = *byName[r.name];
+        const FieldSpec* spec = recordBookFields().find(r.name);
+        ASSERT_TRUE(spec);
+        const FieldSpec& c = *spec;
         EXPECT_EQ(c.maxLength, r.limit);
         EXPECT_EQ(c.keys, r.keys);
         EXPECT_EQ(c.page, r.tab);
         EXPECT_TRUE(c.marksDirty);
         EXPECT_FALSE(c.readOnly);
     }
-    EXPECT_FALSE(byName.count("txtGmValue_7"));
+    EXPECT_FALSE(recordBookFields().find("txtGmValue_7"));
 }
 
 TEST(RecordBookBoxes, TheFirstRefusedValueStopsTheBook)
