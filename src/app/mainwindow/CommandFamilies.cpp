@@ -9,6 +9,7 @@
 #include "mainwindow/OptionCommands.h"
 #include "mainwindow/PasswordCommands.h"
 #include "mainwindow/PrinterCommands.h"
+#include "stats/RecordsCommands.h"
 
 namespace vkr::ui {
 
@@ -22,6 +23,7 @@ void installCommandFamilies(LeagueSession& session, MainWindowLink& link, MainMe
     new BackupCommands(session, link, menus);
     new NewSeasonCommands(session, link, menus);
     new AlignmentCommands(session, link, menus);
+    new RecordsCommands(session, link, menus);
 }
 
 } // namespace vkr::ui
