@@ -32,6 +32,21 @@ struct UsageRosterRow {
 inline constexpr int UsageColumnCount = 8;
 using UsageRow = std::array<std::string, UsageColumnCount>;
 
+// The report's columns: two header lines (the first empty where one word is
+// given), width in twips, and whether the data is left-aligned.
+struct UsageColumn {
+    const char* line1;
+    const char* line2;
+    int widthTwips;
+    bool leftAligned;
+};
+inline constexpr UsageColumn UsageColumns[UsageColumnCount] = {
+    {"", "Player", 1350, true}, {"", "Position(s)", 830, true}, {"NHL", "GP", 400, false},
+    {"Adj", "GP", 400, false},  {"VESK", "GP", 550, false},     {"Pct", "Used", 600, false},
+    {"Exp", "GP", 400, false},  {"Rel", "Use", 500, false},
+};
+inline constexpr int UsageHeaderHeightTwips = 450;
+
 // True when the text reads as a whole number: blanks around, an optional
 // sign, digits with at most one decimal point, an optional exponent.
 bool isNumericText(std::string_view text);
