@@ -130,12 +130,29 @@ char Alignment::teamDivision(int recNo) const
 
 void SaveAlignment(const Alignment& tree, LeagueRecord& leagueRec, League& files)
 {
-    tree.applyToLeague(leagueRec);
-    for (int r : tree.teamRecNos()) {
-        TeamRecord t = files.readTeam(r);
-        t.setDivision(std::string(1, tree.teamDivision(r)));
-        files.writeTeam(r, t);
+    // Every team is read before the first is written, so that a write that
+    // fails part way can put back what was already written.
+    std::vector<std::pair<int, TeamRecord>> before;
+    files.forEachTeam([&](int recNo, const TeamRecord& t) { before.emplace_back(recNo, t); });
+    std::size_t written = 0;
+    try {
+        for (const auto& [recNo, old] : before) {
+            TeamRecord t = old;
+            t.setDivision(std::string(1, tree.teamDivision(recNo)));
+            files.writeTeam(recNo, t);
+            ++written;
+        }
+    } catch (...) {
+        for (std::size_t i = 0; i < written; ++i) {
+            try {
+                files.writeTeam(before[i].first, before[i].second);
+            } catch (...) {
+                // The first failure is the one reported.
+            }
+        }
+        throw;
     }
+    tree.applyToLeague(leagueRec);
 }
 
 } // namespace vkr

@@ -68,9 +68,11 @@ private:
     bool hasConferences_ = false;
 };
 
-// Writes the alignment: the divisions' conferences into the league record
-// (with conferences only) and each team's division into its team record, read
-// afresh and written back with that one byte changed.
+// Writes the alignment: each team's division into its team record, read
+// afresh and written back with that one byte changed, then the divisions'
+// conferences into the league record (with conferences only). A failed write
+// puts back the team records already written and throws; the league record is
+// then left as it was.
 void SaveAlignment(const Alignment& tree, LeagueRecord& leagueRec, League& files);
 
 } // namespace vkr
