@@ -3,7 +3,7 @@
 #include "admin/AlignmentTreeView.h"
 #include "common/Cp1252.h"
 #include "common/ErrorGuard.h"
-#include "common/Help.h"
+#include "common/ExitHelpMenus.h"
 #include "common/League.h"
 #include "common/LeagueSession.h"
 #include "common/MainWindowLink.h"
@@ -22,17 +22,7 @@ frmAlign::frmAlign(LeagueSession& session, MainWindowLink& link, QWidget* parent
     setWindowTitle("Divisional Alignment");
     setModal(true);
 
-    auto* menuBar = new QMenuBar(this);
-    QMenu* file = menuBar->addMenu("&File");
-    file->setObjectName("mnuFile");
-    QAction* exit = file->addAction("E&xit");
-    exit->setObjectName("mnuFileExit");
-    connect(exit, &QAction::triggered, this, &QDialog::close);
-    QMenu* help = menuBar->addMenu("&Help");
-    help->setObjectName("mnuHelp");
-    QAction* contents = help->addAction("&Contents");
-    contents->setObjectName("mnuHelpCont");
-    connect(contents, &QAction::triggered, this, [] { ShowHelpContents(ProgramHelp); });
+    QMenuBar* menuBar = addExitHelpMenus(this);
 
     tvwAlignment_ = new AlignmentTreeView(this);
     connect(tvwAlignment_, &AlignmentTreeView::nodePressed, this, &frmAlign::tvwAlignment_MouseDown);

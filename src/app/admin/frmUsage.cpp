@@ -5,8 +5,8 @@
 #include "admin/UsageSettings.h"
 #include "common/Dialogs.h"
 #include "common/ErrorGuard.h"
+#include "common/ExitHelpMenus.h"
 #include "common/FieldRoutines.h"
-#include "common/Help.h"
 #include "common/League.h"
 #include "common/LeagueSession.h"
 #include "common/MainWindowLink.h"
@@ -73,17 +73,7 @@ QLineEdit* frmUsage::box(const char* name)
 
 void frmUsage::buildControls()
 {
-    auto* menuBar = new QMenuBar(this);
-    QMenu* file = menuBar->addMenu("&File");
-    file->setObjectName("mnuFile");
-    QAction* exit = file->addAction("E&xit");
-    exit->setObjectName("mnuFileExit");
-    connect(exit, &QAction::triggered, this, &QDialog::close);
-    QMenu* help = menuBar->addMenu("&Help");
-    help->setObjectName("mnuHelp");
-    QAction* contents = help->addAction("&Contents");
-    contents->setObjectName("mnuHelpCont");
-    connect(contents, &QAction::triggered, this, [] { ShowHelpContents(ProgramHelp); });
+    QMenuBar* menuBar = addExitHelpMenus(this);
 
     lblTeamGP_ = new QLabel("XXX League Games:", this);
     lblTeamGP_->setObjectName("lblTeamGP");
