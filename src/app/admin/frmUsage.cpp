@@ -217,6 +217,10 @@ void frmUsage::CalcUsage()
                                        | (vkr::UsageColumns[c].leftAligned ? Qt::AlignLeft : Qt::AlignRight));
                 grdUsage_->setItem(r, c, item);
             }
+        // The layout's widths, widened where this font needs more room.
+        grdUsage_->resizeColumnsToContents();
+        for (int c = 0; c < vkr::UsageColumnCount; ++c)
+            grdUsage_->setColumnWidth(c, std::max(twips(vkr::UsageColumns[c].widthTwips), grdUsage_->columnWidth(c)));
     });
 }
 
