@@ -12,7 +12,7 @@
 
 namespace {
 
-const char* const Files[] = {"LEAGUE.DAT", "TEAMV3.DAT", "PLAYERV2.DAT", "PLAYER.NDX", "SCHEDULE.DAT"};
+const char* const Files[] = {"LEAGUE.DAT", "TEAMV3.DAT", "PLAYERV2.DAT", "PLAYER.NDX", "SCHEDULE.DAT", "GAMEFILE.DAT"};
 
 vkrdemo::DemoOptions small(std::uint32_t seed = 7)
 {

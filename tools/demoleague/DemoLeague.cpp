@@ -1,5 +1,6 @@
 #include "DemoLeague.h"
 
+#include "GameMaker.h"
 #include "LeagueMaker.h"
 #include "LeaguePlan.h"
 #include "PlayerMaker.h"
@@ -19,7 +20,9 @@ namespace vkrdemo {
 namespace {
 
 // Streams of the seed, one per part of the league.
-enum Stream : std::uint64_t { TeamsStream = 1, PlayersStream, ScheduleStream, RealStream, LeagueStream, RecordsStream };
+enum Stream : std::uint64_t {
+    TeamsStream = 1, PlayersStream, ScheduleStream, RealStream, LeagueStream, RecordsStream, GamesStream
+};
 
 template <class R>
 void append(std::string& out, const R& r)
@@ -38,7 +41,8 @@ void writeFile(const std::string& path, const std::string& bytes)
 
 void check(const DemoOptions& o)
 {
-    if (o.teams < 0 || o.playersPerTeam < 0 || o.poolPlayers < 0 || o.gamesPerTeam < 0 || o.gamesPlayed < 0)
+    if (o.teams < 0 || o.playersPerTeam < 0 || o.poolPlayers < 0 || o.gamesPerTeam < 0 || o.gamesPlayed < 0
+        || o.savedGames < 0)
         throw std::invalid_argument("sizes cannot be negative");
     if (o.teams > 26 * 26 * 26)
         throw std::invalid_argument("more teams than three-letter codes");
@@ -88,8 +92,10 @@ void writeDemoLeague(const std::string& dir, const DemoOptions& o)
     bytes.clear();
     append(bytes, makeTeamHeader(rng, o.teams));
     std::vector<std::string> codes;
+    std::vector<vkr::TeamRecord> teamRecords;
     for (int t = 0; t < o.teams; ++t) {
-        append(bytes, makeTeamRecord(rng, plan, t, real, league));
+        teamRecords.push_back(makeTeamRecord(rng, plan, t, real, league));
+        append(bytes, teamRecords.back());
         codes.push_back(plan.teams[static_cast<std::size_t>(t)].code);
     }
     writeFile(dir + "/" + vkr::leaguefile::Teams, bytes);
@@ -99,14 +105,17 @@ void writeDemoLeague(const std::string& dir, const DemoOptions& o)
     std::string index;
     append(bytes, makePlayerHeader(rng, players, o.password, o.legacyPassword));
     append(index, makeIndexHeader(rng, players));
+    std::vector<vkr::PlayerRecord> playerRecords;
     for (int p = 0; p < players; ++p) {
-        const vkr::PlayerRecord r = makePlayerRecord(rng, plan, p, real, league);
-        append(bytes, r);
-        append(index, indexRecordFor(r));
+        playerRecords.push_back(makePlayerRecord(rng, plan, p, real, league));
+        append(bytes, playerRecords.back());
+        append(index, indexRecordFor(playerRecords.back()));
     }
     writeFile(dir + "/" + vkr::leaguefile::Players, bytes);
     writeFile(dir + "/" + vkr::leaguefile::Index, index);
     writeFile(dir + "/" + vkr::leaguefile::Schedule, scheduleFileBytes(games, results, codes));
+    Prng gamesRng = root.fork(GamesStream);
+    writeFile(dir + "/GAMEFILE.DAT", gameFileBytes(gamesRng, plan, teamRecords, playerRecords, games, o.savedGames));
 }
 
 } // namespace vkrdemo
