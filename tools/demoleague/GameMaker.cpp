@@ -1,7 +1,8 @@
 #include "GameMaker.h"
 
+#include "TeamMaker.h"
+
 #include "boxscore/GameRecord.h"
-#include "common/FieldCodec.h"
 
 #include <algorithm>
 #include <array>
@@ -291,14 +292,21 @@ GameRecord makeGame(Prng& rng, const LeaguePlan& plan, const std::vector<vkr::Te
         t.setTimeNeutralZone(static_cast<std::int16_t>(neutral));
         t.setTimeDefZone(static_cast<std::int16_t>(total - off - neutral));
         const int us = side[s].goals, them = side[1 - s].goals;
-        const int values[14] = {1, us > them, us < them, us == them, us > them ? 2 : us == them ? 1 : 0, us, them,
-                                ppa[s], ppg[s], ppa[1 - s], ppg[1 - s], ppa[s] * 2, ppa[1 - s] * 2, pim[s]};
-        vkr::TeamStatBlock b;
-        for (int i = 0; i < 14; ++i) {
-            const vkr::TeamStatField& f = vkr::TeamStatFields[i];
-            b.setText(f.offset, f.width, vkr::encodeNumber(values[i], f.picture, f.width));
-        }
-        t.setThirdStats(b);
+        TeamTotals game;
+        game.gp = 1;
+        game.w = us > them;
+        game.l = us < them;
+        game.t = us == them;
+        game.gf = us;
+        game.ga = them;
+        game.ppa = ppa[s];
+        game.ppg = ppg[s];
+        game.oppPpa = ppa[1 - s];
+        game.oppPpg = ppg[1 - s];
+        game.ppMin = 2 * ppa[s];
+        game.shMin = 2 * ppa[1 - s];
+        game.pim = pim[s];
+        t.setThirdStats(statBlock(game));
         s == 0 ? g.setHomeTeam(t) : g.setVisitorTeam(t);
     }
 
