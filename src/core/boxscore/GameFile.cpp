@@ -56,9 +56,10 @@ void openThroughSeam(RecordFile& file, const std::string& path, RecordFile::Acce
     file.open(path, GameRecord::Size, access == RecordFile::Access::ReadWrite, access);
 }
 
-GameFile::OpenResult GameFile::open(const std::string& path)
+GameFile::OpenResult GameFile::open(const std::string& path, const std::string& shownPath)
 {
     close();
+    shownPath_ = shownPath.empty() ? path : shownPath;
     OpenResult r;
     try {
         try {
@@ -77,13 +78,13 @@ GameFile::OpenResult GameFile::open(const std::string& path)
         close();
         r.status = OpenStatus::Failed;
         r.error = gameFileError(e);
-        r.message = openFailureMessage(path, r.error);
+        r.message = openFailureMessage(shownPath_, r.error);
         return r;
     }
     if (file_.length() % static_cast<std::int64_t>(RecordLength) != 0) {
         close();
         r.status = OpenStatus::NotGameFile;
-        r.message = {path + " is not a valid game file.", "", MessageIcon::Information, MessageButtons::OK};
+        r.message = {shownPath_ + " is not a valid game file.", "", MessageIcon::Information, MessageButtons::OK};
         return r;
     }
     r.status = OpenStatus::Opened;

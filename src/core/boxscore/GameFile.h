@@ -54,13 +54,16 @@ public:
     // file that may only be read is opened for reading. Then checks that
     // the first game can be read and that the length is whole records. On
     // any failure nothing stays open and the result carries the message,
-    // which names path as given.
-    OpenResult open(const std::string& path);
+    // which names the file by shownPath: the path in the messages' own
+    // single-byte text (path itself when empty).
+    OpenResult open(const std::string& path, const std::string& shownPath = {});
     void close() { file_.close(); }
     bool isOpen() const { return file_.isOpen(); }
     bool isReadOnly() const { return file_.isReadOnly(); }
     // The path as opened: the real one, in its own letter case.
     const std::string& path() const { return file_.path(); }
+    // The path as messages name it.
+    const std::string& shownPath() const { return shownPath_; }
 
     int count() const { return static_cast<int>(file_.recordsInFile()); }
     GameRecord read(int n) const { return file_.read<GameRecord>(n); }
@@ -72,6 +75,7 @@ public:
 
 private:
     RecordFile file_;
+    std::string shownPath_;
 };
 
 // The league's own game file: GAMEFILE.DAT in the league directory, in

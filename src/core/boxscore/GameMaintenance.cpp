@@ -103,7 +103,7 @@ GameOutcome copyGames(const GameFile& source, const std::vector<int>& records, G
             // A target that cannot be cut was not written either (read only).
         }
         const GameFileError err = gameFileError(e);
-        return failure(err, writeFailureMessage("An error occurred while copying the games to " + target.path() + ":",
+        return failure(err, writeFailureMessage("An error occurred while copying the games to " + target.shownPath() + ":",
                                                 err, move ? "Move Games" : "Copy Games"));
     }
     if (move)
@@ -125,8 +125,9 @@ MessageText removeQuestion(int count, bool move)
 GameOutcome rebuildGameFile(GameFile& file, const std::vector<int>& keep, bool move)
 {
     const std::string path = file.path();
+    const std::string shown = file.shownPath();
     auto told = [&](const GameFileError& err) {
-        return failure(err, writeFailureMessage("An error occurred while removing the games from " + path
+        return failure(err, writeFailureMessage("An error occurred while removing the games from " + shown
                                                     + "; the file is unchanged:",
                                                 err, verbTitle(move)));
     };
@@ -154,11 +155,11 @@ GameOutcome rebuildGameFile(GameFile& file, const std::vector<int>& keep, bool m
     if (::rename(tmpPath.c_str(), path.c_str()) != 0) {
         const GameFileError err{errno, std::strerror(errno)};
         ::unlink(tmpPath.c_str());
-        const GameFile::OpenResult again = file.open(path);
+        const GameFile::OpenResult again = file.open(path, shown);
         return again.ok() ? told(err) : failure(again.error, again.message);
     }
     syncDirectory(directoryOf(path));
-    const GameFile::OpenResult again = file.open(path);
+    const GameFile::OpenResult again = file.open(path, shown);
     if (!again.ok())
         return failure(again.error, again.message);
     return {};
@@ -219,16 +220,15 @@ void repairGameNames(GameRecord& game)
         }
 }
 
-GameOutcome fixGameFileNames(const std::string& leagueDir, GameFile& shown)
+GameOutcome fixGameFileNames(const std::string& path, const std::string& shownPath, GameFile& shown)
 {
-    if (leagueDir.empty())
+    if (path.empty())
         return failure({}, {"No league is open. Open a league to repair the names in its game file.", "",
                             MessageIcon::Information, MessageButtons::OK});
-    const std::string path = leagueGameFilePath(leagueDir);
     GameFile own;
     GameFile* f = &shown;
     if (!shown.isOpen() || !sameGameFile(shown.path(), path)) {
-        const GameFile::OpenResult r = own.open(path);
+        const GameFile::OpenResult r = own.open(path, shownPath);
         if (!r.ok())
             return failure(r.error, r.message);
         f = &own;

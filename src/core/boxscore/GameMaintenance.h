@@ -62,11 +62,12 @@ GameOutcome changeCaption(GameFile& file, int recNo, std::string_view answer);
 std::string repairNameField(std::string_view field);
 // Repairs the first and last names of all forty player lines.
 void repairGameNames(GameRecord& game);
-// Repairs every game of the league's own game file. When the window shows
+// Repairs every game of the league's own game file (path, see
+// leagueGameFilePath; named shownPath in messages). When the window shows
 // that same file, its open handle is used (the file is locked while open);
-// otherwise the league's file is opened (a missing one created empty) and
-// closed again. "Finished" on success; no league (empty leagueDir), a file
-// that cannot be opened and a failed write each carry their message.
-GameOutcome fixGameFileNames(const std::string& leagueDir, GameFile& shown);
+// otherwise the file is opened (a missing one created empty) and closed
+// again. "Finished" on success; no league (an empty path), a file that
+// cannot be opened and a failed write each carry their message.
+GameOutcome fixGameFileNames(const std::string& path, const std::string& shownPath, GameFile& shown);
 
 } // namespace vkr

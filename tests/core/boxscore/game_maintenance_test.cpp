@@ -262,7 +262,7 @@ TEST(GameMaintenance, NameRepair)
 
     TempDir dir;
     GameFile shown;
-    EXPECT_EQ(vkr::fixGameFileNames("", shown).message.text,
+    EXPECT_EQ(vkr::fixGameFileNames("", "", shown).message.text,
               "No league is open. Open a league to repair the names in its game file.");
 
     GameRecord g = vkrtest::makeGame(4);
@@ -275,7 +275,7 @@ TEST(GameMaintenance, NameRepair)
     vkrtest::writeGames(dir.file("GAMEFILE.DAT"), {vkrtest::makeGame(3), g});
     // Works through the window's own handle when it shows the league's file.
     ASSERT_TRUE(shown.open(dir.file("GAMEFILE.DAT")).ok());
-    const vkr::GameOutcome o = vkr::fixGameFileNames(dir.path(), shown);
+    const vkr::GameOutcome o = vkr::fixGameFileNames(vkr::leagueGameFilePath(dir.path()), "", shown);
     EXPECT_TRUE(o.ok);
     EXPECT_EQ(o.message.text, "Finished");
     EXPECT_EQ(o.message.icon, vkr::MessageIcon::None);
@@ -291,7 +291,7 @@ TEST(GameMaintenance, NameRepair)
     vkrtest::GameFileSeam seam;
     seam.readOnly.insert(dir.file("GAMEFILE.DAT"));
     vkrtest::writeGames(dir.file("GAMEFILE.DAT"), {g});
-    const vkr::GameOutcome ro = vkr::fixGameFileNames(dir.path(), shown);
+    const vkr::GameOutcome ro = vkr::fixGameFileNames(vkr::leagueGameFilePath(dir.path()), "", shown);
     EXPECT_FALSE(ro.ok);
     EXPECT_EQ(ro.message.title, "Cannot Update Game File");
     EXPECT_EQ(vkrtest::readAll(dir.file("GAMEFILE.DAT")), vkrtest::gameBytes(g));
@@ -299,6 +299,6 @@ TEST(GameMaintenance, NameRepair)
 
     // A league without a game file gets an empty one.
     TempDir other;
-    EXPECT_TRUE(vkr::fixGameFileNames(other.path(), shown).ok);
+    EXPECT_TRUE(vkr::fixGameFileNames(vkr::leagueGameFilePath(other.path()), "", shown).ok);
     EXPECT_TRUE(std::filesystem::exists(other.file("GAMEFILE.DAT")));
 }
