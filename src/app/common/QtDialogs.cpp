@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -95,10 +96,29 @@ std::optional<QString> QtDialogs::input(QWidget* parent, const QString& prompt, 
 
 std::optional<QString> QtDialogs::openFile(QWidget* parent, const FileDialogRequest& r)
 {
-    QString f = QFileDialog::getOpenFileName(parent, r.title, startPath(r), qtFilter(r.filter));
-    if (f.isEmpty())
-        return std::nullopt;
-    return f;
+    const QStringList filters = qtFilter(r.filter).split(QStringLiteral(";;"), Qt::SkipEmptyParts);
+    QString selectedFilter = filters.value(r.filterIndex - 1);
+    if (!r.askCreate || r.mustExist) {
+        QString f = QFileDialog::getOpenFileName(parent, r.title, startPath(r), qtFilter(r.filter), &selectedFilter);
+        if (f.isEmpty())
+            return std::nullopt;
+        return f;
+    }
+    // A name typed for a file that is not there yet is taken once the user agrees to create it.
+    QString start = startPath(r);
+    for (;;) {
+        QString f = QFileDialog::getSaveFileName(parent, r.title, start, qtFilter(r.filter), &selectedFilter,
+                                                 QFileDialog::DontConfirmOverwrite);
+        if (f.isEmpty())
+            return std::nullopt;
+        if (QFileInfo::exists(f))
+            return f;
+        if (QMessageBox::question(parent, r.title,
+                                  QStringLiteral("%1\nThis file does not exist.\nDo you want to create it?").arg(f))
+            == QMessageBox::Yes)
+            return f;
+        start = f;
+    }
 }
 
 std::optional<QString> QtDialogs::saveFile(QWidget* parent, const FileDialogRequest& r)

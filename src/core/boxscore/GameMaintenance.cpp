@@ -112,6 +112,12 @@ GameOutcome copyGames(const GameFile& source, const std::vector<int>& records, G
                        MessageButtons::OK}};
 }
 
+MessageText moveSuccess()
+{
+    return {"Selected games have been moved successfully.", "Move Games", MessageIcon::Information,
+            MessageButtons::OK};
+}
+
 MessageText removeQuestion(int count, bool move)
 {
     const std::string verb = move ? "move" : "delete";

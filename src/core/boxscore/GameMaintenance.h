@@ -30,6 +30,9 @@ MessageText sameFileRefusal();
 // move carries none, since the removal and its question follow.
 GameOutcome copyGames(const GameFile& source, const std::vector<int>& records, GameFile& target, bool move);
 
+// What a confirmed move is told once the games left the open file.
+MessageText moveSuccess();
+
 // "Are you SURE you want to DELETE 3 games?  Once deleted, they cannot be
 // recovered." with Yes and No; moving says MOVE and moved.
 MessageText removeQuestion(int count, bool move);
