@@ -11,6 +11,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include <vector>
+
 namespace vkr::ui {
 
 namespace {
@@ -36,6 +38,29 @@ QString startPath(const FileDialogRequest& r)
         return r.directory;
     return r.directory.isEmpty() ? r.fileName : r.directory + "/" + r.fileName;
 }
+
+// While a dialog waits on the user the program is not busy: the hourglass
+// of a long command is taken away for the dialog's time and put back after.
+class PointerLift {
+public:
+    PointerLift()
+    {
+        while (const QCursor* c = QApplication::overrideCursor()) {
+            lifted_.push_back(*c);
+            QApplication::restoreOverrideCursor();
+        }
+    }
+    ~PointerLift()
+    {
+        for (auto c = lifted_.rbegin(); c != lifted_.rend(); ++c)
+            QApplication::setOverrideCursor(*c);
+    }
+    PointerLift(const PointerLift&) = delete;
+    PointerLift& operator=(const PointerLift&) = delete;
+
+private:
+    std::vector<QCursor> lifted_;
+};
 
 } // namespace
 
@@ -65,6 +90,7 @@ QString qtFilter(const QString& filter)
 
 Answer QtDialogs::message(QWidget* parent, const QString& text, Buttons buttons, Icon icon, const QString& title)
 {
+    const PointerLift lift;
     QMessageBox box(qtIcon(icon), title.isEmpty() ? AppTitle : title, text, QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);  // texts carry names and paths from files and settings
     switch (buttons) {
@@ -86,6 +112,7 @@ Answer QtDialogs::message(QWidget* parent, const QString& text, Buttons buttons,
 std::optional<QString> QtDialogs::input(QWidget* parent, const QString& prompt, const QString& title,
                                         const QString& defaultText, bool masked)
 {
+    const PointerLift lift;
     bool ok = false;
     QString text = QInputDialog::getText(parent, title.isEmpty() ? AppTitle : title, prompt,
                                          masked ? QLineEdit::Password : QLineEdit::Normal, defaultText, &ok);
@@ -96,6 +123,7 @@ std::optional<QString> QtDialogs::input(QWidget* parent, const QString& prompt, 
 
 std::optional<QString> QtDialogs::openFile(QWidget* parent, const FileDialogRequest& r)
 {
+    const PointerLift lift;
     const QStringList filters = qtFilter(r.filter).split(QStringLiteral(";;"), Qt::SkipEmptyParts);
     QString selectedFilter = filters.value(r.filterIndex - 1);
     if (!r.askCreate || r.mustExist) {
@@ -123,6 +151,7 @@ std::optional<QString> QtDialogs::openFile(QWidget* parent, const FileDialogRequ
 
 std::optional<QString> QtDialogs::saveFile(QWidget* parent, const FileDialogRequest& r)
 {
+    const PointerLift lift;
     QString f = QFileDialog::getSaveFileName(parent, r.title, startPath(r), qtFilter(r.filter));
     if (f.isEmpty())
         return std::nullopt;
@@ -131,6 +160,7 @@ std::optional<QString> QtDialogs::saveFile(QWidget* parent, const FileDialogRequ
 
 std::optional<QString> QtDialogs::chooseDirectory(QWidget* parent, const QString& title, const QString& start)
 {
+    const PointerLift lift;
     QString d = QFileDialog::getExistingDirectory(parent, title, start);
     if (d.isEmpty())
         return std::nullopt;
@@ -139,6 +169,7 @@ std::optional<QString> QtDialogs::chooseDirectory(QWidget* parent, const QString
 
 std::optional<QColor> QtDialogs::chooseColor(QWidget* parent, const QColor& initial)
 {
+    const PointerLift lift;
     QColor c = QColorDialog::getColor(initial, parent);
     if (!c.isValid())
         return std::nullopt;
@@ -147,6 +178,7 @@ std::optional<QColor> QtDialogs::chooseColor(QWidget* parent, const QColor& init
 
 bool QtDialogs::pageSetup(QWidget* parent, QPrinter& printer)
 {
+    const PointerLift lift;
     QPageSetupDialog d(&printer, parent);
     d.setWindowTitle("Printer Set-up");
     return d.exec() == QDialog::Accepted;
@@ -154,6 +186,7 @@ bool QtDialogs::pageSetup(QWidget* parent, QPrinter& printer)
 
 bool QtDialogs::printDialog(QWidget* parent, QPrinter& printer)
 {
+    const PointerLift lift;
     QPrintDialog d(&printer, parent);
     return d.exec() == QDialog::Accepted;
 }

@@ -38,6 +38,10 @@ private:
     int sysError_;
 };
 
+// "<path>: <reason>" for a file error, the exception's own text otherwise:
+// how every message names what failed.
+std::string errorText(const std::exception& e);
+
 class RecordFile {
 public:
     RecordFile() = default;
