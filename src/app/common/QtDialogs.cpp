@@ -133,19 +133,22 @@ std::optional<QString> QtDialogs::openFile(QWidget* parent, const FileDialogRequ
         return f;
     }
     // A name typed for a file that is not there yet is taken once the user agrees to create it.
-    QString start = startPath(r);
+    QFileDialog dlg(parent, r.title, startPath(r), qtFilter(r.filter));
+    dlg.setAcceptMode(QFileDialog::AcceptSave);
+    dlg.setOption(QFileDialog::DontConfirmOverwrite);
+    dlg.setLabelText(QFileDialog::Accept, QStringLiteral("&Open"));
+    if (!selectedFilter.isEmpty())
+        dlg.selectNameFilter(selectedFilter);
     for (;;) {
-        QString f = QFileDialog::getSaveFileName(parent, r.title, start, qtFilter(r.filter), &selectedFilter,
-                                                 QFileDialog::DontConfirmOverwrite);
-        if (f.isEmpty())
+        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
             return std::nullopt;
+        const QString f = dlg.selectedFiles().first();
         if (QFileInfo::exists(f))
             return f;
         if (QMessageBox::question(parent, r.title,
                                   QStringLiteral("%1\nThis file does not exist.\nDo you want to create it?").arg(f))
             == QMessageBox::Yes)
             return f;
-        start = f;
     }
 }
 
