@@ -3,6 +3,7 @@
 
 #include "admin/AlignmentCommands.h"
 #include "admin/BackupCommands.h"
+#include "admin/NewSeasonCommands.h"
 #include "boxscore/BoxScoreCommands.h"
 #include "mainwindow/EditCommands.h"
 #include "mainwindow/HelpCommands.h"
@@ -20,6 +21,7 @@ void installCommandFamilies(LeagueSession& session, MainWindowLink& link, MainMe
     new EditCommands(session, link, menus);
     new HelpCommands(session, link, menus);
     new BackupCommands(session, link, menus);
+    new NewSeasonCommands(session, link, menus);
     new AlignmentCommands(session, link, menus);
     new BoxScoreCommands(session, link, menus);
 }
