@@ -88,7 +88,7 @@ protected:
     std::unique_ptr<frmBackup> w;
 };
 
-const std::vector<std::string> LeagueFiles = {"PLAYER.NDX",   "PLAYERV2.DAT", "SCHEDULE.DAT",
+const std::vector<std::string> LeagueFiles = {"GAMEFILE.DAT", "PLAYER.NDX",   "PLAYERV2.DAT", "SCHEDULE.DAT",
                                               "TEAMV3.DAT",   "VKRTRANS.TXT", "league.dat"};
 
 } // namespace
