@@ -63,6 +63,7 @@ std::optional<QString> ScriptedDialogs::input(QWidget*, const QString& prompt, c
 
 std::optional<QString> ScriptedDialogs::openFile(QWidget*, const vkr::ui::FileDialogRequest& r)
 {
+    fileRequests_.push_back(r);
     std::optional<QString> t;
     take(t, {AskedDialog::Kind::OpenFile, r.title, r.title, vkr::ui::Icon::None, vkr::ui::Buttons::OKCancel,
              r.directory, false});
@@ -71,6 +72,7 @@ std::optional<QString> ScriptedDialogs::openFile(QWidget*, const vkr::ui::FileDi
 
 std::optional<QString> ScriptedDialogs::saveFile(QWidget*, const vkr::ui::FileDialogRequest& r)
 {
+    fileRequests_.push_back(r);
     std::optional<QString> t;
     take(t, {AskedDialog::Kind::SaveFile, r.title, r.title, vkr::ui::Icon::None, vkr::ui::Buttons::OKCancel,
              r.directory, false});

@@ -5,6 +5,7 @@
 #include "admin/BackupCommands.h"
 #include "admin/NewSeasonCommands.h"
 #include "admin/UsageCommands.h"
+#include "boxscore/BoxScoreCommands.h"
 #include "mainwindow/EditCommands.h"
 #include "mainwindow/HelpCommands.h"
 #include "mainwindow/OptionCommands.h"
@@ -26,6 +27,7 @@ void installCommandFamilies(LeagueSession& session, MainWindowLink& link, MainMe
     new AlignmentCommands(session, link, menus);
     new RecordsCommands(session, link, menus);
     new UsageCommands(session, link, menus);
+    new BoxScoreCommands(session, link, menus);
 }
 
 } // namespace vkr::ui
