@@ -168,10 +168,10 @@ void replaceFiles(const std::string& dir, std::span<const FileReplacement> files
     }
     try {
         syncDir(dir);
-        if (files.size() > 1) {
+        // Not flushed: a journal that outlives a crash finds no temporary
+        // file left to move and is removed at the next open.
+        if (files.size() > 1)
             removeIfThere(journal);
-            syncDir(dir);
-        }
     } catch (const std::exception& e) {
         // Every file is in place; a journal left behind only repeats renames
         // whose temporary files no longer exist.

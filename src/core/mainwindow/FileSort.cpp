@@ -71,6 +71,8 @@ int sortPlayerFiles(League& league, PlayerSort kind, ReplaceSteps& steps)
     FileReplacement indexFile{league.indexFile().path(), "PLAYER.NEW", {}};
     FileReplacement newTeams{teamFile.path(), "TEAMV3.NEW", {}};
     playerFile.bytes.reserve((order.size() + 1) * PlayerRecord::Size);
+    indexFile.bytes.reserve((order.size() + 1) * PlayerIndexRecord::Size);
+    newTeams.bytes.reserve((teams.size() + 1) * TeamRecord::Size + teamTail.size());
     append(playerFile.bytes, league.readPlayerHeader());
     append(indexFile.bytes, league.readIndexHeader());
     for (int old : order) {

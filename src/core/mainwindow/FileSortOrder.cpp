@@ -5,6 +5,7 @@
 #include "common/TextRoutines.h"
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 
 namespace vkr {
@@ -39,17 +40,36 @@ std::vector<Key> passes(PlayerSort kind)
     return {};
 }
 
-int compareKey(const PlayerSortKey& a, const PlayerSortKey& b, Key key)
+// A key with its texts as character codes, so that comparing is comparing
+// arrays; the sort moves only indexes into these.
+struct CodedKey {
+    std::array<char16_t, 4> team{};
+    std::array<char16_t, SortNameWidth> name{};
+    std::uint8_t group = 0;
+    float stat = 0;
+};
+
+template <std::size_t N>
+std::array<char16_t, N> codes(std::string_view text)
 {
+    std::array<char16_t, N> out{};
+    for (std::size_t i = 0; i < N && i < text.size(); ++i)
+        out[i] = cp1252CodePoint(static_cast<unsigned char>(text[i]));
+    return out;
+}
+
+int compareKey(const CodedKey& a, const CodedKey& b, Key key)
+{
+    auto cmp = [](const auto& x, const auto& y) { return x < y ? -1 : (y < x ? 1 : 0); };
     switch (key) {
     case Key::Team:
-        return compareCharCodes(a.teamCode, b.teamCode);
+        return cmp(a.team, b.team);
     case Key::Group:
-        return a.group == b.group ? 0 : (a.group < b.group ? -1 : 1);
+        return cmp(a.group, b.group);
     case Key::Name:
-        return compareCharCodes(a.sortName, b.sortName);
+        return cmp(a.name, b.name);
     case Key::Stat:
-        return a.stat == b.stat ? 0 : (a.stat < b.stat ? -1 : 1);
+        return cmp(a.stat, b.stat);
     }
     return 0;
 }
@@ -90,23 +110,25 @@ PlayerSortKey playerSortKey(int recNo, const PlayerRecord& player, PlayerSort ki
 
 std::vector<int> playerSortOrder(const std::vector<PlayerRecord>& players, PlayerSort kind)
 {
-    std::vector<PlayerSortKey> keys;
+    std::vector<CodedKey> keys;
     keys.reserve(players.size());
-    for (std::size_t i = 0; i < players.size(); ++i)
-        keys.push_back(playerSortKey(static_cast<int>(i) + 2, players[i], kind));
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        const PlayerSortKey k = playerSortKey(static_cast<int>(i) + 2, players[i], kind);
+        keys.push_back({codes<4>(k.teamCode), codes<SortNameWidth>(k.sortName), k.group, k.stat});
+    }
     // Each pass of the sort orders the runs the earlier passes left equal;
     // one stable sort over the keys in pass order gives that same order.
     const std::vector<Key> order = passes(kind);
-    std::stable_sort(keys.begin(), keys.end(), [&](const PlayerSortKey& a, const PlayerSortKey& b) {
+    std::vector<int> recNos(players.size());
+    std::iota(recNos.begin(), recNos.end(), 2);
+    std::stable_sort(recNos.begin(), recNos.end(), [&](int a, int b) {
+        const CodedKey& x = keys[static_cast<std::size_t>(a - 2)];
+        const CodedKey& y = keys[static_cast<std::size_t>(b - 2)];
         for (Key key : order)
-            if (int c = compareKey(a, b, key))
+            if (int c = compareKey(x, y, key))
                 return c < 0;
         return false;
     });
-    std::vector<int> recNos;
-    recNos.reserve(keys.size());
-    for (const auto& k : keys)
-        recNos.push_back(k.recNo);
     return recNos;
 }
 
