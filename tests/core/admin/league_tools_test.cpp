@@ -60,15 +60,6 @@ void release(LeagueFixture& e, int n)
     e.indexRecord(n).setTeamCode(PlayerPoolCode);
 }
 
-void expectFiles(const vkrtest::TempDir& dir, const LeagueFixture& e)
-{
-    using vkrtest::byteDifference, vkrtest::readAll;
-    EXPECT_EQ(byteDifference(readAll(dir.file("LEAGUE.DAT")), e.leagueBytes()), "") << "LEAGUE.DAT";
-    EXPECT_EQ(byteDifference(readAll(dir.file("TEAMV3.DAT")), e.teamBytes()), "") << "TEAMV3.DAT";
-    EXPECT_EQ(byteDifference(readAll(dir.file("PLAYERV2.DAT")), e.playerBytes()), "") << "PLAYERV2.DAT";
-    EXPECT_EQ(byteDifference(readAll(dir.file("PLAYER.NDX")), e.indexBytes()), "") << "PLAYER.NDX";
-}
-
 } // namespace
 
 TEST(LeagueTools, EachToolWritesExactlyItsRecords)
@@ -156,7 +147,7 @@ TEST(LeagueTools, EachToolWritesExactlyItsRecords)
         league.close();
         LeagueFixture e = fx;
         c.expect(e);
-        expectFiles(dir, e);
+        EXPECT_EQ(e.differenceOnDisk(dir.path()), "");
     }
 }
 
