@@ -5,7 +5,9 @@
 // save belong to the window, and so does the filling of cmbDivision with the
 // league's divisions (ItemData 1..n, then "(None)" with ItemData 0).
 
+#include <QStringList>
 #include <QWidget>
+#include <vector>
 
 class QComboBox;
 class QGridLayout;
@@ -15,7 +17,7 @@ class QLineEdit;
 namespace vkr {
 class TeamForm;
 namespace ui {
-class TeamBoxes;
+class FormBinder;
 }
 }
 
@@ -39,6 +41,11 @@ public:
     // Any control of the page by objectName (boxes, lists, frames).
     QWidget* control(const QString& name) const;
 
+    // The division list: the league's division names as entries 1..n, then "(None)".
+    void setDivisions(const QStringList& names);
+    // The ItemData of the division list's entries, in list order.
+    std::vector<int> divisionItemData() const;
+
     // While no team is chosen, a box or list that gets the focus asks the
     // window to hand it to the team code list instead.
     void setTeamSelected(bool selected);
@@ -58,7 +65,7 @@ private:
     QGroupBox* buildStatistics();
     void showCityColours();
 
-    vkr::ui::TeamBoxes* boxes_;
+    vkr::ui::FormBinder* boxes_;
     QGridLayout* franchiseGrid_ = nullptr;
     QComboBox* cmbForeColor_ = nullptr;
     QComboBox* cmbBackColor_ = nullptr;
