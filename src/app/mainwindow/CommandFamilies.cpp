@@ -3,11 +3,15 @@
 
 #include "admin/AlignmentCommands.h"
 #include "admin/BackupCommands.h"
+#include "admin/PlayerToolCommands.h"
+#include "admin/TeamToolCommands.h"
+#include "lines/PopupCommands.h"
 #include "mainwindow/EditCommands.h"
 #include "mainwindow/HelpCommands.h"
 #include "mainwindow/OptionCommands.h"
 #include "mainwindow/PasswordCommands.h"
 #include "mainwindow/PrinterCommands.h"
+#include "mainwindow/SortCommands.h"
 
 namespace vkr::ui {
 
@@ -20,6 +24,10 @@ void installCommandFamilies(LeagueSession& session, MainWindowLink& link, MainMe
     new HelpCommands(session, link, menus);
     new BackupCommands(session, link, menus);
     new AlignmentCommands(session, link, menus);
+    new PlayerToolCommands(session, link, menus);
+    new TeamToolCommands(session, link, menus);
+    new PopupCommands(session, link, menus);
+    new SortCommands(session, link, menus);
 }
 
 } // namespace vkr::ui

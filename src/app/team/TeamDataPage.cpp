@@ -273,3 +273,5 @@ bool TeamDataPage::eventFilter(QObject* watched, QEvent* event)
         emit teamSelectorFocusRequested();
     return QWidget::eventFilter(watched, event);
 }
+
+QString TeamDataPage::cityText() const { return txtCity_->text(); }
