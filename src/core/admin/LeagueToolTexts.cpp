@@ -114,9 +114,4 @@ MessageText sorted(int count, bool players)
     return notice("Sorted " + formatPicture(count, "#") + (players ? " players." : " teams."));
 }
 
-MessageText toolFailed(const std::string& what, const std::string& why)
-{
-    return {what + CrLf + why, {}, MessageIcon::Exclamation, MessageButtons::OK};
-}
-
 } // namespace vkr::texts

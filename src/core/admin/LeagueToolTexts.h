@@ -53,7 +53,4 @@ MessageText badTeamCode(const std::string& problem);
 MessageText sortWarning(bool players);
 MessageText sorted(int count, bool players);
 
-// A tool that failed part-way: what it was doing and why.
-MessageText toolFailed(const std::string& what, const std::string& why);
-
 } // namespace vkr::texts
