@@ -3,6 +3,7 @@
 
 #include "admin/AlignmentCommands.h"
 #include "admin/BackupCommands.h"
+#include "admin/NewSeasonCommands.h"
 #include "admin/PlayerToolCommands.h"
 #include "admin/TeamToolCommands.h"
 #include "lines/PopupCommands.h"
@@ -12,6 +13,7 @@
 #include "mainwindow/PasswordCommands.h"
 #include "mainwindow/PrinterCommands.h"
 #include "mainwindow/SortCommands.h"
+#include "stats/RecordsCommands.h"
 
 namespace vkr::ui {
 
@@ -23,7 +25,9 @@ void installCommandFamilies(LeagueSession& session, MainWindowLink& link, MainMe
     new EditCommands(session, link, menus);
     new HelpCommands(session, link, menus);
     new BackupCommands(session, link, menus);
+    new NewSeasonCommands(session, link, menus);
     new AlignmentCommands(session, link, menus);
+    new RecordsCommands(session, link, menus);
     new PlayerToolCommands(session, link, menus);
     new TeamToolCommands(session, link, menus);
     new PopupCommands(session, link, menus);

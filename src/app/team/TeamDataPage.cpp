@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+namespace vkr::ui {
+
 namespace {
 
 // Column captions of the two season rows, parallel to StatBoxSuffixes.
@@ -275,3 +277,5 @@ bool TeamDataPage::eventFilter(QObject* watched, QEvent* event)
 }
 
 QString TeamDataPage::cityText() const { return txtCity_->text(); }
+
+} // namespace vkr::ui

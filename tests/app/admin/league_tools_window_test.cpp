@@ -153,7 +153,7 @@ TEST_F(LeagueTools, DeleteTeamReleasesItsPlayersAndLeavesNoTeamShown)
 
 TEST_F(LeagueTools, PoolAndNameFixReportWhatTheyDid)
 {
-    startOn(makeTeamLeague("Lg", [](vkr::League& lg) {
+    startOn(makeTeamLeague("Lg", Rosters::Small, [](vkr::League& lg) {
         vkr::PlayerRecord p = lg.readPlayer(2);
         p.setTeamCode("Q_Z");
         lg.writePlayer(2, p);
@@ -170,7 +170,7 @@ TEST_F(LeagueTools, PoolAndNameFixReportWhatTheyDid)
 
 TEST_F(LeagueTools, Command1MendsUnderscoreCodesAndCancelSkipsThePlayer)
 {
-    startOn(makeTeamLeague("Lg", [](vkr::League& lg) {
+    startOn(makeTeamLeague("Lg", Rosters::Small, [](vkr::League& lg) {
         for (int n : {2, 3}) {
             vkr::PlayerRecord p = lg.readPlayer(n);
             p.setTeamCode("A_C");

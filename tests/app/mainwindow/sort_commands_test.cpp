@@ -39,7 +39,7 @@ TEST_F(SortCommands, CancelAtTheWarningOrTheSaveQuestionChangesNothing)
 
 TEST_F(SortCommands, TeamSortRebuildsTheListsAndShowsNoTeam)
 {
-    startOn(makeTeamLeague("Lg", [](vkr::League& lg) {
+    startOn(makeTeamLeague("Lg", Rosters::Small, [](vkr::League& lg) {
         const char* cities[] = {"Delta", "Alpha", "Charlie", "Bravo"};
         for (int t = 0; t < 4; ++t) {
             vkr::TeamRecord r = lg.readTeam(t + 2);
