@@ -5,6 +5,9 @@
 
 #include "common/LeagueRecord.h"
 #include "common/MainWindowLink.h"
+#include "lines/RosterLinesPage.h"
+
+#include <memory>
 
 namespace vkrtest {
 
@@ -22,12 +25,23 @@ public:
     void showTeamAgain() override {}
     void refillTeamLists() override {}
     bool offerToSave(bool) override { return true; }
+    bool promptSaveChanges(const QString&, bool) override { return true; }
+    vkr::ui::RosterLinesPage& rosterLinesPage() override
+    {
+        if (!roster)
+            roster = std::make_unique<vkr::ui::RosterLinesPage>();
+        return *roster;
+    }
+    QString shownCity() const override { return {}; }
+    void showTeamDataTab() override {}
+    void refillTeamListsKeepingTeam() override {}
     void closeLeague() override {}
     void reopenLeague() override {}
     void reloadLeagueRecord() override {}
 
     QString directory;
     vkr::LeagueRecord record;
+    std::unique_ptr<vkr::ui::RosterLinesPage> roster;
 };
 
 } // namespace vkrtest

@@ -6,11 +6,15 @@
 #include "admin/NewSeasonCommands.h"
 #include "admin/UsageCommands.h"
 #include "boxscore/BoxScoreCommands.h"
+#include "admin/PlayerToolCommands.h"
+#include "admin/TeamToolCommands.h"
+#include "lines/PopupCommands.h"
 #include "mainwindow/EditCommands.h"
 #include "mainwindow/HelpCommands.h"
 #include "mainwindow/OptionCommands.h"
 #include "mainwindow/PasswordCommands.h"
 #include "mainwindow/PrinterCommands.h"
+#include "mainwindow/SortCommands.h"
 #include "stats/RecordsCommands.h"
 
 namespace vkr::ui {
@@ -28,6 +32,10 @@ void installCommandFamilies(LeagueSession& session, MainWindowLink& link, MainMe
     new RecordsCommands(session, link, menus);
     new UsageCommands(session, link, menus);
     new BoxScoreCommands(session, link, menus);
+    new PlayerToolCommands(session, link, menus);
+    new TeamToolCommands(session, link, menus);
+    new PopupCommands(session, link, menus);
+    new SortCommands(session, link, menus);
 }
 
 } // namespace vkr::ui

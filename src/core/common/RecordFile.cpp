@@ -200,13 +200,21 @@ void RecordFile::sync()
 
 void RecordFile::write(std::int64_t n, std::span<const std::uint8_t> data)
 {
-    requireWritable();
-    if (!addressable(n, 1, recLen_) || data.size() != recLen_)
+    if (data.size() != recLen_)
         throw FileError(FileError::Kind::PastEnd, path_, "Bad record number " + std::to_string(n) + ".");
-    const off_t off = static_cast<off_t>((n - 1) * static_cast<std::int64_t>(recLen_));
+    writeRange(n, data);
+}
+
+void RecordFile::writeRange(std::int64_t first, std::span<const std::uint8_t> data)
+{
+    requireWritable();
+    if (recLen_ == 0 || data.size() % recLen_ != 0
+        || !addressable(first, static_cast<std::int64_t>(data.size() / recLen_), recLen_))
+        throw FileError(FileError::Kind::PastEnd, path_, "Bad record number " + std::to_string(first) + ".");
+    const off_t off = static_cast<off_t>((first - 1) * static_cast<std::int64_t>(recLen_));
     std::size_t done = 0;
-    while (done < recLen_) {
-        ssize_t r = ::pwrite(fd_, data.data() + done, recLen_ - done, off + static_cast<off_t>(done));
+    while (done < data.size()) {
+        ssize_t r = ::pwrite(fd_, data.data() + done, data.size() - done, off + static_cast<off_t>(done));
         if (r < 0) {
             if (errno == EINTR)
                 continue;

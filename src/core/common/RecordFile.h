@@ -91,6 +91,17 @@ public:
                   std::span<std::uint8_t>(reinterpret_cast<std::uint8_t*>(out.data()), out.size() * R::Size));
     }
 
+    // Whole records from record first on, in one write.
+    void writeRange(std::int64_t first, std::span<const std::uint8_t> data);
+    template <class R>
+    void writeRecords(std::int64_t first, std::span<const R> records)
+    {
+        static_assert(std::is_trivially_copyable_v<R> && sizeof(R) == R::Size,
+                      "a record must be exactly its bytes to be written in place");
+        writeRange(first, std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(records.data()),
+                                                        records.size() * R::Size));
+    }
+
     template <class R>
     R read(std::int64_t n) const
     {
