@@ -161,4 +161,42 @@ std::string withLeadingBlank(long long value)
     return value < 0 ? std::to_string(value) : " " + std::to_string(value);
 }
 
+std::string formatDecimals(double v, int decimals, bool leadingZero)
+{
+    long long scale = 1;
+    for (int i = 0; i < decimals; ++i)
+        scale *= 10;
+    const double s = v * static_cast<double>(scale);
+    // The nudge keeps values typed with these decimals (2.345) from rounding down.
+    const long long n = std::llround(s + (s >= 0 ? 1e-7 : -1e-7));
+    const long long whole = std::llabs(n) / scale;
+    std::string frac = std::to_string(std::llabs(n) % scale);
+    frac.insert(0, static_cast<std::size_t>(decimals) - frac.size(), '0');
+    std::string out = n < 0 ? "-" : "";
+    if (whole != 0 || leadingZero)
+        out += std::to_string(whole);
+    return decimals > 0 ? out + "." + frac : out;
+}
+
+bool isNumericText(std::string_view t)
+{
+    std::size_t i = 0, end = t.size();
+    while (i < end && t[i] == ' ')
+        ++i;
+    while (end > i && t[end - 1] == ' ')
+        --end;
+    if (i < end && (t[i] == '+' || t[i] == '-'))
+        ++i;
+    bool digit = false, point = false;
+    for (; i < end; ++i) {
+        if (t[i] >= '0' && t[i] <= '9')
+            digit = true;
+        else if (t[i] == '.' && !point)
+            point = true;
+        else
+            return false;
+    }
+    return digit;
+}
+
 } // namespace vkr
