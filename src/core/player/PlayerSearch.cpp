@@ -112,9 +112,34 @@ std::string normalizeSearchPattern(std::string_view pattern)
     return p;
 }
 
+namespace {
+
+std::string_view field(const PlayerRecord& p, std::size_t offset, std::size_t width)
+{
+    return {reinterpret_cast<const char*>(p.bytes().data()) + offset, width};
+}
+
+// The key into a buffer the scan reuses, so that a search of the whole file
+// makes no allocation per player.
+void buildKey(const PlayerRecord& p, std::string& key)
+{
+    key = FormatPlayerName(field(p, PlayerRecord::LastNameOffset, PlayerRecord::LastNameWidth), NameSurnameOnly);
+    key += ',';
+    std::string_view first = field(p, PlayerRecord::FirstNameOffset, PlayerRecord::FirstNameWidth);
+    while (!first.empty() && first.front() == ' ')
+        first.remove_prefix(1);
+    while (!first.empty() && first.back() == ' ')
+        first.remove_suffix(1);
+    key += first;
+}
+
+} // namespace
+
 std::string playerSearchKey(const PlayerRecord& p)
 {
-    return FormatPlayerName(p.LastName(), NameSurnameOnly) + "," + trimBlanks(p.FirstName());
+    std::string key;
+    buildKey(p, key);
+    return key;
 }
 
 std::optional<int> findPlayer(League& league, std::string_view pattern, int start)
@@ -125,12 +150,16 @@ std::optional<int> findPlayer(League& league, std::string_view pattern, int star
     const int last = league.numPlayers() + 1;
     constexpr int Block = 512;
     std::vector<PlayerRecord> buf;
+    std::string key;
+    key.reserve(64);
     for (int first = std::max(start, 2); first <= last; first += Block) {
         buf.resize(static_cast<std::size_t>(std::min(Block, last - first + 1)));
         league.playerFile().readRecords<PlayerRecord>(first, buf);
-        for (std::size_t i = 0; i < buf.size(); ++i)
-            if (match.matches(playerSearchKey(buf[i])))
+        for (std::size_t i = 0; i < buf.size(); ++i) {
+            buildKey(buf[i], key);
+            if (match.matches(key))
                 return first + static_cast<int>(i);
+        }
     }
     return std::nullopt;
 }
