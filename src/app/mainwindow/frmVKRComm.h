@@ -51,7 +51,7 @@ public:
     bool SaveLeague(bool close);
     bool ValidateLeague();
     // True when the caller may go on with its command.
-    bool PromptSaveChanges(const QString& question, bool clear);
+    bool PromptSaveChanges(const QString& question, bool clear) override;
     void SaveChanges();
     // The shown team's save (validation, then its record and its players'
     // Active flags): SaveLeague's first step while the team is changed.
@@ -92,6 +92,8 @@ public:
     void showTeamAgain() override;
     void refillTeamLists() override { FillTeamLists(); }
     bool offerToSave(bool clearTeam) override;
+    int rosterPlayerRecNo() const override;
+    int linesPlayerRecNo() const override;
     void closeLeague() override { CloseAllFiles(); }
     void reopenLeague() override { OpenLeague(1); }
     void reloadLeagueRecord() override { OpenLeagueFiles(false); }
