@@ -52,7 +52,7 @@ std::vector<std::string> rowBoxes(const char* prefix, const auto& columns)
 
 QGroupBox* frmPlayer::frame(const char* name, const char* caption)
 {
-    auto* f = new QGroupBox(caption);
+    auto* f = new QGroupBox(caption, this);  // a descendant from the start, so boxes are found by name
     f->setObjectName(name);
     return f;
 }
@@ -99,7 +99,7 @@ void frmPlayer::buildWindow()
     buildMenus(bar);
     outer->setMenuBar(bar);
 
-    auto* pnlMove = new QFrame;
+    auto* pnlMove = new QFrame(this);
     pnlMove->setObjectName("pnlMove");
     pnlMove->setFrameShape(QFrame::StyledPanel);
     auto* moves = new QHBoxLayout(pnlMove);
@@ -135,7 +135,7 @@ void frmPlayer::buildWindow()
 
 QWidget* frmPlayer::buildStatisticsPage()
 {
-    auto* page = new QWidget;
+    auto* page = new QWidget(this);
     page->setObjectName("pgStatistics");
 
     QGroupBox* fraBio = frame("fraBio", "Biographical");
@@ -208,7 +208,7 @@ QWidget* frmPlayer::buildStatisticsPage()
 
 QWidget* frmPlayer::buildRatingsPage()
 {
-    auto* page = new QWidget;
+    auto* page = new QWidget(this);
     page->setObjectName("pgRatings");
     auto listFrame = [this](const char* name, const char* caption, const auto& rows, int perColumn) {
         QGroupBox* f = frame(name, caption);
