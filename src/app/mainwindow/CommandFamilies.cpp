@@ -3,12 +3,15 @@
 
 #include "admin/AlignmentCommands.h"
 #include "admin/BackupCommands.h"
+#include "admin/NewSeasonCommands.h"
+#include "admin/UsageCommands.h"
 #include "mainwindow/EditCommands.h"
 #include "mainwindow/HelpCommands.h"
 #include "mainwindow/OptionCommands.h"
 #include "mainwindow/PasswordCommands.h"
 #include "mainwindow/PrinterCommands.h"
 #include "player/PlayerCommands.h"
+#include "stats/RecordsCommands.h"
 
 namespace vkr::ui {
 
@@ -20,8 +23,11 @@ void installCommandFamilies(LeagueSession& session, MainWindowLink& link, MainMe
     new EditCommands(session, link, menus);
     new HelpCommands(session, link, menus);
     new BackupCommands(session, link, menus);
+    new NewSeasonCommands(session, link, menus);
     new AlignmentCommands(session, link, menus);
     new PlayerCommands(session, link, menus);
+    new RecordsCommands(session, link, menus);
+    new UsageCommands(session, link, menus);
 }
 
 } // namespace vkr::ui

@@ -22,6 +22,14 @@ std::optional<char32_t> filterKey(KeyClass keys, char32_t typed, std::u32string_
         if (typed >= U'0' && typed <= U'9')
             return typed;
         break;
+    case KeyClass::MinSec:
+        if ((typed >= U'0' && typed <= U'9') || typed == U':')
+            return typed;
+        break;
+    case KeyClass::Decimal:
+        if ((typed >= U'0' && typed <= U'9') || typed == U'.')
+            return typed;
+        break;
     case KeyClass::ZeroToFour:
         if (typed >= U'0' && typed <= U'4')
             return typed;
@@ -42,11 +50,7 @@ std::optional<char32_t> filterKey(KeyClass keys, char32_t typed, std::u32string_
         if (between(U'0', U'9') || typed == U'-')
             return typed;
         break;
-    case KeyClass::DigitsPoint:
-        if (between(U'0', U'9') || typed == U'.')
-            return typed;
-        break;
-    case KeyClass::MinSec:
+    case KeyClass::MinSecOneColon:
         if (between(U'0', U'9') || (typed == U':' && boxText.find(U':') == std::u32string_view::npos))
             return typed;
         break;

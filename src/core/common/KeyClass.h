@@ -10,14 +10,15 @@ namespace vkr {
 enum class KeyClass {
     Any,         // every character
     Digits,      // "0".."9"
+    Decimal,     // "0".."9" and "."
     LineAssign,  // "1".."5" and "C" (a typed "c" becomes "C")
     ZeroToFour,  // "0".."4": forecheck settings, conference numbers
     Last10,      // "W", "L", "T" (typed lower case becomes upper case)
+    MinSec,      // "0".."9" and ":": a time typed as minutes and seconds
     ZeroToSix,   // "0".."6": player ratings and position ranks
     ZeroToThree, // "0".."3"
     DigitsMinus, // digits and "-" (any number, anywhere: checked when saved)
-    DigitsPoint, // digits and "." (the same)
-    MinSec,      // digits and one ":" in the whole box
+    MinSecOneColon, // MinSec with at most one ":" in the whole box
 };
 
 // Control characters (Tab, Backspace, Enter, ...) are not typed text and

@@ -156,11 +156,6 @@ std::string formatPicture(long long value, std::string_view picture)
     return digits;
 }
 
-std::string withLeadingBlank(long long value)
-{
-    return value < 0 ? std::to_string(value) : " " + std::to_string(value);
-}
-
 std::string formatDecimals(double v, int decimals, bool leadingZero)
 {
     long long scale = 1;
@@ -175,28 +170,46 @@ std::string formatDecimals(double v, int decimals, bool leadingZero)
     std::string out = n < 0 ? "-" : "";
     if (whole != 0 || leadingZero)
         out += std::to_string(whole);
-    return decimals > 0 ? out + "." + frac : out;
+    return out + "." + frac;
+}
+
+std::string withLeadingBlank(long long value)
+{
+    return value < 0 ? std::to_string(value) : " " + std::to_string(value);
 }
 
 bool isNumericText(std::string_view t)
 {
-    std::size_t i = 0, end = t.size();
-    while (i < end && t[i] == ' ')
+    std::size_t i = 0;
+    auto blanks = [&] {
+        while (i < t.size() && (t[i] == ' ' || t[i] == '\t'))
+            ++i;
+    };
+    auto digits = [&] {
+        std::size_t n = 0;
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9')
+            ++i, ++n;
+        return n;
+    };
+    blanks();
+    if (i < t.size() && (t[i] == '+' || t[i] == '-'))
         ++i;
-    while (end > i && t[end - 1] == ' ')
-        --end;
-    if (i < end && (t[i] == '+' || t[i] == '-'))
+    std::size_t n = digits();
+    if (i < t.size() && t[i] == '.') {
         ++i;
-    bool digit = false, point = false;
-    for (; i < end; ++i) {
-        if (t[i] >= '0' && t[i] <= '9')
-            digit = true;
-        else if (t[i] == '.' && !point)
-            point = true;
-        else
+        n += digits();
+    }
+    if (n == 0)
+        return false;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-'))
+            ++i;
+        if (digits() == 0)
             return false;
     }
-    return digit;
+    blanks();
+    return i == t.size();
 }
 
 } // namespace vkr

@@ -29,12 +29,13 @@ std::optional<std::int16_t> toInt16(double v);
 // of "0"s. Zero under a picture with no "0" is the empty text.
 std::string formatPicture(long long value, std::string_view picture);
 
-// A value with a fixed number of decimals, halves away from zero (the
-// "0.00" picture); without leadingZero a zero whole part is left out (".912").
-std::string formatDecimals(double value, int decimals, bool leadingZero = true);
+// A value with a fixed number of decimals, halves away from zero, as the
+// "0.00" pictures write it; without leadingZero a zero whole part is left out
+// (".912").
+std::string formatDecimals(double v, int decimals, bool leadingZero = true);
 
-// A whole text that reads as one decimal number: blanks around it, an
-// optional sign, digits with at most one point, at least one digit.
+// True when the text reads as a whole number: blanks around, an optional
+// sign, digits with at most one decimal point, an optional exponent.
 bool isNumericText(std::string_view text);
 
 // A number written with a leading blank when it is not negative (" 545").

@@ -92,9 +92,9 @@ void goalieRow(Builder& b, const char* row, std::size_t blk)
     const std::string r = row;
     b.num(r + "GoalsA", BLOCK_NUM(blk, G, GoalsAgainst), 3, K::Digits, C::Recalc, PageStatistics);
     b.add(r + "GAvg", Conversion::Average, C::Recalc, text(blk + G::GAAvgOffset, G::GAAvgWidth), 0,
-          K::DigitsPoint, PageStatistics);
+          K::Decimal, PageStatistics);
     b.num(r + "Saves", BLOCK_NUM(blk, G, Saves), 4, K::Digits, C::Recalc, PageStatistics);
-    b.add(r + "Pct", Conversion::SavePct, C::Recalc, text(blk + G::SvPctOffset, G::SvPctWidth), 5, K::DigitsPoint,
+    b.add(r + "Pct", Conversion::SavePct, C::Recalc, text(blk + G::SvPctOffset, G::SvPctWidth), 5, K::Decimal,
           PageStatistics);
     b.num(r + "W", BLOCK_NUM(blk, G, W), 2, K::Digits, C::Mark, PageStatistics);
     b.num(r + "L", BLOCK_NUM(blk, G, L), 2, K::Digits, C::Mark, PageStatistics);
@@ -165,7 +165,7 @@ std::vector<PlayerBox> build()
               K::ZeroToSix, PageRatings);
     }
 
-    b.add("txtGameFatigue", Conversion::Fatigue, C::Mark, PLAYER_NUM(GameFatigue), 5, K::MinSec, PageRatings);
+    b.add("txtGameFatigue", Conversion::Fatigue, C::Mark, PLAYER_NUM(GameFatigue), 5, K::MinSecOneColon, PageRatings);
     b.num("txtShiftFatigue", PLAYER_NUM(ShiftFatigue), 3, K::Digits, C::Mark, PageRatings);
     const PlayerField general[] = {PLAYER_NUM(Skating),  PLAYER_NUM(Speed),      PLAYER_NUM(Passing),
                                    PLAYER_NUM(Forecheck), PLAYER_NUM(Physical),  PLAYER_NUM(Intimidate),

@@ -1,7 +1,11 @@
 #include "MainWindowFixture.h"
+#include "ModalWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QTimer>
 #include <QUrl>
 
 #include "common/Help.h"
@@ -66,6 +70,8 @@ TEST_F(MenuCommands, BackupAsksTheSaveQuestionFirstAndReopensTheMostRecentLeague
             txtLgName()->setText("Edited");
         if (c.answer)
             dlg.answer(*c.answer);
+        if (c.runs) // the backup window is left with Exit as soon as it is up
+            QTimer::singleShot(0, [] { QApplication::activeModalWidget()->hide(); });
         trigger("mnuBackup");
         EXPECT_EQ(runs, c.runs ? 1 : 0);
         EXPECT_EQ(filesClosed, c.runs);
@@ -86,6 +92,7 @@ TEST_F(MenuCommands, AlignmentWritesTheRecordAndRefillsTheTab)
     startOn(dir);
     // What the alignment window leaves in the league record.
     w->leagueRecord().setDivisionConference(1, "2");
+    onModal<QDialog>([](QDialog& align) { EXPECT_EQ(align.objectName(), "frmAlign"); });
     trigger("mnuEditAlign");
     EXPECT_EQ(child("txtConfNum_1")->text(), "2");
     EXPECT_EQ(leagueFileBytes(dir)[441], '2');

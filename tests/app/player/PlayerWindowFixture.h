@@ -43,6 +43,8 @@ public:
         return out;
     }
     int selectedTeamRecNo() const override { return selected; }
+    QString teamLeagueGames() const override { return {}; }
+    std::vector<vkr::ui::RosterEntry> rosterRows() const override { return {}; }
     void selectTeam(int recNo) override
     {
         selected = recNo < 0 ? 0 : recNo;
