@@ -3,12 +3,11 @@
 // file.
 
 #include "common/League.h"
-#include "demoleague/DemoLeague.h"
 #include "player/PlayerSearch.h"
 
 #include "RawRead.h"
+#include "TenfoldLeague.h"
 
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -17,19 +16,10 @@
 namespace {
 
 struct BenchLeague {
-    QTemporaryDir dir;
+    vkrbench::TenfoldLeague files;
     vkr::League league;
 
-    BenchLeague()
-    {
-        const std::string path = dir.path().toStdString();
-        vkrdemo::DemoOptions o;
-        o.teams = 100;
-        o.playersPerTeam = 98;
-        o.poolPlayers = 200;
-        vkrdemo::writeDemoLeague(path, o);
-        league.open(path);
-    }
+    BenchLeague() { league.open(files.path()); }
 };
 
 BenchLeague& bench()
