@@ -21,6 +21,8 @@ public:
     int selectedTeamRecNo() const override { return 0; }
     QString teamLeagueGames() const override { return {}; }
     std::vector<vkr::ui::RosterEntry> rosterRows() const override { return {}; }
+    int rosterPlayerRecNo() const override { return 0; }
+    int linesPlayerRecNo() const override { return 0; }
     void selectTeam(int) override {}
     void showTeamAgain() override {}
     void refillTeamLists() override {}

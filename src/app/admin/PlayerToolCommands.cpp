@@ -1,6 +1,6 @@
 #include "PlayerToolCommands.h"
 
-#include "PlayerEditing.h"
+#include "PlayerDeleting.h"
 #include "TypedTeamCode.h"
 #include "admin/FixNames.h"
 #include "admin/LeagueToolTexts.h"
@@ -50,7 +50,6 @@ PlayerToolCommands::PlayerToolCommands(LeagueSession& session, MainWindowLink& l
     onAction("mnuToolPool", [this] { mnuToolPool_Click(); });
     onAction("mnuImportBatch", [this] { mnuImportBatch_Click(); });
     onAction("mnuToolPDel", [this] { ConfirmDeletePlayer(session_, link_); });
-    onAction("mnuEditPlyr", [this] { mnuEditPlyr_Click(); });
     placeCommand1();
 }
 
@@ -136,13 +135,6 @@ void PlayerToolCommands::mnuImportBatch_Click()
     fixNamesForStatReports(session_.league());
     wait.restore();
     showMessage(window(), texts::finished());
-}
-
-void PlayerToolCommands::mnuEditPlyr_Click()
-{
-    RosterLinesPage& page = link_.rosterLinesPage();
-    const int row = page.currentPlayerRow();
-    EditPlayer(session_, link_, row ? page.roster().row(row).recNo() : 2);
 }
 
 void PlayerToolCommands::Command1_Click()

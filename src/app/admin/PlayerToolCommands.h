@@ -22,7 +22,6 @@ private:
     void mnuToolZeroLeague_Click();
     void mnuToolPool_Click();
     void mnuImportBatch_Click();
-    void mnuEditPlyr_Click();
     void Command1_Click();
     // The release of either menu item: the team switch's save question, the
     // release, the team shown again.

@@ -41,8 +41,9 @@ public:
         }
         const QString typed = k->text();
         QString put;
+        const std::u32string boxText = box_->text().toStdU32String();
         for (char32_t c : typed.toUcs4()) {
-            const auto p = filterKey(keys_, c);
+            const auto p = filterKey(keys_, c, boxText);
             if (!p) {
                 QApplication::beep();
                 return true;

@@ -57,6 +57,11 @@ public:
     // Rebuilds both team lists from the team file and shows no team.
     virtual void refillTeamLists() = 0;
 
+    // The record number of the roster grid's current player row, and of the
+    // player in the lines grid's current cell; 0 when there is none.
+    virtual int rosterPlayerRecNo() const = 0;
+    virtual int linesPlayerRecNo() const = 0;
+
     // The save question for the whole league when anything is unsaved; true
     // when the caller may go on (saved, or No). clearTeam drops the team's
     // edits on No.

@@ -2,7 +2,7 @@
 
 #include "RosterLinesPage.h"
 #include "admin/LeagueToolTexts.h"
-#include "admin/PlayerEditing.h"
+#include "admin/PlayerDeleting.h"
 #include "admin/PlayerRelease.h"
 #include "admin/PlayerStatsTools.h"
 #include "common/CoreMessage.h"
@@ -21,12 +21,10 @@ PopupCommands::PopupCommands(LeagueSession& session, MainWindowLink& link, MainM
     });
     onAction("mnuPlyrActive", [this] { page().ToggleRosterPlayerActive(); });
     onAction("mnuMaxed", [this] { mnuMaxed_Click(); });
-    onAction("mnuPlyrEdit", [this] { mnuPlyrEdit_Click(); });
     onAction("mnuPlyrZero", [this] { mnuPlyrZero_Click(); });
     onAction("mnuPlyrRelease", [this] { mnuPlyrRelease_Click(); });
     onAction("mnuPlyrDelete", [this] { ConfirmDeletePlayer(session_, link_); });
     onAction("mnuLinesStats", [this] { mnuLinesStats_Click(); });
-    onAction("mnuLinesEdit", [this] { mnuLinesEdit_Click(); });
     onAction("mnuLinesClear", [this] { page().ClearLinesCell(); });
 }
 
@@ -70,22 +68,10 @@ void PopupCommands::mnuPlyrRelease_Click()
     page().RemoveReleasedRow(page().currentPlayerRow());
 }
 
-void PopupCommands::mnuPlyrEdit_Click()
-{
-    if (const int recNo = currentRecNo())
-        EditPlayer(session_, link_, recNo);
-}
-
 void PopupCommands::mnuLinesStats_Click()
 {
     if (const int recNo = page().currentLinesRecNo())
         page().showPlayerSummary(recNo);
-}
-
-void PopupCommands::mnuLinesEdit_Click()
-{
-    if (const int recNo = page().currentLinesRecNo())
-        EditPlayer(session_, link_, recNo);
 }
 
 } // namespace vkr::ui

@@ -18,9 +18,7 @@ private:
     void mnuMaxed_Click();
     void mnuPlyrZero_Click();
     void mnuPlyrRelease_Click();
-    void mnuPlyrEdit_Click();
     void mnuLinesStats_Click();
-    void mnuLinesEdit_Click();
     RosterLinesPage& page() const;
     // The record number of the roster grid's current row; 0 without one.
     int currentRecNo() const;

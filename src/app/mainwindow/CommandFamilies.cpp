@@ -15,6 +15,7 @@
 #include "mainwindow/PasswordCommands.h"
 #include "mainwindow/PrinterCommands.h"
 #include "mainwindow/SortCommands.h"
+#include "player/PlayerCommands.h"
 #include "stats/RecordsCommands.h"
 
 namespace vkr::ui {
@@ -29,6 +30,7 @@ void installCommandFamilies(LeagueSession& session, MainWindowLink& link, MainMe
     new BackupCommands(session, link, menus);
     new NewSeasonCommands(session, link, menus);
     new AlignmentCommands(session, link, menus);
+    new PlayerCommands(session, link, menus);
     new RecordsCommands(session, link, menus);
     new UsageCommands(session, link, menus);
     new BoxScoreCommands(session, link, menus);

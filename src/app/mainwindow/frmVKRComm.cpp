@@ -2,6 +2,8 @@
 
 #include "CommandFamilies.h"
 #include "LeaguePage.h"
+#include "lines/LinesGridView.h"
+#include "lines/RosterGridView.h"
 #include "lines/RosterLinesPage.h"
 #include "team/StrategiesPage.h"
 #include "team/TeamDataPage.h"
@@ -9,6 +11,8 @@
 #include "common/Cp1252.h"
 #include "common/ErrorGuard.h"
 #include "common/LeagueSession.h"
+#include "common/NumberText.h"
+#include "lines/LinesGrid.h"
 #include "lines/Roster.h"
 #include "team/TeamControls.h"
 
@@ -184,6 +188,19 @@ void frmVKRComm::showTeamAgain()
     if (teamSelected())
         DisplayTeam(cmbCode_->currentData().toInt());
     session_.setTeamDirty(false);
+}
+
+int frmVKRComm::rosterPlayerRecNo() const
+{
+    const vkr::ui::RosterGridView* grid = rosterPage_->rosterGrid();
+    const int row = grid->currentGridRow();
+    return row < 2 ? 0 : static_cast<int>(vkr::roundHalfEven(vkr::readNumber(grid->text(row, 0).toStdString())));
+}
+
+int frmVKRComm::linesPlayerRecNo() const
+{
+    const vkr::ui::LinesGridView* grid = rosterPage_->linesGrid();
+    return vkr::slotPlayer(rosterPage_->shownLines(), grid->currentLine(), grid->currentSlot()).value_or(0);
 }
 
 bool frmVKRComm::offerToSave(bool clearTeam)

@@ -102,6 +102,8 @@ public:
     QString shownCity() const override;
     void showTeamDataTab() override;
     void refillTeamListsKeepingTeam() override;
+    int rosterPlayerRecNo() const override;
+    int linesPlayerRecNo() const override;
     void closeLeague() override { CloseAllFiles(); }
     void reopenLeague() override { OpenLeague(1); }
     void reloadLeagueRecord() override { OpenLeagueFiles(false); }

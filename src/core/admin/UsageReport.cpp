@@ -53,40 +53,6 @@ std::string positionsText(const PlayerRecord& p)
 
 } // namespace
 
-bool isNumericText(std::string_view t)
-{
-    std::size_t i = 0;
-    auto blanks = [&] {
-        while (i < t.size() && (t[i] == ' ' || t[i] == '\t'))
-            ++i;
-    };
-    auto digits = [&] {
-        std::size_t n = 0;
-        while (i < t.size() && t[i] >= '0' && t[i] <= '9')
-            ++i, ++n;
-        return n;
-    };
-    blanks();
-    if (i < t.size() && (t[i] == '+' || t[i] == '-'))
-        ++i;
-    std::size_t n = digits();
-    if (i < t.size() && t[i] == '.') {
-        ++i;
-        n += digits();
-    }
-    if (n == 0)
-        return false;
-    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
-        ++i;
-        if (i < t.size() && (t[i] == '+' || t[i] == '-'))
-            ++i;
-        if (digits() == 0)
-            return false;
-    }
-    blanks();
-    return i == t.size();
-}
-
 bool hasVeskLength(std::string_view veskLength) { return readNumber(veskLength) != 0; }
 
 std::string seasonCompletedText(std::string_view teamGames, std::string_view veskLength)

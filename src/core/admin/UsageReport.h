@@ -6,6 +6,8 @@
 
 #include "common/PlayerReader.h"
 
+#include "common/NumberText.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -46,10 +48,6 @@ inline constexpr UsageColumn UsageColumns[UsageColumnCount] = {
     {"Exp", "GP", 400, false},  {"Rel", "Use", 500, false},
 };
 inline constexpr int UsageHeaderHeightTwips = 450;
-
-// True when the text reads as a whole number: blanks around, an optional
-// sign, digits with at most one decimal point, an optional exponent.
-bool isNumericText(std::string_view text);
 
 // A league season length the report can divide by: empty and 0 count as none.
 bool hasVeskLength(std::string_view veskLength);

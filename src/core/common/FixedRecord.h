@@ -120,11 +120,16 @@ private:
 
 } // namespace vkr
 
-// Field accessor generators. Name() reads, setName() writes.
+// Field accessor generators. Name() reads, setName() writes; Name##Offset
+// and Name##Bytes let tables of fields name a numeric field by its place.
 #define VK_I16(Name, Off)                                                                                    \
+    static constexpr std::size_t Name##Offset = Off;                                                         \
+    static constexpr std::size_t Name##Bytes = 2;                                                            \
     std::int16_t Name() const { return i16(Off); }                                                           \
     void set##Name(std::int16_t v) { setI16(Off, v); }
 #define VK_U8(Name, Off)                                                                                     \
+    static constexpr std::size_t Name##Offset = Off;                                                         \
+    static constexpr std::size_t Name##Bytes = 1;                                                            \
     std::uint8_t Name() const { return u8(Off); }                                                            \
     void set##Name(std::uint8_t v) { setU8(Off, v); }
 // (The width parameter is not called Width: Name##Width would paste its value.)
@@ -141,6 +146,7 @@ private:
     std::int16_t Name(int i) const { checkIndex(i, Count); return i16(Off + 2 * (i - 1)); }                  \
     void set##Name(int i, std::int16_t v) { checkIndex(i, Count); setI16(Off + 2 * (i - 1), v); }
 #define VK_U8_ARR(Name, Off, Count)                                                                          \
+    static constexpr std::size_t Name##Offset = Off;                                                         \
     std::uint8_t Name(int i) const { checkIndex(i, Count); return u8(Off + (i - 1)); }                       \
     void set##Name(int i, std::uint8_t v) { checkIndex(i, Count); setU8(Off + (i - 1), v); }
 #define VK_TEXT_ARR(Name, Off, Len, Count)                                                                   \

@@ -10,10 +10,11 @@ bool isControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
 
 } // namespace
 
-std::optional<char32_t> filterKey(KeyClass keys, char32_t typed)
+std::optional<char32_t> filterKey(KeyClass keys, char32_t typed, std::u32string_view boxText)
 {
     if (isControl(typed))
         return typed;
+    const auto between = [typed](char32_t lo, char32_t hi) { return typed >= lo && typed <= hi; };
     switch (keys) {
     case KeyClass::Any:
         return typed;
@@ -36,6 +37,22 @@ std::optional<char32_t> filterKey(KeyClass keys, char32_t typed)
     case KeyClass::LineAssign:
         if ((typed >= U'1' && typed <= U'5') || upper(typed) == U'C')
             return upper(typed);
+        break;
+    case KeyClass::ZeroToSix:
+        if (between(U'0', U'6'))
+            return typed;
+        break;
+    case KeyClass::ZeroToThree:
+        if (between(U'0', U'3'))
+            return typed;
+        break;
+    case KeyClass::DigitsMinus:
+        if (between(U'0', U'9') || typed == U'-')
+            return typed;
+        break;
+    case KeyClass::MinSecOneColon:
+        if (between(U'0', U'9') || (typed == U':' && boxText.find(U':') == std::u32string_view::npos))
+            return typed;
         break;
     case KeyClass::Last10: {
         const char32_t u = upper(typed);

@@ -178,4 +178,38 @@ std::string withLeadingBlank(long long value)
     return value < 0 ? std::to_string(value) : " " + std::to_string(value);
 }
 
+bool isNumericText(std::string_view t)
+{
+    std::size_t i = 0;
+    auto blanks = [&] {
+        while (i < t.size() && (t[i] == ' ' || t[i] == '\t'))
+            ++i;
+    };
+    auto digits = [&] {
+        std::size_t n = 0;
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9')
+            ++i, ++n;
+        return n;
+    };
+    blanks();
+    if (i < t.size() && (t[i] == '+' || t[i] == '-'))
+        ++i;
+    std::size_t n = digits();
+    if (i < t.size() && t[i] == '.') {
+        ++i;
+        n += digits();
+    }
+    if (n == 0)
+        return false;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-'))
+            ++i;
+        if (digits() == 0)
+            return false;
+    }
+    blanks();
+    return i == t.size();
+}
+
 } // namespace vkr

@@ -34,6 +34,10 @@ std::string formatPicture(long long value, std::string_view picture);
 // (".912").
 std::string formatDecimals(double v, int decimals, bool leadingZero = true);
 
+// True when the text reads as a whole number: blanks around, an optional
+// sign, digits with at most one decimal point, an optional exponent.
+bool isNumericText(std::string_view text);
+
 // A number written with a leading blank when it is not negative (" 545").
 std::string withLeadingBlank(long long value);
 

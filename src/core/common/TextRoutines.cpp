@@ -74,33 +74,38 @@ char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' +
 
 std::string FormatPlayerName(std::string_view stored, std::int32_t style)
 {
-    bool marker = !stored.empty() && stored[0] == '@';
+    const bool marker = !stored.empty() && stored[0] == '@';
     std::string_view t = marker ? stored.substr(1) : stored;
     if (auto n = t.find('\0'); n != std::string_view::npos)
         t = t.substr(0, n);
-    std::string result;
+    // Views until the one string built at the end: the name search runs this
+    // on every player of the file.
+    auto trim = [](std::string_view v) {
+        while (!v.empty() && v.front() == ' ')
+            v.remove_prefix(1);
+        while (!v.empty() && v.back() == ' ')
+            v.remove_suffix(1);
+        return v;
+    };
     auto dot = t.find('.');
     std::size_t p = dot == std::string_view::npos ? 0 : dot + 1; // 1-based position
     bool hasInitial = false;
     if (p >= 2) {
-        std::string head;
-        for (char c : t.substr(0, p + 1))
-            head += upper(c);
-        hasInitial = head != "ST. ";
+        const std::string_view head = t.substr(0, p + 1);
+        hasInitial = !(head.size() == 4 && upper(head[0]) == 'S' && upper(head[1]) == 'T' && head[2] == '.'
+                       && head[3] == ' ');
     }
-    if (hasInitial) {
-        std::string surname = trimBlanks(t.substr(p));
-        if (style & NameSurnameFirst)
-            result = surname + ", " + std::string(t.substr(0, p));
-        else if (!(style & NameAsStored))
-            result = surname;
-        else
-            result = std::string(t);
+    std::string result = marker ? "@" : "";
+    if (hasInitial && (style & NameSurnameFirst)) {
+        result += trim(t.substr(p));
+        result += ", ";
+        result += t.substr(0, p);
+    } else if (hasInitial && !(style & NameAsStored)) {
+        result += trim(t.substr(p));
     } else {
-        result = std::string(t);
+        result += trim(t);
     }
-    result = trimBlanks(result);
-    return marker ? "@" + result : result;
+    return result;
 }
 
 std::string NormalizePositionCode(std::string_view code)

@@ -119,24 +119,6 @@ TEST_F(PopupCommands, DeleteAsksThenDeletesAndShowsTheTeamAgain)
         [&](int, const vkr::PlayerRecord& p) { EXPECT_NE(p.LastName(), who); });
 }
 
-TEST_F(PopupCommands, EditAsksToSaveTeamEditsFirst)
-{
-    showFirstTeam();
-    const int recNo = pickRow(2);
-    editCity("Unsaved");
-    ASSERT_TRUE(session->teamDirty());
-
-    dlg.answer(Answer::Cancel);
-    trigger("mnuPlyrEdit");
-    EXPECT_TRUE(dlg.last().text.startsWith("If you change player data"));
-    EXPECT_NE(session->editPlayerRecNo(), recNo);
-
-    dlg.answer(Answer::No);
-    trigger("mnuPlyrEdit");
-    EXPECT_EQ(session->editPlayerRecNo(), recNo);
-    EXPECT_TRUE(session->teamDirty());  // No keeps the edits
-}
-
 TEST_F(PopupCommands, LinesCommandsActOnTheCurrentCell)
 {
     showFirstTeam();
@@ -148,9 +130,6 @@ TEST_F(PopupCommands, LinesCommandsActOnTheCurrentCell)
     trigger("mnuLinesStats");
     EXPECT_TRUE(dlg.last().text.startsWith("Position(s):"));
 
-    trigger("mnuLinesEdit");
-    EXPECT_EQ(session->editPlayerRecNo(), recNo);
-
     trigger("mnuLinesClear");
     EXPECT_EQ(page().lineSlots().at(1, 1), 0);
     EXPECT_TRUE(session->teamDirty());
@@ -161,7 +140,7 @@ TEST_F(PopupCommands, WithoutACurrentRowNothingHappens)
     showFirstTeam();
     page().rosterGrid()->setCurrentGridRow(0);
     const std::string before = files();
-    for (const char* item : {"mnuPlyrStats", "mnuMaxed", "mnuPlyrEdit", "mnuPlyrZero", "mnuPlyrRelease",
+    for (const char* item : {"mnuPlyrStats", "mnuMaxed", "mnuPlyrZero", "mnuPlyrRelease",
                              "mnuPlyrDelete", "mnuToolPDel"})
         trigger(item);
     EXPECT_TRUE(dlg.asked().empty());

@@ -27,6 +27,10 @@ TEST(KeyClass, TakesItsCharactersAndTurnsLettersToUpperCase)
         {KeyClass::Any, U'x', U'x'},             {KeyClass::Any, U'\u00E9', U'\u00E9'},
         {KeyClass::MinSec, U'9', U'9'},          {KeyClass::MinSec, U':', U':'},
         {KeyClass::MinSec, U'.', std::nullopt},  {KeyClass::MinSec, U'a', std::nullopt},
+        {KeyClass::ZeroToSix, U'6', U'6'},       {KeyClass::ZeroToSix, U'7', std::nullopt},
+        {KeyClass::ZeroToThree, U'3', U'3'},     {KeyClass::ZeroToThree, U'4', std::nullopt},
+        {KeyClass::DigitsMinus, U'-', U'-'},     {KeyClass::DigitsMinus, U'+', std::nullopt},
+        {KeyClass::MinSecOneColon, U':', U':'},  {KeyClass::MinSecOneColon, U'.', std::nullopt},
     };
     for (const Case& c : cases)
         EXPECT_EQ(vkr::filterKey(c.keys, c.typed), c.result) << int(c.keys) << " U+" << std::hex << unsigned(c.typed);
@@ -36,7 +40,15 @@ TEST(KeyClass, ControlCharactersPassEveryClass)
 {
     // Tab, Backspace, Enter, Escape and Delete move or edit; they are not text.
     for (KeyClass keys : {KeyClass::Any, KeyClass::Digits, KeyClass::Decimal, KeyClass::LineAssign,
-                          KeyClass::ZeroToFour, KeyClass::Last10, KeyClass::MinSec})
+                          KeyClass::ZeroToFour, KeyClass::Last10, KeyClass::MinSec, KeyClass::ZeroToSix,
+                          KeyClass::MinSecOneColon})
         for (char32_t c : {U'\t', U'\b', U'\r', U'\x1B', U'\x7F', U'\x16'})
             EXPECT_EQ(vkr::filterKey(keys, c), c) << int(keys) << " " << unsigned(c);
+}
+
+TEST(KeyClass, MinSecTakesOneColonInTheWholeBox)
+{
+    EXPECT_EQ(vkr::filterKey(KeyClass::MinSecOneColon, U':', U"12"), U':');
+    EXPECT_EQ(vkr::filterKey(KeyClass::MinSecOneColon, U':', U"12:3"), std::nullopt);
+    EXPECT_EQ(vkr::filterKey(KeyClass::MinSecOneColon, U'4', U"12:3"), U'4');
 }

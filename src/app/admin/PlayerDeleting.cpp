@@ -1,4 +1,4 @@
-#include "PlayerEditing.h"
+#include "PlayerDeleting.h"
 
 #include "admin/LeagueToolTexts.h"
 #include "admin/RosterDelete.h"
@@ -13,17 +13,6 @@
 #include <QCoreApplication>
 
 namespace vkr::ui {
-
-void EditPlayer(LeagueSession& session, MainWindowLink& link, int recNo)
-{
-    if (session.teamDirty() && !link.promptSaveChanges(texts::SaveBeforeEditPlayer, false))
-        return;
-    WaitCursor wait;
-    QCoreApplication::processEvents();
-    session.setEditPlayerRecNo(recNo);
-    // The player window opens here, modally, once it exists; it shows the
-    // player's team again when it closes.
-}
 
 void ConfirmDeletePlayer(LeagueSession& session, MainWindowLink& link)
 {

@@ -1,0 +1,57 @@
+// Find in the player window scans the whole player file: a search that
+// matches nothing on a 10,000-player league, beside a plain read of the same
+// file.
+
+#include "common/League.h"
+#include "player/PlayerSearch.h"
+
+#include "RawRead.h"
+#include "TenfoldLeague.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+struct BenchLeague {
+    vkrbench::TenfoldLeague files;
+    vkr::League league;
+
+    BenchLeague() { league.open(files.path()); }
+};
+
+BenchLeague& bench()
+{
+    static std::unique_ptr<BenchLeague> b = std::make_unique<BenchLeague>();
+    return *b;
+}
+
+// Wild cards included, so the matcher does its backtracking on every key.
+void BM_FindPlayerNoMatch(benchmark::State& state)
+{
+    BenchLeague& b = bench();
+    for (auto _ : state) {
+        auto found = vkr::findPlayer(b.league, "Zz*q[!a-m]#", 2);
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters["players"] = b.league.numPlayers();
+}
+BENCHMARK(BM_FindPlayerNoMatch)->Unit(benchmark::kMicrosecond);
+
+void BM_RawPlayerFileRead(benchmark::State& state)
+{
+    BenchLeague& b = bench();
+    const std::string path = b.league.playerFile().path();
+    std::vector<char> buf;
+    for (auto _ : state) {
+        vkrbench::rawRead(path, buf);
+        benchmark::DoNotOptimize(buf.data());
+    }
+}
+BENCHMARK(BM_RawPlayerFileRead)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

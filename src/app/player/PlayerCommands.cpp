@@ -1,0 +1,49 @@
+#include "PlayerCommands.h"
+
+#include "admin/LeagueToolTexts.h"
+
+#include "common/LeagueSession.h"
+#include "common/MainWindowLink.h"
+#include "common/WaitCursor.h"
+#include "player/frmPlayer.h"
+
+#include <QCoreApplication>
+
+namespace vkr::ui {
+
+PlayerCommands::PlayerCommands(LeagueSession& session, MainWindowLink& link, MainMenus& menus)
+    : CommandFamily(session, link, menus)
+{
+    // Edit > Player: the roster's current player, else the first player record.
+    onAction("mnuEditPlyr", [this] {
+        const int recNo = link_.rosterPlayerRecNo();
+        EditPlayer(recNo > 0 ? recNo : 2);
+    });
+    onAction("mnuPlyrEdit", [this] {
+        if (const int recNo = link_.rosterPlayerRecNo(); recNo > 0)
+            EditPlayer(recNo);
+    });
+    onAction("mnuLinesEdit", [this] {
+        if (const int recNo = link_.linesPlayerRecNo(); recNo > 0)
+            EditPlayer(recNo);
+    });
+}
+
+void PlayerCommands::EditPlayer(int recNo)
+{
+    if (!session_.isOpen())
+        return;
+    if (session_.teamDirty()
+        && !link_.promptSaveChanges(texts::SaveBeforeEditPlayer, false))
+        return;
+    WaitCursor wait;
+    QCoreApplication::processEvents();
+    session_.setEditPlayerRecNo(recNo);
+    frmPlayer window(session_, link_, link_.window());
+    if (!window.Form_Load())
+        return;
+    wait.restore();
+    window.exec();
+}
+
+} // namespace vkr::ui

@@ -1,0 +1,248 @@
+// The player window's life: opening, loading and saving one player, the
+// save question and closing.
+
+#include "frmPlayer.h"
+
+#include "common/Cp1252.h"
+#include "common/Dialogs.h"
+#include "common/ErrorGuard.h"
+#include "common/FormBinder.h"
+#include "common/League.h"
+#include "common/LeagueSession.h"
+#include "common/MainWindowLink.h"
+#include "common/TextRoutines.h"
+#include "common/WaitCursor.h"
+#include "player/PlayerFields.h"
+#include "player/PlayerFile.h"
+#include "player/PlayerForm.h"
+#include "player/PlayerValidation.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QTabWidget>
+
+using namespace vkr;
+using namespace vkr::ui;
+
+frmPlayer::frmPlayer(LeagueSession& session, MainWindowLink& link, QWidget* parent)
+    : QDialog(parent), session_(session), link_(link)
+{
+    setModal(true);
+    buildWindow();
+    connect(binder_, &FormBinder::changed, this, [this] { setDirty(true); });
+    connect(cmbTeam_, &QComboBox::currentIndexChanged, this, [this] { setDirty(true); });
+    // The injured box follows the games the player will still miss.
+    connect(box("txtGamesInj"), &QLineEdit::textChanged, this,
+            [this](const QString& t) { chkInjured_->setChecked(t.toInt() > 0); });
+}
+
+frmPlayer::~frmPlayer() = default;
+
+bool frmPlayer::Form_Load()
+{
+    WaitCursor wait;
+    modes_ = readCalcModes(Settings());
+    for (const TeamEntry& e : link_.teamList())
+        cmbTeam_->addItem(e.code, e.recNo);
+    if (!LoadPlayer(session_.editPlayerRecNo()))
+        return false;
+    if (session_.functionsLocked())
+        LockFirstName();
+    return true;
+}
+
+void frmPlayer::setDirty(bool dirty)
+{
+    PlayerDirty = dirty;
+    applyMenuRules();  // so Ctrl+S and Ctrl+Z follow at once
+}
+
+bool frmPlayer::LoadPlayer(int recNo)
+{
+    WaitCursor wait;
+    PlayerRecord rec;
+    try {
+        rec = session_.league().readPlayer(recNo);
+    } catch (const std::exception& e) {
+        wait.restore();
+        warn(this, "Unable to read " + QString::fromStdString(session_.league().playerFile().path()) + ".\n"
+                       + QString::fromStdString(e.what()));
+        closeWithoutQuestion();
+        return false;
+    }
+    EditPlayerRec = rec;
+    EditPlayerRecNo = recNo;
+    session_.setEditPlayerRecNo(recNo);
+
+    Form form(playerFieldTable());
+    binder_->collect(form);
+    // The boxes the calculation modes compute are loaded from the record
+    // too, until the window computes them: a save never writes a box that
+    // nothing filled.
+    playerToForm(rec, form);
+    binder_->fill(form);
+    selectTeam(form.text("cmbTeam"));
+    applyMenuRules();
+    setDirty(false);
+    return true;
+}
+
+// The first of the team list's entries whose text is the stored code; none
+// for a pool player or a code the list does not hold.
+void frmPlayer::selectTeam(const std::string& code)
+{
+    cmbTeam_->setCurrentIndex(-1);
+    const QString c = fromCp1252(code);
+    const int teams = std::min(cmbTeam_->count(), session_.league().numTeams());
+    for (int i = 0; i < teams; ++i)
+        if (cmbTeam_->itemText(i) == c) {
+            cmbTeam_->setCurrentIndex(i);
+            break;
+        }
+}
+
+void frmPlayer::collectForm(Form& form) const
+{
+    binder_->collect(form);
+    form.setText("cmbTeam", cmbTeam_->currentIndex() < 0 ? std::string() : toCp1252(cmbTeam_->currentText()));
+}
+
+void frmPlayer::showBoxes(const Form& form, const std::vector<std::string>& names)
+{
+    for (const std::string& n : names)
+        box(n)->setText(fromCp1252(form.text(n)));
+}
+
+bool frmPlayer::SavePlayer()
+{
+    const int page = tabPlayer_->currentIndex();
+    Form form(playerFieldTable());
+    collectForm(form);
+    const PlayerValidation v = ValidatePlayer(form);
+    showBoxes(form, v.rewritten);
+    tabPlayer_->setCurrentIndex(v.page);
+    if (!v.ok) {
+        inform(this, QString::fromStdString(v.message));
+        QCoreApplication::processEvents();
+        box(v.focus)->setFocus();
+        return false;
+    }
+    std::string failure;
+    if (!guarded(this, "Error saving player data.", [&] {
+            failure = vkr::SavePlayer(session_.league(), EditPlayerRecNo, form, v.gameFatigueSecs, EditPlayerRec);
+        }))
+        return false;
+    if (!failure.empty()) {
+        warn(this, "Error saving player data.\n" + QString::fromStdString(failure));
+        return false;
+    }
+    tabPlayer_->setCurrentIndex(page);
+    setDirty(false);
+    return true;
+}
+
+QString frmPlayer::playerName() const
+{
+    const std::string first = RemoveNulls(toCp1252(box("txtFName")->text()));
+    const std::string last = FormatPlayerName(trimBlanks(toCp1252(box("txtLName")->text())), NameSurnameOnly);
+    return fromCp1252(first + " " + last);
+}
+
+bool frmPlayer::askToSaveFirst(bool closing)
+{
+    if (!PlayerDirty)
+        return true;
+    const QString q = "Do you want to save your changes to " + playerName() + (closing ? "?" : " first?");
+    switch (session_.askToSave(this, q)) {
+    case Answer::Yes:
+        return SavePlayer();
+    case Answer::No:
+        setDirty(false);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void frmPlayer::ShowPlayerTeamInMain()
+{
+    if (cmbTeam_->currentIndex() < 0) {
+        const int shown = link_.selectedTeamRecNo();
+        link_.selectTeam(-1);
+        if (shown > 0)
+            link_.selectTeam(shown);
+        return;
+    }
+    for (const TeamEntry& e : link_.teamList())
+        if (e.code == cmbTeam_->currentText()) {
+            link_.selectTeam(-1);
+            link_.selectTeam(e.recNo);
+            return;
+        }
+}
+
+void frmPlayer::Form_Unload(bool& Cancel)
+{
+    if (PlayerDirty) {
+        const QString q = "Do you want to save your changes to " + playerName() + "?";
+        switch (session_.askToSave(this, q)) {
+        case Answer::Yes:
+            if (!SavePlayer()) {
+                Cancel = true;
+                return;
+            }
+            ShowPlayerTeamInMain();
+            break;
+        case Answer::No:
+            setDirty(false);
+            break;
+        default:
+            Cancel = true;
+            return;
+        }
+    }
+    Settings settings;
+    writeCalcModes(settings, modes_);
+
+    QString mainCode;
+    for (const TeamEntry& e : link_.teamList())
+        if (e.recNo == link_.selectedTeamRecNo())
+            mainCode = e.code;
+    if (mainCode != fromCp1252(EditPlayerRec.TeamCode()))
+        ShowPlayerTeamInMain();
+    else if (playersMoved_)
+        link_.showTeamAgain();  // the roster's record numbers moved under it
+}
+
+void frmPlayer::closeWithoutQuestion()
+{
+    closing_ = true;
+    if (playersMoved_)
+        link_.showTeamAgain();
+    QDialog::done(QDialog::Rejected);
+}
+
+void frmPlayer::reject() { close(); }
+
+void frmPlayer::closeEvent(QCloseEvent* event)
+{
+    if (closing_) {
+        event->accept();
+        return;
+    }
+    bool cancel = false;
+    guarded(this, "The player window could not be closed cleanly.", [&] { Form_Unload(cancel); });
+    if (cancel) {
+        event->ignore();
+        return;
+    }
+    closing_ = true;
+    event->accept();
+    QDialog::done(QDialog::Rejected);
+}
+
+void frmPlayer::LockFirstName() { box("txtFName")->setReadOnly(true); }
+void frmPlayer::UnlockFirstName() { box("txtFName")->setReadOnly(false); }
