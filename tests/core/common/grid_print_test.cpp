@@ -3,6 +3,7 @@
 
 #include "RecordingPrinter.h"
 #include "common/GridPrint.h"
+#include "lines/RosterPrint.h"
 
 #include <gtest/gtest.h>
 
@@ -70,4 +71,14 @@ TEST(GridPrint, AGridWiderThanThePageIsShrunk)
     printGrid(p, job);
     EXPECT_DOUBLE_EQ(p.find("a")->font.size, 5);
     EXPECT_DOUBLE_EQ(p.find("b")->x, 5400 + 45);
+}
+
+TEST(GridPrint, RosterHeaderPrintsLeagueAndTeamCentredInBold)
+{
+    using namespace std::string_literals;
+    const std::string header = rosterPrintHeader("Test League\0\0  "s, "A Very Long City Name"s, " Bears\0"s);
+    EXPECT_EQ(header, "/fb1/cTest League/n/n/cA Very Long City Name Bears Roster/n/n");
+    const auto lines = parsePageHeader(header);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[2], (HeaderLine{{{"A Very Long City Name Bears Roster", true}}, true}));
 }
