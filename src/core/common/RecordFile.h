@@ -34,6 +34,9 @@ private:
     std::string path_;
 };
 
+// The error of a failed system call on path, from its errno value.
+FileError systemError(const std::string& path, int err);
+
 class RecordFile {
 public:
     RecordFile() = default;

@@ -2,23 +2,12 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace vkr {
 
 namespace {
-
-FileError ioError(const std::string& path, int err)
-{
-    FileError::Kind kind = FileError::Kind::Io;
-    if (err == ENOENT)
-        kind = FileError::Kind::NotFound;
-    else if (err == EACCES || err == EPERM || err == EROFS)
-        kind = FileError::Kind::NoAccess;
-    return FileError(kind, path, std::strerror(err));
-}
 
 // Closes the descriptor when it goes out of scope.
 struct Fd {
@@ -38,12 +27,12 @@ void writeWholeFile(const std::string& path, std::span<const std::uint8_t> bytes
     Fd out;
     out.fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (out.fd < 0)
-        throw ioError(path, errno);
+        throw systemError(path, errno);
     auto fail = [&](int err) {
         ::close(out.fd);
         out.fd = -1;
         ::unlink(temp.c_str());
-        return ioError(path, err);
+        return systemError(path, err);
     };
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -62,7 +51,7 @@ void writeWholeFile(const std::string& path, std::span<const std::uint8_t> bytes
     if (closed != 0 || ::rename(temp.c_str(), path.c_str()) != 0) {
         const int err = errno;
         ::unlink(temp.c_str());
-        throw ioError(path, err);
+        throw systemError(path, err);
     }
 }
 
@@ -71,7 +60,7 @@ std::vector<std::uint8_t> readWholeFile(const std::string& path, std::size_t max
     Fd in;
     in.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (in.fd < 0)
-        throw ioError(path, errno);
+        throw systemError(path, errno);
     std::vector<std::uint8_t> bytes(maxBytes + 1);
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -79,7 +68,7 @@ std::vector<std::uint8_t> readWholeFile(const std::string& path, std::size_t max
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            throw ioError(path, errno);
+            throw systemError(path, errno);
         }
         if (n == 0)
             break;
