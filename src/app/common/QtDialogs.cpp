@@ -136,6 +136,7 @@ std::optional<QColor> QtDialogs::chooseColor(QWidget* parent, const QColor& init
 bool QtDialogs::pageSetup(QWidget* parent, QPrinter& printer)
 {
     QPageSetupDialog d(&printer, parent);
+    d.setWindowTitle("Printer Set-up");
     return d.exec() == QDialog::Accepted;
 }
 
