@@ -10,9 +10,12 @@ class QWidget;
 
 namespace vkr {
 class LeagueRecord;
+class TeamForm;
 }
 
 namespace vkr::ui {
+
+class RosterLinesPage;
 
 // One entry of the team code list: the code as shown and its TEAMV3.DAT record.
 struct TeamEntry {
@@ -49,6 +52,16 @@ public:
     // when the caller may go on (saved, or No). clearTeam drops the team's
     // edits on No.
     virtual bool offerToSave(bool clearTeam) = 0;
+    // The save question with the command's own words, asked whatever is
+    // unsaved; true when the caller may go on. clearTeam drops the team's
+    // edits on No.
+    virtual bool promptSaveChanges(const QString& question, bool clearTeam) = 0;
+
+    // Every box and list of the shown team's pages as they stand, unsaved
+    // edits included (what a save would write).
+    virtual TeamForm shownTeamForm() const = 0;
+    // The Roster / Lines page: its roster rows, lines and grids.
+    virtual RosterLinesPage& rosterLinesPage() = 0;
     // Closes the league's files; opens the most recent league again.
     virtual void closeLeague() = 0;
     virtual void reopenLeague() = 0;

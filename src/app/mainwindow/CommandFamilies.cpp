@@ -3,6 +3,8 @@
 
 #include "admin/AlignmentCommands.h"
 #include "admin/BackupCommands.h"
+#include "lines/ProfileCommands.h"
+#include "lines/RosterToolCommands.h"
 #include "mainwindow/EditCommands.h"
 #include "mainwindow/HelpCommands.h"
 #include "mainwindow/OptionCommands.h"
@@ -20,6 +22,8 @@ void installCommandFamilies(LeagueSession& session, MainWindowLink& link, MainMe
     new HelpCommands(session, link, menus);
     new BackupCommands(session, link, menus);
     new AlignmentCommands(session, link, menus);
+    new ProfileCommands(session, link, menus);
+    new RosterToolCommands(session, link, menus);
 }
 
 } // namespace vkr::ui

@@ -93,6 +93,12 @@ public:
     void showTeamAgain() override;
     void refillTeamLists() override { FillTeamLists(); }
     bool offerToSave(bool clearTeam) override;
+    bool promptSaveChanges(const QString& question, bool clearTeam) override
+    {
+        return PromptSaveChanges(question, clearTeam);
+    }
+    vkr::TeamForm shownTeamForm() const override;
+    vkr::ui::RosterLinesPage& rosterLinesPage() override { return *rosterPage_; }
     void closeLeague() override { CloseAllFiles(); }
     void reopenLeague() override { OpenLeague(1); }
     void reloadLeagueRecord() override { OpenLeagueFiles(false); }

@@ -4,6 +4,7 @@
 
 #include "RecordingPrinter.h"
 #include "lines/ProfilePrintout.h"
+#include "lines/ProfileSheet.h"
 
 #include <gtest/gtest.h>
 
@@ -157,4 +158,42 @@ TEST(ProfilePrintout, RosterListText)
     EXPECT_EQ(rosterList({}), "");
     EXPECT_EQ(yesNoText("N"), "No");
     EXPECT_EQ(yesNoText(std::string(1, '\0')), "");
+}
+
+TEST(ProfileSheet, ListsPrintTheNamesTheyShow)
+{
+    LeagueRecord league;
+    league.setNumDivisions("2");
+    DivisionBlock d;
+    d.setDivisionName("North");
+    league.setDivisions(1, d);
+    d.setDivisionName("South");
+    league.setDivisions(2, d);
+    struct Case {
+        std::string fore, back, division, goalie;
+        std::string foreName, backName, divisionName, goalieName;
+    } cases[] = {
+        {"0", "7", "2", "5", "Black", "Lt. Gray", "South", "Goalie, G."},
+        {"15", "8", "0", "0", "White", "", "(None)", ""},
+        {"-1", "", "", "9", "", "", "", ""},
+    };
+    for (const auto& c : cases) {
+        TeamForm form;
+        form.setText("cmbForeColor", c.fore);
+        form.setText("cmbBackColor", c.back);
+        form.setText("cmbDivision", c.division);
+        form.setText("cmbGoalie_0", c.goalie);
+        form.setText("txtShiftFwd_2", "9");
+        form.setText("txtFchkDef_9", "4");
+        form.setRed("txtFchkDef_9", true);
+        const auto s = profileSheet(form, "League", league, Roster(), LinesGrid(), {{"Goalie, G.", 5}}, TeamRecord());
+        EXPECT_EQ(s.foreColour, c.foreName) << c.fore;
+        EXPECT_EQ(s.backColour, c.backName) << c.back;
+        EXPECT_EQ(s.division, c.divisionName) << c.division;
+        EXPECT_EQ(s.startingGoalie, c.goalieName) << c.goalie;
+        EXPECT_EQ(s.shiftsForward[1], "9");
+        EXPECT_TRUE(s.forecheck[8][2].red);
+        EXPECT_EQ(s.lines[0][2], "LW");
+        EXPECT_EQ(s.lines[9][0], "SH 2");
+    }
 }
