@@ -1,5 +1,6 @@
 #include "common/ErrorGuard.h"
 #include "common/LeagueSession.h"
+#include "common/WindowShortcuts.h"
 #include "mainwindow/frmVKRComm.h"
 
 int main(int argc, char* argv[])
@@ -8,6 +9,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName("VKRComm");
     QApplication::setOrganizationName("VKRComm");
     QApplication::setApplicationVersion(VKR_VERSION);
+    vkr::ui::installWindowShortcuts(app);
     vkr::ui::LeagueSession session;
     frmVKRComm w(session);
     // Start-up may end the program before the window is shown (no league chosen).

@@ -1,6 +1,7 @@
 // Runs the window tests inside one QApplication, with the settings store in a
 // temporary folder so no test touches the user's own settings.
 #include "common/ErrorGuard.h"
+#include "common/WindowShortcuts.h"
 
 #include <QApplication>
 #include <QSettings>
@@ -17,6 +18,7 @@ int main(int argc, char** argv)
     vkr::ui::GuardedApplication app(argc, argv);
     QApplication::setOrganizationName("VKRComm");
     QApplication::setApplicationName("VKRComm");
+    vkr::ui::installWindowShortcuts(app);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -13,7 +13,7 @@ class QTabWidget;
 namespace vkr {
 class TeamForm;
 namespace ui {
-class TeamBoxes;
+class FormBinder;
 }
 }
 
@@ -46,7 +46,7 @@ private:
     QGroupBox* buildLineAssignments();
     QGroupBox* buildWeights();
 
-    vkr::ui::TeamBoxes* boxes_;
+    vkr::ui::FormBinder* boxes_;
     QTabWidget* tabStrategy_ = nullptr;
     QGroupBox* fraBasicStrat_ = nullptr;
     QGroupBox* fraLineAssign_ = nullptr;

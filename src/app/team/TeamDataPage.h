@@ -17,7 +17,7 @@ class QLineEdit;
 namespace vkr {
 class TeamForm;
 namespace ui {
-class TeamBoxes;
+class FormBinder;
 }
 }
 
@@ -65,7 +65,7 @@ private:
     QGroupBox* buildStatistics();
     void showCityColours();
 
-    vkr::ui::TeamBoxes* boxes_;
+    vkr::ui::FormBinder* boxes_;
     QGridLayout* franchiseGrid_ = nullptr;
     QComboBox* cmbForeColor_ = nullptr;
     QComboBox* cmbBackColor_ = nullptr;

@@ -149,10 +149,12 @@ TEST_F(MenuCommands, MenuItemsAndToolButtonsRunTheirCommands)
     vkr::ui::setUrlOpener({});
     EXPECT_EQ(opened, QList<QUrl>{QUrl("https://forum.example.net/")});
 
+    // Help > About shows its one window, again and again.
     w->menus()->action("mnuHelpAbout")->trigger();
-    auto* about = w->findChild<QWidget*>("frmAbout");
-    ASSERT_NE(about, nullptr);
-    EXPECT_TRUE(about->isVisible());
+    w->menus()->action("mnuHelpAbout")->trigger();
+    const auto abouts = w->findChildren<QWidget*>("frmAbout");
+    ASSERT_EQ(abouts.size(), 1);
+    EXPECT_TRUE(abouts.front()->isVisible());
 }
 
 } // namespace
