@@ -167,15 +167,29 @@ ProfileImportResult ImportTeamProfile(League& league, const std::string& path, c
     }
 
     applyTeamProfile(profile, team);
-    for (int k = 1; k <= TeamProfileRecord::RosterEntries; ++k) {
-        const ProfileRosterBlock e = profile.Roster(k);
-        if (e.PlayerRecNo() == 0)
-            break;
-        PlayerRecord player = league.readPlayer(e.PlayerRecNo());
-        player.setInactive(e.Inactive());
-        league.writePlayer(e.PlayerRecNo(), player);
+    // Everything is read before the first write; a write that fails puts
+    // back the players already written.
+    std::vector<std::pair<int, PlayerRecord>> before;
+    for (int k = 1; k <= TeamProfileRecord::RosterEntries && profile.Roster(k).PlayerRecNo() != 0; ++k)
+        before.emplace_back(profile.Roster(k).PlayerRecNo(), league.readPlayer(profile.Roster(k).PlayerRecNo()));
+    std::size_t written = 0;
+    try {
+        for (; written < before.size(); ++written) {
+            PlayerRecord player = before[written].second;
+            player.setInactive(profile.Roster(static_cast<int>(written) + 1).Inactive());
+            league.writePlayer(before[written].first, player);
+        }
+        league.writeTeam(result.teamRecNo, team);
+    } catch (...) {
+        for (std::size_t i = 0; i < written; ++i) {
+            try {
+                league.writePlayer(before[i].first, before[i].second);
+            } catch (...) {
+                // The first failure is the one reported.
+            }
+        }
+        throw;
     }
-    league.writeTeam(result.teamRecNo, team);
     return result;
 }
 

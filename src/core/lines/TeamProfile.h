@@ -60,7 +60,8 @@ using LeagueNameQuestion = std::function<bool(const std::string& leagueName, con
 // Imports one profile file into the team whose code it carries: the checked
 // file, the league-name question, the team looked up, then the players'
 // Inactive values and the team record written. Nothing is written unless the
-// result is ProfileImported. leagueNameField is the open league's name field.
+// result is ProfileImported. A write that fails puts back the players already
+// written and throws FileError. leagueNameField is the open league's name field.
 ProfileImportResult ImportTeamProfile(League& league, const std::string& path, const std::string& leagueNameField,
                                       const LeagueNameQuestion& importAnyway);
 

@@ -8,7 +8,9 @@
 #include "lines/TeamProfile.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <filesystem>
+#include <unistd.h>
 
 using namespace vkr;
 using namespace std::string_literals;
@@ -297,4 +299,34 @@ TEST(TeamProfileImport, TextFieldsAreCleanedAndNumbersRewritten)
     EXPECT_EQ(team.text(42, 5), before.text(42, 5));
     EXPECT_EQ(team.text(72, 164 - 72), before.text(72, 164 - 72));
     EXPECT_EQ(team.text(294, 489 - 294), before.text(294, 489 - 294));
+}
+
+TEST(TeamProfileImport, AFailingTeamWritePutsThePlayersBack)
+{
+    auto fx = profileLeague();
+    OpenLeague l(fx);
+    const std::string path = l.files.file("p.vsk");
+    auto p = buildTeamProfile(l.league, l.league.readTeam(2), "ABC", fx.league.LeagueName(), recNos(2, 10));
+    for (int k = 1; k <= 10; ++k) {
+        ProfileRosterBlock e = p.Roster(k);
+        e.setInactive(3);
+        p.setRoster(k, e);
+    }
+    writeTeamProfile(path, p);
+    const auto before = vkrtest::snapshot(l.dir.path());
+    // The team file's descriptor becomes read-only: the players are written, the team is not.
+    const std::string teamPath = std::filesystem::canonical(l.league.teamFile().path()).string();
+    for (int fd = 3; fd < 1024; ++fd) {
+        std::error_code ec;
+        if (std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd), ec).string() != teamPath)
+            continue;
+        const int ro = ::open(teamPath.c_str(), O_RDONLY);
+        ASSERT_GE(::dup2(ro, fd), 0);
+        ::close(ro);
+    }
+    EXPECT_THROW(ImportTeamProfile(l.league, path, fx.league.LeagueName(), neverAsked), FileError);
+    l.league.close();
+    const auto after = vkrtest::snapshot(l.dir.path());
+    EXPECT_EQ(vkrtest::byteDifference(after.bytes.at("PLAYERV2.DAT"), before.bytes.at("PLAYERV2.DAT")), "");
+    EXPECT_EQ(after.bytes, before.bytes);
 }
