@@ -15,6 +15,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <filesystem>
 #include <map>
 
 using vkr::ui::Answer;
@@ -138,6 +139,21 @@ TEST_F(ProfileCommands, ExportWithUnsavedEditsAnsweredNoWritesTheStoredTeam)
     dlg.answerFile(std::nullopt);
     trigger("mnuFileExport");
     EXPECT_EQ(dlg.messages().size(), 2);  // the two questions only
+}
+
+TEST_F(ProfileCommands, AFailedExportSaysSoAndKeepsTheOldFile)
+{
+    startOn(makeTeamLeague("failed"));
+    selectTeam(0);
+    writeAll(files.file("old.vsk"), "old bytes");
+    std::filesystem::create_directory(files.file("old.vsk.vkrtmp"));  // the temporary file cannot be made
+    dlg.answerFile(profilePath("old.vsk"));
+    dlg.answer(Answer::OK);
+    trigger("mnuFileExport");
+    EXPECT_TRUE(dlg.last().text.startsWith("Error exporting team profile.\n" + profilePath("old.vsk") + ": "))
+        << dlg.last().text.toStdString();
+    EXPECT_EQ(dlg.last().icon, vkr::ui::Icon::Exclamation);
+    EXPECT_EQ(readAll(files.file("old.vsk")), "old bytes");
 }
 
 TEST_F(ProfileCommands, ThreeFilesWithAnUnknownCodeInTheMiddle)
