@@ -4,6 +4,7 @@
 // temporary directory. Each record benchmark is printed again at the end
 // beside its raw-read baseline; that ratio is the figure that matters.
 #include "RawRead.h"
+#include "TenfoldLeague.h"
 #include "demoleague/DemoLeague.h"
 
 #include "common/League.h"
@@ -27,23 +28,16 @@
 namespace {
 
 struct BenchLeague {
-    QTemporaryDir dir;
+    vkrbench::TenfoldLeague files;
     vkr::League league;
     std::string code; // the team whose roster is looked for
 
     BenchLeague()
     {
-        if (!dir.isValid())
-            throw std::runtime_error("cannot make a temporary directory");
-        vkrdemo::DemoOptions o;
-        o.teams = 100;
-        o.playersPerTeam = 95;
-        o.poolPlayers = 500;
-        vkrdemo::writeDemoLeague(path(), o);
         league.open(path());
         code = league.readTeam(league.numTeams() / 2 + 2).code3();
     }
-    std::string path() const { return dir.path().toStdString(); }
+    std::string path() const { return files.path(); }
     std::string file(const char* name) const { return path() + "/" + name; }
 };
 

@@ -3,6 +3,7 @@
 
 #include "admin/AlignmentCommands.h"
 #include "admin/BackupCommands.h"
+#include "admin/NewSeasonCommands.h"
 #include "lines/ProfileCommands.h"
 #include "lines/RosterToolCommands.h"
 #include "mainwindow/EditCommands.h"
@@ -10,6 +11,7 @@
 #include "mainwindow/OptionCommands.h"
 #include "mainwindow/PasswordCommands.h"
 #include "mainwindow/PrinterCommands.h"
+#include "stats/RecordsCommands.h"
 
 namespace vkr::ui {
 
@@ -21,7 +23,9 @@ void installCommandFamilies(LeagueSession& session, MainWindowLink& link, MainMe
     new EditCommands(session, link, menus);
     new HelpCommands(session, link, menus);
     new BackupCommands(session, link, menus);
+    new NewSeasonCommands(session, link, menus);
     new AlignmentCommands(session, link, menus);
+    new RecordsCommands(session, link, menus);
     new ProfileCommands(session, link, menus);
     new RosterToolCommands(session, link, menus);
 }

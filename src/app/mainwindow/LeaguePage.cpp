@@ -57,9 +57,16 @@ LeaguePage::LeaguePage(QWidget* parent) : QWidget(parent), boxes_(new FormBinder
 {
     setObjectName("pgLeague");
     connect(boxes_, &FormBinder::changed, this, &LeaguePage::changed);
-    auto box = [this](QWidget* frame, const std::string& name, int widthChars = 0) {
-        QLineEdit* b = boxes_->text(name, widthChars);
+    auto box = [this](QWidget* frame, const std::string& name) {
+        QLineEdit* b = boxes_->text(name);
         b->setParent(frame);
+        return b;
+    };
+    // Name boxes grow with the window from the width their longest name takes.
+    auto nameBox = [&](QWidget* frame, const std::string& name) {
+        QLineEdit* b = box(frame, name);
+        b->setMinimumWidth(b->width());
+        b->setMaximumWidth(QWIDGETSIZE_MAX);
         return b;
     };
     auto frame = [&](int i, const char* name, const char* caption) {
@@ -71,13 +78,13 @@ LeaguePage::LeaguePage(QWidget* parent) : QWidget(parent), boxes_(new FormBinder
 
     auto* fraLeague = frame(0, "fraLeague", "League Name");
     auto* leagueLayout = new QHBoxLayout(fraLeague);
-    txtLgName_ = box(fraLeague, "txtLgName");
+    txtLgName_ = nameBox(fraLeague, "txtLgName");
     leagueLayout->addWidget(txtLgName_);
 
     auto* fraConf = frame(1, "fraConf", "Conferences");
     auto* confLayout = new QGridLayout(fraConf);
     for (int i = 1; i <= 4; ++i) {
-        QLineEdit* name = box(fraConf, controlName("txtConfName", i));
+        QLineEdit* name = nameBox(fraConf, controlName("txtConfName", i));
         name->installEventFilter(new FocusOutHook(name, [this] { recountConferences(); }));
         confLayout->addWidget(box(fraConf, controlName("txtConfIndex", i)), i - 1, 0);
         confLayout->addWidget(name, i - 1, 1);
@@ -94,7 +101,7 @@ LeaguePage::LeaguePage(QWidget* parent) : QWidget(parent), boxes_(new FormBinder
     divLayout->addWidget(new QLabel("Name", fraDivisions), 0, 0);
     divLayout->addWidget(new QLabel("Conf", fraDivisions), 0, 1);
     for (int i = 1; i <= 8; ++i) {
-        QLineEdit* name = box(fraDivisions, controlName("txtDivName", i));
+        QLineEdit* name = nameBox(fraDivisions, controlName("txtDivName", i));
         name->installEventFilter(new FocusOutHook(name, [this] { recountDivisions(); }));
         QLineEdit* conf = box(fraDivisions, controlName("txtConfNum", i));
         txtConfNum_[static_cast<std::size_t>(i - 1)] = conf;

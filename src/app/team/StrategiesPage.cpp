@@ -17,6 +17,8 @@
 
 #include <algorithm>
 
+namespace vkr::ui {
+
 namespace {
 
 const char* const LineAssignRows[6] = {"Normal",              "Offensive mode",      "Defensive mode",
@@ -228,3 +230,5 @@ void StrategiesPage::setFramesEnabled(bool enabled)
     for (QGroupBox* f : {fraBasicStrat_, fraLineAssign_, fraWeight_})
         f->setEnabled(enabled);
 }
+
+} // namespace vkr::ui

@@ -17,6 +17,8 @@ class FormBinder;
 }
 }
 
+namespace vkr::ui {
+
 class StrategiesPage : public QWidget {
     Q_OBJECT
 public:
@@ -52,3 +54,5 @@ private:
     QGroupBox* fraLineAssign_ = nullptr;
     QGroupBox* fraWeight_ = nullptr;
 };
+
+} // namespace vkr::ui

@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+namespace vkr::ui {
+
 namespace {
 
 // Column captions of the two season rows, parallel to StatBoxSuffixes.
@@ -273,3 +275,5 @@ bool TeamDataPage::eventFilter(QObject* watched, QEvent* event)
         emit teamSelectorFocusRequested();
     return QWidget::eventFilter(watched, event);
 }
+
+} // namespace vkr::ui

@@ -21,6 +21,8 @@ class FormBinder;
 }
 }
 
+namespace vkr::ui {
+
 class TeamDataPage : public QWidget {
     Q_OBJECT
 public:
@@ -75,3 +77,5 @@ private:
     QGroupBox* fraTeamStats_ = nullptr;
     bool teamSelected_ = false;
 };
+
+} // namespace vkr::ui

@@ -3,6 +3,7 @@
 #include "common/FieldCodec.h"
 #include "common/NumberText.h"
 #include "common/TextRoutines.h"
+#include "common/ReplaceFile.h"
 #include "common/WholeFile.h"
 
 #include <algorithm>
@@ -94,7 +95,7 @@ TeamProfileRecord buildTeamProfile(const League& league, const TeamRecord& team,
 
 void writeTeamProfile(const std::string& path, const TeamProfileRecord& profile)
 {
-    writeWholeFile(path, profile.bytes());
+    replaceFile(path, profile.bytes(), path + ".vkrtmp");
 }
 
 TeamProfileRecord readTeamProfile(const std::string& path, const League& league)

@@ -150,7 +150,7 @@ TEST_F(ProfileCommands, AFailedExportSaysSoAndKeepsTheOldFile)
     dlg.answerFile(profilePath("old.vsk"));
     dlg.answer(Answer::OK);
     trigger("mnuFileExport");
-    EXPECT_TRUE(dlg.last().text.startsWith("Error exporting team profile.\n" + profilePath("old.vsk") + ": "))
+    EXPECT_TRUE(dlg.last().text.startsWith("Error exporting team profile.\n" + profilePath("old.vsk")))
         << dlg.last().text.toStdString();
     EXPECT_EQ(dlg.last().icon, vkr::ui::Icon::Exclamation);
     EXPECT_EQ(readAll(files.file("old.vsk")), "old bytes");

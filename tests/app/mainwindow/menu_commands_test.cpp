@@ -1,7 +1,9 @@
 #include "MainWindowFixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QTimer>
 #include <QUrl>
 
 #include "common/Help.h"
@@ -66,6 +68,8 @@ TEST_F(MenuCommands, BackupAsksTheSaveQuestionFirstAndReopensTheMostRecentLeague
             txtLgName()->setText("Edited");
         if (c.answer)
             dlg.answer(*c.answer);
+        if (c.runs) // the backup window is left with Exit as soon as it is up
+            QTimer::singleShot(0, [] { QApplication::activeModalWidget()->hide(); });
         trigger("mnuBackup");
         EXPECT_EQ(runs, c.runs ? 1 : 0);
         EXPECT_EQ(filesClosed, c.runs);
