@@ -64,6 +64,7 @@ std::optional<QString> ScriptedDialogs::input(QWidget*, const QString& prompt, c
 
 std::optional<QString> ScriptedDialogs::openFile(QWidget*, const vkr::ui::FileDialogRequest& r)
 {
+    fileRequests_.push_back(r);
     std::optional<QString> t;
     take(t, {AskedDialog::Kind::OpenFile, r.title, r.title, vkr::ui::Icon::None, vkr::ui::Buttons::OKCancel,
              r.directory, false});
@@ -80,6 +81,7 @@ std::optional<QStringList> ScriptedDialogs::openFiles(QWidget*, const vkr::ui::F
 
 std::optional<QString> ScriptedDialogs::saveFile(QWidget*, const vkr::ui::FileDialogRequest& r)
 {
+    fileRequests_.push_back(r);
     std::optional<QString> t;
     take(t, {AskedDialog::Kind::SaveFile, r.title, r.title, vkr::ui::Icon::None, vkr::ui::Buttons::OKCancel,
              r.directory, false});

@@ -35,6 +35,8 @@ public:
     void answerPrinter(bool ok);                    // page set-up / print dialog
 
     const std::vector<AskedDialog>& asked() const { return asked_; }
+    // Every open and save dialog's whole request, in order.
+    const std::vector<vkr::ui::FileDialogRequest>& fileRequests() const { return fileRequests_; }
     const AskedDialog& last() const { return asked_.back(); }
     // The message texts asked so far, in order.
     QStringList messages() const;
@@ -61,6 +63,7 @@ private:
     bool take(T& out, const AskedDialog& what);
     std::deque<Item> queue_;
     std::vector<AskedDialog> asked_;
+    std::vector<vkr::ui::FileDialogRequest> fileRequests_;
 };
 
 } // namespace vkrtest

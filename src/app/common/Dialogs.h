@@ -25,6 +25,9 @@ struct FileDialogRequest {
     QString directory;
     QString fileName;
     QString filter;  // "Text (*.txt)|*.txt|All files (*.*)|*.*" or Qt's ";;" form
+    int filterIndex = 1;     // the filter shown first, from 1
+    bool mustExist = false;  // an Open dialog takes only files that exist
+    bool askCreate = false;  // an Open dialog asks before it takes a missing file
 };
 
 class Dialogs {

@@ -65,8 +65,8 @@ void ProfileCommands::ExportTeamProfile()
         *path += QStringLiteral(".") + QString::fromLatin1(ProfileExtension);
 
     std::vector<int> roster;
-    for (const RosterRow& row : link_.rosterLinesPage().roster().rows)
-        roster.push_back(row.recNo());
+    for (const RosterEntry& row : link_.rosterRows())
+        roster.push_back(row.recNo);
     try {
         const League& league = session_.league();
         const TeamProfileRecord profile = buildTeamProfile(league, league.readTeam(session_.currentTeamRecNo()),

@@ -4,6 +4,8 @@
 #include "admin/AlignmentCommands.h"
 #include "admin/BackupCommands.h"
 #include "admin/NewSeasonCommands.h"
+#include "admin/UsageCommands.h"
+#include "boxscore/BoxScoreCommands.h"
 #include "lines/ProfileCommands.h"
 #include "lines/RosterToolCommands.h"
 #include "mainwindow/EditCommands.h"
@@ -26,6 +28,8 @@ void installCommandFamilies(LeagueSession& session, MainWindowLink& link, MainMe
     new NewSeasonCommands(session, link, menus);
     new AlignmentCommands(session, link, menus);
     new RecordsCommands(session, link, menus);
+    new UsageCommands(session, link, menus);
+    new BoxScoreCommands(session, link, menus);
     new ProfileCommands(session, link, menus);
     new RosterToolCommands(session, link, menus);
 }
