@@ -6,6 +6,7 @@
 #include "common/LeagueRecord.h"
 #include "common/MainWindowLink.h"
 #include "lines/RosterLinesPage.h"
+#include "team/TeamForm.h"
 
 #include <memory>
 
@@ -37,6 +38,7 @@ public:
     QString shownCity() const override { return {}; }
     void showTeamDataTab() override {}
     void refillTeamListsKeepingTeam() override {}
+    vkr::TeamForm shownTeamForm() const override { return {}; }
     void closeLeague() override {}
     void reopenLeague() override {}
     void reloadLeagueRecord() override {}

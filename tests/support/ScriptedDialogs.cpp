@@ -18,6 +18,7 @@ ScriptedDialogs::~ScriptedDialogs()
 void ScriptedDialogs::answer(Answer a) { queue_.emplace_back(a); }
 void ScriptedDialogs::answerInput(std::optional<QString> t) { queue_.emplace_back(std::move(t)); }
 void ScriptedDialogs::answerFile(std::optional<QString> p) { queue_.emplace_back(std::move(p)); }
+void ScriptedDialogs::answerFiles(std::optional<QStringList> p) { queue_.emplace_back(std::move(p)); }
 void ScriptedDialogs::answerColor(std::optional<QColor> c) { queue_.emplace_back(c); }
 void ScriptedDialogs::answerPrinter(bool ok) { queue_.emplace_back(ok); }
 
@@ -65,6 +66,14 @@ std::optional<QString> ScriptedDialogs::openFile(QWidget*, const vkr::ui::FileDi
 {
     fileRequests_.push_back(r);
     std::optional<QString> t;
+    take(t, {AskedDialog::Kind::OpenFile, r.title, r.title, vkr::ui::Icon::None, vkr::ui::Buttons::OKCancel,
+             r.directory, false});
+    return t;
+}
+
+std::optional<QStringList> ScriptedDialogs::openFiles(QWidget*, const vkr::ui::FileDialogRequest& r)
+{
+    std::optional<QStringList> t;
     take(t, {AskedDialog::Kind::OpenFile, r.title, r.title, vkr::ui::Icon::None, vkr::ui::Buttons::OKCancel,
              r.directory, false});
     return t;

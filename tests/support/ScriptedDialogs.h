@@ -30,6 +30,7 @@ public:
     void answer(vkr::ui::Answer a);                 // message boxes
     void answerInput(std::optional<QString> text);  // input boxes (nullopt = Cancel)
     void answerFile(std::optional<QString> path);   // open / save / directory
+    void answerFiles(std::optional<QStringList> paths);  // open with several files
     void answerColor(std::optional<QColor> c);
     void answerPrinter(bool ok);                    // page set-up / print dialog
 
@@ -48,6 +49,7 @@ public:
     std::optional<QString> input(QWidget*, const QString& prompt, const QString& title,
                                  const QString& defaultText, bool masked) override;
     std::optional<QString> openFile(QWidget*, const vkr::ui::FileDialogRequest& r) override;
+    std::optional<QStringList> openFiles(QWidget*, const vkr::ui::FileDialogRequest& r) override;
     std::optional<QString> saveFile(QWidget*, const vkr::ui::FileDialogRequest& r) override;
     std::optional<QString> chooseDirectory(QWidget*, const QString& title, const QString& start) override;
     std::optional<QColor> chooseColor(QWidget*, const QColor& initial) override;
@@ -55,7 +57,8 @@ public:
     bool printDialog(QWidget*, QPrinter&) override;
 
 private:
-    using Item = std::variant<vkr::ui::Answer, std::optional<QString>, std::optional<QColor>, bool>;
+    using Item = std::variant<vkr::ui::Answer, std::optional<QString>, std::optional<QColor>, bool,
+                              std::optional<QStringList>>;
     template <class T>
     bool take(T& out, const AskedDialog& what);
     std::deque<Item> queue_;

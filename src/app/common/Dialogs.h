@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class QWidget;
@@ -39,6 +40,8 @@ public:
     virtual std::optional<QString> input(QWidget* parent, const QString& prompt, const QString& title,
                                          const QString& defaultText = {}, bool masked = false) = 0;
     virtual std::optional<QString> openFile(QWidget* parent, const FileDialogRequest& request) = 0;
+    // Several existing files at once, in the order the dialog gives them.
+    virtual std::optional<QStringList> openFiles(QWidget* parent, const FileDialogRequest& request) = 0;
     virtual std::optional<QString> saveFile(QWidget* parent, const FileDialogRequest& request) = 0;
     virtual std::optional<QString> chooseDirectory(QWidget* parent, const QString& title, const QString& start) = 0;
     virtual std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial) = 0;

@@ -10,6 +10,7 @@ class QWidget;
 
 namespace vkr {
 class LeagueRecord;
+class TeamForm;
 }
 
 namespace vkr::ui {
@@ -80,6 +81,9 @@ public:
     // Rebuilds both team lists from the team file (a team was added) with the
     // shown team still selected and its edits kept.
     virtual void refillTeamListsKeepingTeam() = 0;
+    // Every box and list of the shown team's pages as they stand, unsaved
+    // edits included (what a save would write).
+    virtual TeamForm shownTeamForm() const = 0;
 
     // Closes the league's files; opens the most recent league again.
     virtual void closeLeague() = 0;

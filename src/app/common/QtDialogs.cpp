@@ -152,6 +152,14 @@ std::optional<QString> QtDialogs::openFile(QWidget* parent, const FileDialogRequ
     }
 }
 
+std::optional<QStringList> QtDialogs::openFiles(QWidget* parent, const FileDialogRequest& r)
+{
+    QStringList f = QFileDialog::getOpenFileNames(parent, r.title, startPath(r), qtFilter(r.filter));
+    if (f.isEmpty())
+        return std::nullopt;
+    return f;
+}
+
 std::optional<QString> QtDialogs::saveFile(QWidget* parent, const FileDialogRequest& r)
 {
     const PointerLift lift;

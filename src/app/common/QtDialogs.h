@@ -11,6 +11,7 @@ public:
     Answer message(QWidget* parent, const QString& text, Buttons buttons, Icon icon, const QString& title) override;
     std::optional<QString> input(QWidget* parent, const QString& prompt, const QString& title,
                                  const QString& defaultText, bool masked) override;
+    std::optional<QStringList> openFiles(QWidget* parent, const FileDialogRequest& r) override;
     std::optional<QString> openFile(QWidget* parent, const FileDialogRequest& request) override;
     std::optional<QString> saveFile(QWidget* parent, const FileDialogRequest& request) override;
     std::optional<QString> chooseDirectory(QWidget* parent, const QString& title, const QString& start) override;

@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QStandardItemModel>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -58,6 +59,8 @@ RosterLinesPage::RosterLinesPage(QWidget* parent) : QWidget(parent)
     cmbGoalie_->setMinimumContentsLength(14);
     connect(cmbGoalie_, &QComboBox::activated, this, &RosterLinesPage::changed);
     connect(boxes_, &ShiftForecheckBoxes::changed, this, &RosterLinesPage::changed);
+    cmdPrintRoster_ = new QPushButton(tr("Print Roster"), this);
+    cmdPrintRoster_->setObjectName("cmdPrintRoster");
 
     connectRoster();
     connectLines();
@@ -76,6 +79,8 @@ void RosterLinesPage::buildLayout()
     side->addWidget(cmbGoalie_);
     side->addSpacing(12);
     side->addWidget(counts_);
+    side->addSpacing(12);
+    side->addWidget(cmdPrintRoster_, 0, Qt::AlignLeft);
     side->addStretch(1);
 
     // The lines grid keeps the boxes' caption row free above it, so that

@@ -17,6 +17,7 @@
 
 class QComboBox;
 class QPoint;
+class QPushButton;
 
 namespace vkr {
 class TeamForm;
@@ -82,6 +83,8 @@ public:
     RosterGridView* rosterGrid() const { return grdRoster_; }
     LinesGridView* linesGrid() const { return grdLines_; }
     ShiftForecheckBoxes* shiftForecheckBoxes() const { return boxes_; }
+    // "Print Roster": its command family prints the roster grid.
+    QPushButton* printRosterButton() const { return cmdPrintRoster_; }
 
     // Commands of the pop-up menus and the validation.
     void ClearLinesCell();            // the lines grid's current cell
@@ -133,6 +136,7 @@ private:
     ShiftForecheckBoxes* boxes_ = nullptr;
     QComboBox* cboTeamLines_ = nullptr;
     QComboBox* cmbGoalie_ = nullptr;
+    QPushButton* cmdPrintRoster_ = nullptr;
 
     Roster roster_;
     LinesGrid lines_;

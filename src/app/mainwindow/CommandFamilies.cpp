@@ -9,6 +9,8 @@
 #include "admin/PlayerToolCommands.h"
 #include "admin/TeamToolCommands.h"
 #include "lines/PopupCommands.h"
+#include "lines/ProfileCommands.h"
+#include "lines/RosterToolCommands.h"
 #include "mainwindow/EditCommands.h"
 #include "mainwindow/HelpCommands.h"
 #include "mainwindow/OptionCommands.h"
@@ -38,6 +40,8 @@ void installCommandFamilies(LeagueSession& session, MainWindowLink& link, MainMe
     new TeamToolCommands(session, link, menus);
     new PopupCommands(session, link, menus);
     new SortCommands(session, link, menus);
+    new ProfileCommands(session, link, menus);
+    new RosterToolCommands(session, link, menus);
 }
 
 } // namespace vkr::ui

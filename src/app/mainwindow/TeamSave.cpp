@@ -18,18 +18,18 @@
 using vkr::fromCp1252;
 using vkr::ui::dialogs;
 
-namespace {
-
 // Every box, check box and list of the three pages as one form.
-vkr::TeamForm collectTeamForm(const frmVKRComm& w)
+vkr::TeamForm frmVKRComm::shownTeamForm() const
 {
-    vkr::TeamForm form = w.teamDataPage()->collect();
-    const vkr::TeamForm strategies = w.strategiesPage()->collect();
+    vkr::TeamForm form = teamDataPage_->collect();
+    const vkr::TeamForm strategies = strategiesPage_->collect();
     for (const auto& [name, text] : strategies.texts())
         form.setText(name, text);
-    w.rosterPage()->collectValues(form);
+    rosterPage_->collectValues(form);
     return form;
 }
+
+namespace {
 
 void showPage(frmVKRComm& w, const vkr::TeamFinding& f)
 {
@@ -64,7 +64,7 @@ bool frmVKRComm::SaveTeam()
     if (!teamSelected() || recNo <= 0)
         return true;
 
-    const vkr::TeamForm form = collectTeamForm(*this);
+    const vkr::TeamForm form = shownTeamForm();
     vkr::TeamSaveDialogs asked;
     asked.ask = [this](const vkr::TeamFinding& f) {
         showPage(*this, f);

@@ -104,6 +104,7 @@ public:
     void refillTeamListsKeepingTeam() override;
     int rosterPlayerRecNo() const override;
     int linesPlayerRecNo() const override;
+    vkr::TeamForm shownTeamForm() const override;
     void closeLeague() override { CloseAllFiles(); }
     void reopenLeague() override { OpenLeague(1); }
     void reloadLeagueRecord() override { OpenLeagueFiles(false); }

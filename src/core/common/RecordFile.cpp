@@ -18,8 +18,6 @@ std::string errorText(const std::exception& e)
     return e.what();
 }
 
-namespace {
-
 FileError systemError(const std::string& path, int err)
 {
     FileError::Kind kind = FileError::Kind::Io;
@@ -31,6 +29,8 @@ FileError systemError(const std::string& path, int err)
         kind = FileError::Kind::InUse;
     return FileError(kind, path, std::strerror(err), err);
 }
+
+namespace {
 
 // Records first .. first + count - 1 have a byte offset the system can address.
 bool addressable(std::int64_t first, std::int64_t count, std::size_t recLen)

@@ -42,6 +42,9 @@ private:
 // how every message names what failed.
 std::string errorText(const std::exception& e);
 
+// The error of a failed system call on path, from its errno value.
+FileError systemError(const std::string& path, int err);
+
 class RecordFile {
 public:
     RecordFile() = default;

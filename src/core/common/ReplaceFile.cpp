@@ -2,23 +2,12 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace vkr {
 
 namespace {
-
-FileError errorFor(const std::string& path, int err)
-{
-    FileError::Kind kind = FileError::Kind::Io;
-    if (err == EACCES || err == EPERM || err == EROFS)
-        kind = FileError::Kind::NoAccess;
-    else if (err == ENOENT)
-        kind = FileError::Kind::NotFound;
-    return FileError(kind, path, std::strerror(err));
-}
 
 void writeAllTo(int fd, std::span<const std::uint8_t> bytes, const std::string& path)
 {
@@ -28,12 +17,12 @@ void writeAllTo(int fd, std::span<const std::uint8_t> bytes, const std::string& 
         if (r < 0) {
             if (errno == EINTR)
                 continue;
-            throw errorFor(path, errno);
+            throw systemError(path, errno);
         }
         done += static_cast<std::size_t>(r);
     }
     if (::fsync(fd) != 0)
-        throw errorFor(path, errno);
+        throw systemError(path, errno);
 }
 
 } // namespace
@@ -42,7 +31,7 @@ void replaceFile(const std::string& path, std::span<const std::uint8_t> bytes, c
 {
     const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0)
-        throw errorFor(tempPath, errno);
+        throw systemError(tempPath, errno);
     try {
         writeAllTo(fd, bytes, tempPath);
     } catch (...) {
@@ -53,12 +42,12 @@ void replaceFile(const std::string& path, std::span<const std::uint8_t> bytes, c
     if (::close(fd) != 0) {
         const int err = errno;
         ::unlink(tempPath.c_str());
-        throw errorFor(tempPath, err);
+        throw systemError(tempPath, err);
     }
     if (std::rename(tempPath.c_str(), path.c_str()) != 0) {
         const int err = errno;
         ::unlink(tempPath.c_str());
-        throw errorFor(path, err);
+        throw systemError(path, err);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "common/LeagueRecord.h"
 #include "common/PlayerRecord.h"
 #include "common/ScheduleRecord.h"
+#include "common/TeamProfileRecord.h"
 #include "common/TeamRecord.h"
 
 #include <gtest/gtest.h>
@@ -278,6 +279,48 @@ TEST(RecordLayout, TeamRecord)
     TXT_ARR(DefPairWeights, 694, 4, 9);
     TXT_ARR(LineAssign, 738, 1, 120);
     TXT_ARR(AssignExclusive, 858, 1, 6);
+    checkLayout(t);
+}
+
+TEST(RecordLayout, TeamProfileRecord)
+{
+    {
+        using R = ProfileRosterBlock;
+        std::vector<Field<R>> t = {I16(PlayerRecNo, 0), U8(Inactive, 2)};
+        checkLayout(t);
+    }
+    using R = TeamProfileRecord;
+    std::vector<Field<R>> t = {
+        TXT(TeamCode, 0, 4),
+        TXT(LeagueName, 4, 33),
+        TXT(City, 37, 21),
+        TXT(Nickname, 58, 21),
+        TXT(HomeIce, 79, 25),
+        TXT(RinkLength, 104, 4),
+        TXT(ForeColor, 108, 3),
+        TXT(BackColor, 111, 3),
+        TXT(AheadMinutes, 305, 3),
+        TXT(BehindMinutes, 308, 3),
+        TXT(PullGoalieDown1, 311, 4),
+        TXT(PullGoalieDown2, 315, 4),
+        TXT(WeightForwards, 475, 4),
+        TXT(WeightDefence, 479, 4),
+        TXT(IgnoreFatigue, 609, 1),
+        TXT(IcePuck, 610, 1),
+    };
+    BLOCK_ARR(Lines, 114, 14, 9);
+    TXT_ARR(ForecheckNormal, 240, 1, 9);
+    TXT_ARR(ForecheckOffensive, 249, 1, 9);
+    TXT_ARR(ForecheckDefensive, 258, 1, 9);
+    TXT_ARR(ShiftsForward, 267, 3, 5);
+    TXT_ARR(ShiftsDefence, 282, 3, 5);
+    TXT_ARR(AheadMargin, 297, 1, 4);
+    TXT_ARR(BehindMargin, 301, 1, 4);
+    TXT_ARR(ForwardWeights, 319, 4, 30);
+    TXT_ARR(DefPairWeights, 439, 4, 9);
+    TXT_ARR(LineAssign, 483, 1, 120);
+    TXT_ARR(AssignExclusive, 603, 1, 6);
+    BLOCK_ARR(Roster, 611, 3, 40);
     checkLayout(t);
 }
 

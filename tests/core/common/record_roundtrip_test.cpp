@@ -5,6 +5,7 @@
 #include "TempDir.h"
 #include "common/League.h"
 #include "common/RecordFile.h"
+#include "common/TeamProfileRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ template <class R>
 class RecordRoundTrip : public ::testing::Test {};
 
 using RecordKinds = ::testing::Types<LeagueRecord, TeamFileHeader, TeamRecord, PlayerFileHeader, PlayerRecord,
-                                     PlayerIndexHeader, PlayerIndexRecord, ScheduleRecord>;
+                                     PlayerIndexHeader, PlayerIndexRecord, ScheduleRecord, TeamProfileRecord>;
 TYPED_TEST_SUITE(RecordRoundTrip, RecordKinds);
 
 TYPED_TEST(RecordRoundTrip, RandomRecordsReadAndWrittenBackAreUnchanged)

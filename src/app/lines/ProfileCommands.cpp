@@ -1,0 +1,144 @@
+#include "ProfileCommands.h"
+
+#include "RosterLinesPage.h"
+#include "common/Cp1252.h"
+#include "common/Dialogs.h"
+#include "common/ErrorGuard.h"
+#include "common/LeagueRecord.h"
+#include "common/LeagueSession.h"
+#include "common/MainWindowLink.h"
+#include "common/PrintJobs.h"
+#include "common/TextRoutines.h"
+#include "common/WaitCursor.h"
+#include "lines/ProfileSheet.h"
+#include "lines/TeamProfile.h"
+#include "team/TeamForm.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace vkr::ui {
+
+namespace {
+
+std::string fileName(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+FileDialogRequest profileDialog(const QString& title, const QString& directory, const QString& fileName)
+{
+    return {title, directory, fileName, QString::fromLatin1(ProfileFileTypes)};
+}
+
+} // namespace
+
+ProfileCommands::ProfileCommands(LeagueSession& session, MainWindowLink& link, MainMenus& menus)
+    : CommandFamily(session, link, menus)
+{
+    onAction("mnuFileImport", [this] { ImportTeamProfiles(); });
+    onAction("mnuFileExport", [this] { ExportTeamProfile(); });
+    onAction("mnuFilePrint", [this] { PrintTeamProfile(); });
+    onToolButton(41, [this] { ImportTeamProfiles(); });
+    onToolButton(42, [this] { ExportTeamProfile(); });
+    onToolButton(5, [this] { PrintTeamProfile(); });
+}
+
+QString ProfileCommands::codeOf(int teamRecNo) const
+{
+    for (const TeamEntry& t : link_.teamList())
+        if (t.recNo == teamRecNo)
+            return t.code;
+    return {};
+}
+
+void ProfileCommands::ExportTeamProfile()
+{
+    // The toolbar button runs with no team shown too: there is nothing to export then.
+    if (!session_.isOpen() || link_.selectedTeamRecNo() == 0)
+        return;
+    if (session_.teamDirty() && !link_.promptSaveChanges(QStringLiteral("Save Changes First?"), false))
+        return;
+    const QString code = codeOf(link_.selectedTeamRecNo());
+    auto path = dialogs().saveFile(window(), profileDialog(QStringLiteral("Export Team Profile"),
+                                                           link_.leagueDirectory(), code.toLower()));
+    if (!path)
+        return;
+    if (QFileInfo(*path).suffix().isEmpty())
+        *path += QStringLiteral(".") + QString::fromLatin1(ProfileExtension);
+
+    std::vector<int> roster;
+    for (const RosterEntry& row : link_.rosterRows())
+        roster.push_back(row.recNo);
+    try {
+        const League& league = session_.league();
+        const TeamProfileRecord profile = buildTeamProfile(league, league.readTeam(session_.currentTeamRecNo()),
+                                                           toCp1252(code), link_.leagueRecord().LeagueName(), roster);
+        writeTeamProfile(fileName(*path), profile);
+    } catch (const std::exception& e) {
+        warn(window(), QStringLiteral("Error exporting team profile.\n") + errorText(e));
+        return;
+    }
+    inform(window(), QStringLiteral("Team profile for ") + code + QStringLiteral(" was exported successfully."));
+}
+
+void ProfileCommands::ImportTeamProfiles()
+{
+    if (!session_.isOpen())
+        return;
+    if (session_.teamDirty()
+        && !link_.promptSaveChanges(QStringLiteral("If you do not save your changes first, any changes to team "
+                                                   "data will be lost.  Save changes now?"),
+                                    true))
+        return;
+    const auto files =
+        dialogs().openFiles(window(), profileDialog(QStringLiteral("Import Team Profile"), link_.leagueDirectory(), {}));
+    if (!files || files->isEmpty())
+        return;
+
+    auto importAnyway = [this](const std::string& leagueName, const std::string& profileLeague) {
+        return askYesNo(window(), QStringLiteral("Current league name does not match the league name in the import "
+                                                 "file.\nLeague file:  ")
+                                      + fromCp1252(leagueName) + QStringLiteral("\nImport file:    ")
+                                      + fromCp1252(profileLeague) + QStringLiteral("\n\nImport anyway?"));
+    };
+    for (const QString& path : *files) {
+        const ProfileImportResult r =
+            ImportTeamProfile(session_.league(), fileName(path), link_.leagueRecord().LeagueName(), importAnyway);
+        switch (r.code) {
+        case ProfileImported:
+            // The team shown is read again; another team is shown instead.
+            if (link_.selectedTeamRecNo() == r.teamRecNo)
+                link_.showTeamAgain();
+            else
+                link_.selectTeam(r.teamRecNo);
+            if (files->size() == 1)
+                inform(window(), QStringLiteral("Team profile for ") + codeOf(r.teamRecNo)
+                                     + QStringLiteral(" was imported successfully."));
+            break;
+        case ProfileUnreadable:
+            warn(window(), QStringLiteral("Error opening import file ") + path + QStringLiteral(".\n")
+                               + QString::fromStdString(r.errText));
+            break;
+        case ProfileTeamMissing:
+            warn(window(), QStringLiteral("Team code ") + fromCp1252(upToFirstNul(r.profileCode))
+                               + QStringLiteral(" could not be found in TEAMV3.DAT.  Import failed."));
+            break;
+        default:  // declined: the next file
+            break;
+        }
+    }
+    dialogs().message(window(), QStringLiteral("Finished"), Buttons::OK, Icon::None);
+}
+
+void ProfileCommands::PrintTeamProfile()
+{
+    // The toolbar button runs with no team shown too: there is no profile then.
+    if (!session_.isOpen() || session_.currentTeamRecNo() == 0)
+        return;
+    RosterLinesPage& page = link_.rosterLinesPage();
+    const ProfileSheet sheet =
+        profileSheet(link_.shownTeamForm(), toCp1252(link_.leagueName()), link_.leagueRecord(), page.roster(),
+                     page.shownLines(), page.goalieList(), session_.league().readTeam(session_.currentTeamRecNo()));
+    const QString name = fromCp1252(trimBlanks(sheet.city + " " + sheet.nickname)) + QStringLiteral(" Team Profile");
+    printDocument(window(), session_.printer(), name, [&sheet](vkr::Printer& p) { vkr::PrintTeamProfile(p, sheet); });
+}
+
+} // namespace vkr::ui
