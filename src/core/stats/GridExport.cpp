@@ -51,6 +51,10 @@ void writeWorkbook(const GridTable& grid, const std::string& file, const QString
     if (!wb)
         throw std::runtime_error("The workbook could not be created.");
     lxw_worksheet* ws = workbook_add_worksheet(wb, sheetName.toUtf8().constData());
+    if (!ws) {
+        workbook_close(wb);
+        throw std::runtime_error("The sheet name cannot be used.");
+    }
     lxw_format* bold = workbook_add_format(wb);
     format_set_bold(bold);
     for (std::size_t r = 0; r < grid.rows.size(); ++r) {
