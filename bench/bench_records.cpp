@@ -3,6 +3,7 @@
 // At start-up a league of 100 teams and 10,000 players is generated in a
 // temporary directory. Each record benchmark is printed again at the end
 // beside its raw-read baseline; that ratio is the figure that matters.
+#include "RatioReporter.h"
 #include "RawRead.h"
 #include "demoleague/DemoLeague.h"
 
@@ -135,47 +136,11 @@ BENCHMARK(BM_RawRead_IndexFile)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FindRosterByIndexScan)->Unit(benchmark::kMicrosecond);
 
 // Each record benchmark and the raw read of the files it reads.
-constexpr std::pair<const char*, const char*> Ratios[] = {
+const std::vector<std::pair<const char*, const char*>> Ratios = {
     {"BM_ReadEveryTeamAndPlayer", "BM_RawRead_TeamAndPlayerFiles"},
     {"BM_FindRosterByPlayerScan", "BM_RawRead_PlayerFile"},
     {"BM_ReadEveryPlayerOneByOne", "BM_RawRead_PlayerFile"},
     {"BM_FindRosterByIndexScan", "BM_RawRead_IndexFile"},
-};
-
-// The console output, keeping the best real time of every benchmark.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    RatioReporter() : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_Color : OO_None) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs) {
-            if (r.run_type != Run::RT_Iteration || r.error_occurred)
-                continue;
-            const double us = r.GetAdjustedRealTime();
-            auto [it, fresh] = best_.emplace(r.run_name.function_name, us);
-            if (!fresh)
-                it->second = std::min(it->second, us);
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void printRatios() const
-    {
-        bool header = false;
-        for (const auto& [work, raw] : Ratios) {
-            const auto w = best_.find(work);
-            const auto b = best_.find(raw);
-            if (w == best_.end() || b == best_.end() || b->second <= 0)
-                continue;
-            if (!std::exchange(header, true))
-                std::printf("\n%-28s %12s   %-30s %12s %8s\n", "records", "time (us)", "raw read", "time (us)", "ratio");
-            std::printf("%-28s %12.1f   %-30s %12.1f %8.2f\n", work, w->second, raw, b->second, w->second / b->second);
-        }
-    }
-
-private:
-    std::map<std::string, double> best_;
 };
 
 } // namespace
@@ -189,7 +154,7 @@ int main(int argc, char** argv)
     bench = league.get();
     std::printf("league: %d teams, %d players in %s\n", bench->league.numTeams(), bench->league.numPlayers(),
                 bench->path().c_str());
-    RatioReporter reporter;
+    vkrbench::RatioReporter reporter(Ratios);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatios();
     benchmark::Shutdown();

@@ -41,10 +41,10 @@ int ExportPlayersDelimited(const League& league, const ExportOptions& o)
             const PlayerLine pl(p, o.gameStats, o.separator);
             line.clear();
             for (const PlayerColumn& c : delimitedPlayerColumns())
-                (line += c.value(pl)) += o.separator;
+                (c.value(pl, line), line += o.separator);
             if (o.tSwitch)
                 for (const PlayerColumn& c : delimitedPlayerRatingColumns())
-                    (line += c.value(pl)) += o.separator;
+                    (c.value(pl, line), line += o.separator);
             line += "\r\n";
             file.append(line);
             ++count;
@@ -64,8 +64,11 @@ int ExportPlayersFixed(const League& league, const ExportOptions& o)
                 return;
             const PlayerLine pl(p, o.gameStats, o.separator);
             record.clear();
-            for (const PlayerField& f : fixedPlayerFields())
-                appendField(record, f.value(pl), f.width);
+            for (const PlayerField& f : fixedPlayerFields()) {
+                const std::size_t start = record.size();
+                f.value(pl, record);
+                fitField(record, start, f.width);
+            }
             record += "\r\n";
             file.append(record);
             ++count;

@@ -32,7 +32,10 @@ int ExportTeamsDelimited(const League& league, const ExportOptions& o)
                 if (!first)
                     line += o.separator;
                 first = false;
-                line += (c.situational && !o.gameStats) ? "0" : c.value(tl);
+                if (c.situational && !o.gameStats)
+                    line += '0';
+                else
+                    c.value(tl, line);
             }
             line += "\r\n";
             file.append(line);
@@ -51,8 +54,14 @@ int ExportTeamsFixed(const League& league, const ExportOptions& o)
         league.forEachTeam([&](int, const TeamRecord& t) {
             const TeamLine tl(t, o.gameStats, totals.of(t.TeamCode()));
             record.clear();
-            for (const TeamField& f : fixedTeamFields())
-                appendField(record, (f.situational && !o.gameStats) ? " 0" : f.value(tl), f.width);
+            for (const TeamField& f : fixedTeamFields()) {
+                const std::size_t start = record.size();
+                if (f.situational && !o.gameStats)
+                    record += " 0";
+                else
+                    f.value(tl, record);
+                fitField(record, start, f.width);
+            }
             record += "\r\n";
             file.append(record);
             ++count;

@@ -3,10 +3,18 @@
 #include "common/NumberText.h"
 #include "common/TextRoutines.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
 namespace vkr {
+
+void appendNum(std::string& out, long long v)
+{
+    char buf[24];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    out.append(buf, static_cast<std::size_t>(r.ptr - buf));
+}
 
 std::string wholeText(double v)
 {
@@ -31,6 +39,14 @@ void appendField(std::string& out, std::string_view text, std::size_t width)
     const std::size_t n = std::min(text.size(), width);
     out.append(text.data(), n);
     out.append(width - n, ' ');
+}
+
+void fitField(std::string& out, std::size_t start, std::size_t width)
+{
+    if (out.size() - start > width)
+        out.resize(start + width);
+    else
+        out.append(width - (out.size() - start), ' ');
 }
 
 } // namespace vkr

@@ -8,7 +8,13 @@
 namespace vkr {
 
 // A whole number in plain decimal digits, "-" first when negative.
-inline std::string numText(long long v) { return std::to_string(v); }
+void appendNum(std::string& out, long long v);
+inline std::string numText(long long v)
+{
+    std::string s;
+    appendNum(s, v);
+    return s;
+}
 // A value rounded to the nearest whole number, halves away from zero, then
 // as numText (no "-0").
 std::string wholeText(double v);
@@ -21,5 +27,7 @@ std::string cleanedText(std::string_view text);
 // Left-aligned in a field: padded with blanks, or cut to its first width
 // characters.
 void appendField(std::string& out, std::string_view text, std::size_t width);
+// The same for what was appended to out from position start on.
+void fitField(std::string& out, std::size_t start, std::size_t width);
 
 } // namespace vkr

@@ -41,17 +41,18 @@ std::string fatigueText(long long seconds)
 }
 std::string withBlank(long long v) { return " " + numText(v); }
 
-#define NUM(expr) [](const L& l) { return numText(l.expr); }
+#define NUM(expr) [](const L& l, std::string& o) { appendNum(o, l.expr); }
+#define TEXT(expr) [](const L& l, std::string& o) { o += expr; }
 
 constexpr PlayerColumn DelimitedColumns[] = {
-    {"Name", [](const L& l) { return l.separator == ',' ? "\"" + fullName(l) + "\"" : fullName(l); }},
-    {"Short Name", shortName},
-    {"Team", [](const L& l) { return cleanedText(l.p.TeamCode()); }},
+    {"Name", TEXT(l.separator == ',' ? "\"" + fullName(l) + "\"" : fullName(l))},
+    {"Short Name", TEXT(shortName(l))},
+    {"Team", TEXT(cleanedText(l.p.TeamCode()))},
     {"ShotPct", NUM(p.ShotPctRating(6))},
     {"SOGPlus", NUM(p.SOGPlusRating(6))},
-    {"Pos", [](const L& l) { return cleanedText(l.p.Position()); }},
-    {"Other Pos", otherPositions},
-    {"Rook", [](const L& l) { return cleanedText(l.p.Rookie()); }},
+    {"Pos", TEXT(cleanedText(l.p.Position()))},
+    {"Other Pos", TEXT(otherPositions(l))},
+    {"Rook", TEXT(cleanedText(l.p.Rookie()))},
     {"GP", NUM(s.GP())},
     {"Goals", NUM(s.Goals())},
     {"Asst", NUM(s.Assists())},
@@ -65,7 +66,7 @@ constexpr PlayerColumn DelimitedColumns[] = {
     {"GTG", NUM(s.GTG())},
     {"PIM", NUM(s.PIM())},
     {"Mins", NUM(s.Mins())},
-    {"+/-", [](const L& l) { return plusMinusText(l.s.PlusMinus()); }},
+    {"+/-", TEXT(plusMinusText(l.s.PlusMinus()))},
     {"Pas C", NUM(s.PassCmp())},
     {"Pas I", NUM(s.PassInc())},
     {"Cor W", NUM(s.CornersWon())},
@@ -77,15 +78,15 @@ constexpr PlayerColumn DelimitedColumns[] = {
     {"Blks", NUM(s.BlockedShots())},
     {"Saves", NUM(g.Saves())},
     {"Gls A", NUM(g.GoalsAgainst())},
-    {"GAA", [](const L& l) { return cleanedText(l.g.GAAvg()); }},
+    {"GAA", TEXT(cleanedText(l.g.GAAvg()))},
     {"W", NUM(g.W())},
     {"L", NUM(g.L())},
     {"T", NUM(g.T())},
     {"EN", NUM(g.EN())},
     {"ShO", NUM(g.ShO())},
-    {"Sv Pct", [](const L& l) { return cleanedText(l.g.SvPct()); }},
+    {"Sv Pct", TEXT(cleanedText(l.g.SvPct()))},
     {"Sh Fat", NUM(p.ShiftFatigue())},
-    {"Gm Fat", [](const L& l) { return fatigueText(l.p.GameFatigue()); }},
+    {"Gm Fat", TEXT(fatigueText(l.p.GameFatigue()))},
     {"Inj Rt", NUM(p.InjuryRating())},
     {"Skate", NUM(p.Skating())},
     {"Pass", NUM(p.Passing())},
@@ -107,24 +108,24 @@ constexpr PlayerColumn DelimitedColumns[] = {
 
 // Always from the real-life blocks, whichever statistics are chosen.
 constexpr PlayerColumn RatingColumns[] = {
-    {"On Goal", [](const L& l) { return withBlank(l.p.RealStats().ShotOnGoalRating()); }},
-    {"Wide", [](const L& l) { return withBlank(l.p.RealStats().ShotWideRating()); }},
-    {"Deflect", [](const L& l) { return withBlank(l.p.RealStats().ShotDeflectedRating()); }},
-    {"Defend", [](const L& l) { return withBlank(l.p.RealStats().ShotDefenseRating()); }},
-    {"Sv/Reb", [](const L& l) { return withBlank(l.p.RealGoalie().SaveReboundRating()); }},
-    {"Sv/Hold", [](const L& l) { return withBlank(l.p.RealGoalie().SaveFaceoffRating()); }},
-    {"Sv/Clr", [](const L& l) { return withBlank(l.p.RealGoalie().SaveClearRating()); }},
-    {"Goal", [](const L& l) { return withBlank(l.p.RealGoalie().GoalScoredRating()); }},
+    {"On Goal", TEXT(withBlank(l.p.RealStats().ShotOnGoalRating()))},
+    {"Wide", TEXT(withBlank(l.p.RealStats().ShotWideRating()))},
+    {"Deflect", TEXT(withBlank(l.p.RealStats().ShotDeflectedRating()))},
+    {"Defend", TEXT(withBlank(l.p.RealStats().ShotDefenseRating()))},
+    {"Sv/Reb", TEXT(withBlank(l.p.RealGoalie().SaveReboundRating()))},
+    {"Sv/Hold", TEXT(withBlank(l.p.RealGoalie().SaveFaceoffRating()))},
+    {"Sv/Clr", TEXT(withBlank(l.p.RealGoalie().SaveClearRating()))},
+    {"Goal", TEXT(withBlank(l.p.RealGoalie().GoalScoredRating()))},
 };
 
 const std::string Nul(1, '\0');
 
 constexpr PlayerField FixedFields[] = {
-    {30, fullName},
-    {15, shortName},
-    {3, [](const L& l) { return cleanedText(l.p.TeamCode()); }},
-    {2, [](const L& l) { return cleanedText(l.p.Position()); }},
-    {11, otherPositions},
+    {30, TEXT(fullName(l))},
+    {15, TEXT(shortName(l))},
+    {3, TEXT(cleanedText(l.p.TeamCode()))},
+    {2, TEXT(cleanedText(l.p.Position()))},
+    {11, TEXT(otherPositions(l))},
     {2, NUM(s.GP())},
     {3, NUM(s.Goals())},
     {3, NUM(s.Assists())},
@@ -138,7 +139,7 @@ constexpr PlayerField FixedFields[] = {
     {2, NUM(s.GTG())},
     {3, NUM(s.PIM())},
     {4, NUM(s.Mins())},
-    {3, [](const L& l) { return plusMinusText(l.s.PlusMinus()); }},
+    {3, TEXT(plusMinusText(l.s.PlusMinus()))},
     {4, NUM(s.PassCmp())},
     {4, NUM(s.PassInc())},
     {3, NUM(s.CornersWon())},
@@ -150,16 +151,16 @@ constexpr PlayerField FixedFields[] = {
     {3, NUM(s.BlockedShots())},
     {4, NUM(g.Saves())},
     {3, NUM(g.GoalsAgainst())},
-    {4, [](const L& l) { return RemoveChar(l.g.GAAvg(), Nul); }}, // blanks kept
+    {4, TEXT(RemoveChar(l.g.GAAvg(), Nul))}, // blanks kept
     {2, NUM(g.W())},
     {2, NUM(g.L())},
     {2, NUM(g.T())},
     {2, NUM(g.EN())},
     {2, NUM(g.ShO())},
-    {5, [](const L& l) { return RemoveChar(l.g.SvPct(), Nul); }},
+    {5, TEXT(RemoveChar(l.g.SvPct(), Nul))},
     {3, NUM(p.ShiftFatigue())},
     // Two characters cannot hold "m:ss": the whole minutes, cut like any field.
-    {2, [](const L& l) { return numText(l.p.GameFatigue() / 60); }},
+    {2, NUM(p.GameFatigue() / 60)},
     {2, NUM(p.InjuryRating())},
     {1, NUM(p.Skating())},
     {1, NUM(p.Passing())},
@@ -180,6 +181,7 @@ constexpr PlayerField FixedFields[] = {
 };
 
 #undef NUM
+#undef TEXT
 
 constexpr std::size_t fieldsWidth()
 {

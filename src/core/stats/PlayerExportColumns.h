@@ -20,13 +20,15 @@ struct PlayerLine {
     char separator;
 };
 
+// Each value is appended to the line being built.
+using PlayerValue = void (*)(const PlayerLine&, std::string& out);
 struct PlayerColumn {
     const char* header;
-    std::string (*value)(const PlayerLine&);
+    PlayerValue value;
 };
 struct PlayerField {
     std::size_t width;
-    std::string (*value)(const PlayerLine&);
+    PlayerValue value;
 };
 
 // The delimited file's 59 columns, then the eight "/T" columns.

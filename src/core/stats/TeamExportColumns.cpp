@@ -26,29 +26,31 @@ std::string division(const L& l) { return l.t.Division(); } // the raw character
 double wins(const L& l) { return readNumber(l.b.W()); }
 double losses(const L& l) { return readNumber(l.b.L()); }
 double ties(const L& l) { return readNumber(l.b.T()); }
-long long evenSum(const WinLossTieBlock& a, const WinLossTieBlock& b, int k)
+// Leading plus trailing, summed wide.
+using WltField = std::int16_t (WinLossTieBlock::*)() const;
+double leadAndTrail(const L& l, WltField f)
 {
-    return static_cast<long long>(a.i16(2 * static_cast<std::size_t>(k))) + b.i16(2 * static_cast<std::size_t>(k));
+    return static_cast<double>((l.t.LeadingAfter2WLT().*f)()) + (l.t.TrailingAfter2WLT().*f)();
 }
-long long even(const L& l, int k) { return evenSum(l.t.LeadingAfter2WLT(), l.t.TrailingAfter2WLT(), k); }
 
-#define STORED(F) [](const L& l) { return storedValueText(l.b.F()); }
-#define WLT(Block, F) [](const L& l) { return numText(l.t.Block().F()); }
-#define TOTAL(F) [](const L& l) { return numText(l.tot.F); }
+#define STORED(F) [](const L& l, std::string& o) { o += storedValueText(l.b.F()); }
+#define WLT(Block, F) [](const L& l, std::string& o) { appendNum(o, l.t.Block().F()); }
+#define TOTAL(F) [](const L& l, std::string& o) { appendNum(o, l.tot.F); }
+#define TEXT(expr) [](const L& l, std::string& o) { o += expr; }
 
 std::string roadW(const L& l) { return wholeText(wins(l) - l.t.HomeWLT().W()); }
 std::string roadL(const L& l) { return wholeText(losses(l) - l.t.HomeWLT().L()); }
 std::string roadT(const L& l) { return wholeText(ties(l) - l.t.HomeWLT().T()); }
-std::string evenW(const L& l) { return wholeText(wins(l) - static_cast<double>(even(l, 0))); }
-std::string evenL(const L& l) { return wholeText(losses(l) - static_cast<double>(even(l, 1))); }
-std::string evenT(const L& l) { return wholeText(ties(l) - static_cast<double>(even(l, 2))); }
+std::string evenW(const L& l) { return wholeText(wins(l) - leadAndTrail(l, &WinLossTieBlock::W)); }
+std::string evenL(const L& l) { return wholeText(losses(l) - leadAndTrail(l, &WinLossTieBlock::L)); }
+std::string evenT(const L& l) { return wholeText(ties(l) - leadAndTrail(l, &WinLossTieBlock::T)); }
 
 constexpr TeamColumn DelimitedColumns[] = {
-    {"Abbr", abbr},
-    {"City", city},
-    {"Nickname", nickname},
-    {"Div", division},
-    {"GP", [](const L& l) { return cleanedText(l.b.GP()); }}, // as stored, not reformatted
+    {"Abbr", TEXT(abbr(l))},
+    {"City", TEXT(city(l))},
+    {"Nickname", TEXT(nickname(l))},
+    {"Div", TEXT(division(l))},
+    {"GP", TEXT(cleanedText(l.b.GP()))}, // as stored, not reformatted
     {"W", STORED(W)},
     {"L", STORED(L)},
     {"T", STORED(T)},
@@ -66,9 +68,9 @@ constexpr TeamColumn DelimitedColumns[] = {
     {"Home W", WLT(HomeWLT, W), true},
     {"Home L", WLT(HomeWLT, L), true},
     {"Home T", WLT(HomeWLT, T), true},
-    {"Road W", roadW, true},
-    {"Road L", roadL, true},
-    {"Road T", roadT, true},
+    {"Road W", TEXT(roadW(l)), true},
+    {"Road L", TEXT(roadL(l)), true},
+    {"Road T", TEXT(roadT(l)), true},
     {"Div W", WLT(DivisionWLT, W), true},
     {"Div L", WLT(DivisionWLT, L), true},
     {"Div T", WLT(DivisionWLT, T), true},
@@ -80,10 +82,10 @@ constexpr TeamColumn DelimitedColumns[] = {
     {"Trail 2 W", WLT(TrailingAfter2WLT, W), true},
     {"Trail 2 L", WLT(TrailingAfter2WLT, L), true},
     {"Trail 2 T", WLT(TrailingAfter2WLT, T), true},
-    {"Even 2 W", evenW, true},
-    {"Even 2 L", evenL, true},
-    {"Even 2 T", evenT, true},
-    {"Long Streak", [](const L& l) { return numText(l.t.LongestStreak()); }, true},
+    {"Even 2 W", TEXT(evenW(l)), true},
+    {"Even 2 L", TEXT(evenL(l)), true},
+    {"Even 2 T", TEXT(evenT(l)), true},
+    {"Long Streak", TEXT(numText(l.t.LongestStreak())), true},
     {"SOG", TOTAL(sog)},
     {"Opp SOG", TOTAL(oppSog)},
     {"FOW", TOTAL(fow)},
@@ -98,10 +100,10 @@ constexpr TeamColumn DelimitedColumns[] = {
 
 constexpr TeamField FixedFields[] = {
     // Blanks trimmed before the NULs are removed.
-    {3, [](const L& l) { return RemoveChar(trimBlanks(l.t.TeamCode()), std::string(1, '\0')); }},
-    {21, city},
-    {21, nickname},
-    {1, division},
+    {3, TEXT(RemoveChar(trimBlanks(l.t.TeamCode()), std::string(1, '\0')))},
+    {21, TEXT(city(l))},
+    {21, TEXT(nickname(l))},
+    {1, TEXT(division(l))},
     {3, STORED(GP)},
     {3, STORED(W)},
     {3, STORED(L)},
@@ -120,9 +122,9 @@ constexpr TeamField FixedFields[] = {
     {2, WLT(HomeWLT, W), true},
     {2, WLT(HomeWLT, L), true},
     {2, WLT(HomeWLT, T), true},
-    {2, roadW, true},
-    {2, roadL, true},
-    {2, roadT, true},
+    {2, TEXT(roadW(l)), true},
+    {2, TEXT(roadL(l)), true},
+    {2, TEXT(roadT(l)), true},
     {2, WLT(DivisionWLT, W), true},
     {2, WLT(DivisionWLT, L), true},
     {2, WLT(DivisionWLT, T), true},
@@ -134,10 +136,10 @@ constexpr TeamField FixedFields[] = {
     {2, WLT(TrailingAfter2WLT, W), true},
     {2, WLT(TrailingAfter2WLT, L), true},
     {2, WLT(TrailingAfter2WLT, T), true},
-    {2, evenW, true},
-    {2, evenL, true},
-    {2, evenT, true},
-    {2, [](const L& l) { return numText(l.t.LongestStreak()); }, true},
+    {2, TEXT(evenW(l)), true},
+    {2, TEXT(evenL(l)), true},
+    {2, TEXT(evenT(l)), true},
+    {2, TEXT(numText(l.t.LongestStreak())), true},
     {5, TOTAL(sog)},
     {5, TOTAL(oppSog)},
     {5, TOTAL(fow)},
@@ -153,6 +155,7 @@ constexpr TeamField FixedFields[] = {
 #undef STORED
 #undef WLT
 #undef TOTAL
+#undef TEXT
 
 constexpr std::size_t fieldsWidth()
 {

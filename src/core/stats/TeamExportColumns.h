@@ -20,14 +20,16 @@ struct TeamLine {
 
 // situational: a won-lost-tied figure of the game-league season, written as
 // a zero ("0", or " 0" in the fixed record) with the real-life statistics.
+// Each value is appended to the line being built.
+using TeamValue = void (*)(const TeamLine&, std::string& out);
 struct TeamColumn {
     const char* header;
-    std::string (*value)(const TeamLine&);
+    TeamValue value;
     bool situational = false;
 };
 struct TeamField {
     std::size_t width;
-    std::string (*value)(const TeamLine&);
+    TeamValue value;
     bool situational = false;
 };
 

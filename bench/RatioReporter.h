@@ -1,0 +1,58 @@
+#pragma once
+// The console output of a benchmark program, keeping the best real time of
+// every benchmark, and at the end each benchmark beside the raw read of the
+// files it reads: that ratio is the figure that matters.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+namespace vkrbench {
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    // Pairs of (benchmark, its raw-read baseline).
+    explicit RatioReporter(std::vector<std::pair<const char*, const char*>> ratios)
+        : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_Color : OO_None), ratios_(std::move(ratios))
+    {
+    }
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& r : runs) {
+            if (r.run_type != Run::RT_Iteration || r.error_occurred)
+                continue;
+            const double us = r.GetAdjustedRealTime();
+            auto [it, fresh] = best_.emplace(r.run_name.function_name, us);
+            if (!fresh)
+                it->second = std::min(it->second, us);
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void printRatios() const
+    {
+        bool header = false;
+        for (const auto& [work, raw] : ratios_) {
+            const auto w = best_.find(work);
+            const auto b = best_.find(raw);
+            if (w == best_.end() || b == best_.end() || b->second <= 0)
+                continue;
+            if (!std::exchange(header, true))
+                std::printf("\n%-28s %12s   %-30s %12s %8s\n", "records", "time (us)", "raw read", "time (us)", "ratio");
+            std::printf("%-28s %12.1f   %-30s %12.1f %8.2f\n", work, w->second, raw, b->second, w->second / b->second);
+        }
+    }
+
+private:
+    std::vector<std::pair<const char*, const char*>> ratios_;
+    std::map<std::string, double> best_;
+};
+
+} // namespace vkrbench
