@@ -30,11 +30,15 @@ public:
     void answer(vkr::ui::Answer a);                 // message boxes
     void answerInput(std::optional<QString> text);  // input boxes (nullopt = Cancel)
     void answerFile(std::optional<QString> path);   // open / save / directory
+    // A save dialog with a file type (1-based); nullopt = Cancel.
+    void answerFileType(std::optional<vkr::ui::SaveChoice> choice);
     void answerColor(std::optional<QColor> c);
     void answerPrinter(bool ok);                    // page set-up / print dialog
 
     const std::vector<AskedDialog>& asked() const { return asked_; }
     const AskedDialog& last() const { return asked_.back(); }
+    // The whole request of the last open or save dialog (name, filter).
+    const vkr::ui::FileDialogRequest& lastFileRequest() const { return lastFile_; }
     // The message texts asked so far, in order.
     QStringList messages() const;
     void clear() { asked_.clear(); }
@@ -47,17 +51,20 @@ public:
                                  const QString& defaultText, bool masked) override;
     std::optional<QString> openFile(QWidget*, const vkr::ui::FileDialogRequest& r) override;
     std::optional<QString> saveFile(QWidget*, const vkr::ui::FileDialogRequest& r) override;
+    std::optional<vkr::ui::SaveChoice> saveFileWithType(QWidget*, const vkr::ui::FileDialogRequest& r) override;
     std::optional<QString> chooseDirectory(QWidget*, const QString& title, const QString& start) override;
     std::optional<QColor> chooseColor(QWidget*, const QColor& initial) override;
     bool pageSetup(QWidget*, QPrinter&) override;
     bool printDialog(QWidget*, QPrinter&) override;
 
 private:
-    using Item = std::variant<vkr::ui::Answer, std::optional<QString>, std::optional<QColor>, bool>;
+    using Item = std::variant<vkr::ui::Answer, std::optional<QString>, std::optional<QColor>, bool,
+                              std::optional<vkr::ui::SaveChoice>>;
     template <class T>
     bool take(T& out, const AskedDialog& what);
     std::deque<Item> queue_;
     std::vector<AskedDialog> asked_;
+    vkr::ui::FileDialogRequest lastFile_;
 };
 
 } // namespace vkrtest

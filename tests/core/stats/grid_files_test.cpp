@@ -3,7 +3,7 @@
 #include "TempDir.h"
 #include "ZipEntry.h"
 
-#include "stats/GridExport.h"
+#include "stats/GridFiles.h"
 
 #include <gtest/gtest.h>
 

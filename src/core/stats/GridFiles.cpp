@@ -1,4 +1,4 @@
-#include "GridExport.h"
+#include "GridFiles.h"
 
 #include "common/Cp1252.h"
 #include "common/ReplaceFile.h"
