@@ -71,8 +71,10 @@ TEST_F(GridExportTest, EachFileTypeWrittenAndReadBack)
     EXPECT_NE(page.find("<tr><th>Team</th><th>W</th></tr>"), std::string::npos);  // hidden column left out
     EXPECT_NE(page.find("<td>&lt;i&gt;Otters&lt;/i&gt;</td><td>18</td>"), std::string::npos);
     EXPECT_EQ(vkrtest::readAll(dir.file("s.txt")), "Team\tW\r\n<i>Otters</i>\t18\r\nPike\t\r\n");
-    EXPECT_TRUE(std::filesystem::exists(dir.file("data/VKRComm/VKRComm/excellog.txt")) ||
-                std::filesystem::exists(gridExportLogFolder().toStdString() + "/excellog.txt"));
+    // The logs go to the user's data folder, not the program's.
+    EXPECT_TRUE(gridExportLogFolder().startsWith(path("data")));
+    EXPECT_TRUE(std::filesystem::exists(gridExportLogFolder().toStdString() + "/excellog.txt"));
+    EXPECT_TRUE(std::filesystem::exists(gridExportLogFolder().toStdString() + "/htmllog.txt"));
 }
 
 TEST_F(GridExportTest, FailuresAndTheirMessages)
