@@ -3,12 +3,7 @@
 // At start-up a league of 100 teams and 10,000 players is generated in a
 // temporary directory. Each record benchmark is printed again at the end
 // beside its raw-read baseline; that ratio is the figure that matters.
-#include "RatioReporter.h"
-#include "RawRead.h"
-#include "demoleague/DemoLeague.h"
-
-#include "common/League.h"
-#include "common/LeagueDir.h"
+#include "BenchLeague.h"
 
 #include <benchmark/benchmark.h>
 
@@ -27,39 +22,9 @@
 
 namespace {
 
-struct BenchLeague {
-    QTemporaryDir dir;
-    vkr::League league;
-    std::string code; // the team whose roster is looked for
-
-    BenchLeague()
-    {
-        if (!dir.isValid())
-            throw std::runtime_error("cannot make a temporary directory");
-        vkrdemo::DemoOptions o;
-        o.teams = 100;
-        o.playersPerTeam = 95;
-        o.poolPlayers = 500;
-        vkrdemo::writeDemoLeague(path(), o);
-        league.open(path());
-        code = league.readTeam(league.numTeams() / 2 + 2).code3();
-    }
-    std::string path() const { return dir.path().toStdString(); }
-    std::string file(const char* name) const { return path() + "/" + name; }
-};
-
-BenchLeague* bench = nullptr;
-
+using vkrbench::bench;
+using vkrbench::BM_RawRead_TeamAndPlayerFiles;
 using vkrbench::rawRead;
-
-void BM_RawRead_TeamAndPlayerFiles(benchmark::State& state)
-{
-    std::vector<char> teams, players;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(rawRead(bench->file(vkr::leaguefile::Teams), teams));
-        benchmark::DoNotOptimize(rawRead(bench->file(vkr::leaguefile::Players), players));
-    }
-}
 
 void BM_ReadEveryTeamAndPlayer(benchmark::State& state)
 {
@@ -145,18 +110,4 @@ const std::vector<std::pair<const char*, const char*>> Ratios = {
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    auto league = std::make_unique<BenchLeague>();
-    bench = league.get();
-    std::printf("league: %d teams, %d players in %s\n", bench->league.numTeams(), bench->league.numPlayers(),
-                bench->path().c_str());
-    vkrbench::RatioReporter reporter(Ratios);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return vkrbench::runOnBenchLeague(argc, argv, Ratios); }

@@ -5,6 +5,7 @@
 
 #include "FixtureLeague.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,30 @@ inline std::string statText(const std::string& number, std::size_t width)
 {
     std::string s = number + '\0';
     return s.size() < width ? s + std::string(width - s.size(), ' ') : s.substr(0, width);
+}
+
+// A statistics block of fourteen stored numbers, in storage order.
+inline vkr::TeamStatBlock statBlock(const std::array<const char*, 14>& numbers)
+{
+    vkr::TeamStatBlock b;
+    for (std::size_t i = 0; i < 14; ++i)
+        b.setText(vkr::TeamStatFields[i].offset, vkr::TeamStatFields[i].width,
+                  statText(numbers[i], vkr::TeamStatFields[i].width));
+    return b;
+}
+
+// The lines of an export file, each without its CR LF.
+inline std::vector<std::string> crlfLines(const std::string& all)
+{
+    std::vector<std::string> out;
+    for (std::size_t p = 0; p < all.size();) {
+        const auto e = all.find("\r\n", p);
+        out.push_back(all.substr(p, e - p));
+        if (e == std::string::npos)
+            break;
+        p = e + 2;
+    }
+    return out;
 }
 
 struct ExportLeague {
@@ -32,18 +57,9 @@ struct ExportLeague {
         abc.setNickname("Otters");
         abc.setTeamCode("ABC\0"s);
         abc.setDivision("2");
-        vkr::TeamStatBlock g;
-        const char* game[14] = {"30", "18", "9", "3", "39", "101", "80", "60", "15", "55", "10", "120", "110", "400"};
-        for (std::size_t i = 0; i < 14; ++i)
-            g.setText(vkr::TeamStatFields[i].offset, vkr::TeamStatFields[i].width,
-                      statText(game[i], vkr::TeamStatFields[i].width));
-        abc.setGameStats(g);
-        vkr::TeamStatBlock r;
-        const char* real[14] = {"82", "40", "30", "12", "92", "250", "230", "300", "60", "290", "50", "600", "580", "1200"};
-        for (std::size_t i = 0; i < 14; ++i)
-            r.setText(vkr::TeamStatFields[i].offset, vkr::TeamStatFields[i].width,
-                      statText(real[i], vkr::TeamStatFields[i].width));
-        abc.setRealStats(r);
+        abc.setGameStats(statBlock({"30", "18", "9", "3", "39", "101", "80", "60", "15", "55", "10", "120", "110", "400"}));
+        abc.setRealStats(
+            statBlock({"82", "40", "30", "12", "92", "250", "230", "300", "60", "290", "50", "600", "580", "1200"}));
         abc.setHomeWLT(wlt(10, 4, 1));
         abc.setDivisionWLT(wlt(6, 3, 1));
         abc.setOvertimeWLT(wlt(2, 1, 3));
@@ -57,10 +73,7 @@ struct ExportLeague {
         xyz.setNickname("Pike");
         xyz.setTeamCode("XYZ\0"s);
         xyz.setDivision("\0"s);
-        vkr::TeamStatBlock cleared;
-        for (const auto& f : vkr::TeamStatFields)
-            cleared.setText(f.offset, f.width, statText("", f.width));
-        xyz.setGameStats(cleared);
+        xyz.setGameStats(statBlock({"", "", "", "", "", "", "", "", "", "", "", "", "", ""}));
         xyz.setHomeWLT(wlt(1, 0, 0));
         teams.push_back(xyz);
 

@@ -15,20 +15,6 @@ namespace {
     throw std::system_error(err, std::generic_category(), path);
 }
 
-void writeAll(int fd, std::string_view bytes, const std::string& path)
-{
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (w < 0) {
-            if (errno == EINTR)
-                continue;
-            fail(errno, path);
-        }
-        done += static_cast<std::size_t>(w);
-    }
-}
-
 // Removes the temporary file unless the rename took it.
 struct TempGuard {
     std::string path;
@@ -41,6 +27,20 @@ struct TempGuard {
 };
 
 } // namespace
+
+void writeFdBytes(int fd, std::string_view bytes)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (w < 0) {
+            if (errno == EINTR)
+                continue;
+            fail(errno, {});
+        }
+        done += static_cast<std::size_t>(w);
+    }
+}
 
 void replaceFile(const std::string& target, const std::function<void(const std::string&)>& write)
 {
@@ -79,7 +79,7 @@ void writeFileBytes(const std::string& path, std::string_view bytes)
     if (fd < 0)
         fail(errno, path);
     try {
-        writeAll(fd, bytes, path);
+        writeFdBytes(fd, bytes);
     } catch (...) {
         ::close(fd);
         throw;

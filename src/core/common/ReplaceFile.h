@@ -17,6 +17,9 @@ void replaceFileWithBytes(const std::string& target, std::string_view bytes);
 // Writes the bytes as the whole file at path (no temporary file); throws
 // std::system_error.
 void writeFileBytes(const std::string& path, std::string_view bytes);
+// Every byte to an open file descriptor, resuming after interruptions;
+// throws std::system_error.
+void writeFdBytes(int fd, std::string_view bytes);
 // The whole file; throws std::system_error.
 std::string readWholeFile(const std::string& path);
 

@@ -5,75 +5,55 @@
 #include "stats/PlayerExportColumns.h"
 #include "stats/ScratchFile.h"
 
-#include "stats/ExportText.h"
-
 namespace vkr {
 
 namespace {
 
-void appendHeader(std::string& line, std::span<const PlayerColumn> columns, char sep)
+// Each selected player in file order, as put by appendLine; returns the count.
+template <class AppendLine>
+int writePlayers(const League& league, const ExportOptions& o, ScratchFile& file, AppendLine&& appendLine)
 {
-    for (const PlayerColumn& c : columns) {
-        if (!line.empty())
-            line += sep;
-        line += c.header;
-    }
+    const PlayerSelection selected(o);
+    std::string line;
+    int count = 0;
+    league.forEachPlayer([&](int, const PlayerRecord& p) {
+        if (!selected(p))
+            return;
+        line.clear();
+        appendLine(line, PlayerLine(p, o.gameStats, o.separator));
+        file.append(line);
+        ++count;
+    });
+    return count;
 }
 
 } // namespace
 
 int ExportPlayersDelimited(const League& league, const ExportOptions& o)
 {
-    const PlayerSelection selected(o);
     return writeScratchFile(exportScratchPath(league.directory()), [&](ScratchFile& file) {
-        std::string line;
         if (o.headers) {
-            appendHeader(line, delimitedPlayerColumns(), o.separator);
+            std::string header;
+            appendHeaderNames(header, delimitedPlayerColumns(), o.separator);
             if (o.tSwitch)
-                appendHeader(line, delimitedPlayerRatingColumns(), o.separator);
-            line += "\r\n";
-            file.append(line);
+                appendHeaderNames(header, delimitedPlayerRatingColumns(), o.separator);
+            file.append(header + "\r\n");
         }
-        int count = 0;
-        league.forEachPlayer([&](int, const PlayerRecord& p) {
-            if (!selected(p))
-                return;
-            const PlayerLine pl(p, o.gameStats, o.separator);
-            line.clear();
-            for (const PlayerColumn& c : delimitedPlayerColumns())
-                (c.value(pl, line), line += o.separator);
+        return writePlayers(league, o, file, [&](std::string& line, const PlayerLine& pl) {
+            appendValues(line, delimitedPlayerColumns(), pl, o.separator, true);
             if (o.tSwitch)
-                for (const PlayerColumn& c : delimitedPlayerRatingColumns())
-                    (c.value(pl, line), line += o.separator);
+                appendValues(line, delimitedPlayerRatingColumns(), pl, o.separator, true);
             line += "\r\n";
-            file.append(line);
-            ++count;
         });
-        return count;
     });
 }
 
 int ExportPlayersFixed(const League& league, const ExportOptions& o)
 {
-    const PlayerSelection selected(o);
     return writeScratchFile(exportScratchPath(league.directory()), [&](ScratchFile& file) {
-        std::string record;
-        int count = 0;
-        league.forEachPlayer([&](int, const PlayerRecord& p) {
-            if (!selected(p))
-                return;
-            const PlayerLine pl(p, o.gameStats, o.separator);
-            record.clear();
-            for (const PlayerField& f : fixedPlayerFields()) {
-                const std::size_t start = record.size();
-                f.value(pl, record);
-                fitField(record, start, f.width);
-            }
-            record += "\r\n";
-            file.append(record);
-            ++count;
+        return writePlayers(league, o, file, [&](std::string& record, const PlayerLine& pl) {
+            appendRecord(record, fixedPlayerFields(), pl);
         });
-        return count;
     });
 }
 

@@ -3,70 +3,52 @@
 
 #include "stats/StatsExport.h"
 
-#include "stats/ExportText.h"
 #include "stats/ScratchFile.h"
 #include "stats/TeamExportColumns.h"
 
 namespace vkr {
 
+namespace {
+
+// Every team in file order, as put by appendLine; returns the count.
+template <class AppendLine>
+int writeTeams(const League& league, const ExportOptions& o, ScratchFile& file, AppendLine&& appendLine)
+{
+    const TeamTotalsTable totals(league, o.gameStats);
+    std::string line;
+    int count = 0;
+    league.forEachTeam([&](int, const TeamRecord& t) {
+        line.clear();
+        appendLine(line, TeamLine(t, o.gameStats, totals.of(t.TeamCode())));
+        file.append(line);
+        ++count;
+    });
+    return count;
+}
+
+} // namespace
+
 int ExportTeamsDelimited(const League& league, const ExportOptions& o)
 {
     return writeScratchFile(exportScratchPath(league.directory()), [&](ScratchFile& file) {
-        std::string line;
         if (o.headers) {
-            for (const TeamColumn& c : delimitedTeamColumns()) {
-                if (!line.empty())
-                    line += o.separator;
-                line += c.header;
-            }
-            line += "\r\n";
-            file.append(line);
+            std::string header;
+            appendHeaderNames(header, delimitedTeamColumns(), o.separator);
+            file.append(header + "\r\n");
         }
-        const TeamTotalsTable totals(league, o.gameStats);
-        int count = 0;
-        league.forEachTeam([&](int, const TeamRecord& t) {
-            const TeamLine tl(t, o.gameStats, totals.of(t.TeamCode()));
-            line.clear();
-            bool first = true;
-            for (const TeamColumn& c : delimitedTeamColumns()) {
-                if (!first)
-                    line += o.separator;
-                first = false;
-                if (c.situational && !o.gameStats)
-                    line += '0';
-                else
-                    c.value(tl, line);
-            }
+        return writeTeams(league, o, file, [&](std::string& line, const TeamLine& tl) {
+            appendValues(line, delimitedTeamColumns(), tl, o.separator, false, o.gameStats ? nullptr : "0");
             line += "\r\n";
-            file.append(line);
-            ++count;
         });
-        return count;
     });
 }
 
 int ExportTeamsFixed(const League& league, const ExportOptions& o)
 {
     return writeScratchFile(exportScratchPath(league.directory()), [&](ScratchFile& file) {
-        const TeamTotalsTable totals(league, o.gameStats);
-        std::string record;
-        int count = 0;
-        league.forEachTeam([&](int, const TeamRecord& t) {
-            const TeamLine tl(t, o.gameStats, totals.of(t.TeamCode()));
-            record.clear();
-            for (const TeamField& f : fixedTeamFields()) {
-                const std::size_t start = record.size();
-                if (f.situational && !o.gameStats)
-                    record += " 0";
-                else
-                    f.value(tl, record);
-                fitField(record, start, f.width);
-            }
-            record += "\r\n";
-            file.append(record);
-            ++count;
+        return writeTeams(league, o, file, [&](std::string& record, const TeamLine& tl) {
+            appendRecord(record, fixedTeamFields(), tl, o.gameStats ? nullptr : " 0");
         });
-        return count;
     });
 }
 

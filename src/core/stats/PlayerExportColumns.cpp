@@ -183,15 +183,8 @@ constexpr PlayerField FixedFields[] = {
 #undef NUM
 #undef TEXT
 
-constexpr std::size_t fieldsWidth()
-{
-    std::size_t w = 0;
-    for (const auto& f : FixedFields)
-        w += f.width;
-    return w;
-}
 static_assert(std::size(DelimitedColumns) == 59);
-static_assert(fieldsWidth() + 2 == FixedPlayerRecordLength);
+static_assert(totalWidth(FixedFields) + 2 == FixedPlayerRecordLength);
 
 } // namespace
 

@@ -2,6 +2,7 @@
 // The columns of the two player export formats, one table each, and the rule
 // that picks the players to export.
 
+#include "stats/ExportColumns.h"
 #include "stats/ExportOptions.h"
 
 #include "common/PlayerRecord.h"
@@ -20,16 +21,8 @@ struct PlayerLine {
     char separator;
 };
 
-// Each value is appended to the line being built.
-using PlayerValue = void (*)(const PlayerLine&, std::string& out);
-struct PlayerColumn {
-    const char* header;
-    PlayerValue value;
-};
-struct PlayerField {
-    std::size_t width;
-    PlayerValue value;
-};
+using PlayerColumn = ExportColumn<PlayerLine>;
+using PlayerField = ExportField<PlayerLine>;
 
 // The delimited file's 59 columns, then the eight "/T" columns.
 std::span<const PlayerColumn> delimitedPlayerColumns();

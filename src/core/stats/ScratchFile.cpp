@@ -2,6 +2,8 @@
 
 #include "ExportError.h"
 
+#include "common/ReplaceFile.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
@@ -39,16 +41,7 @@ void ScratchFile::append(std::string_view bytes)
 
 void ScratchFile::flush()
 {
-    std::size_t done = 0;
-    while (done < buffer_.size()) {
-        const ssize_t w = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
-        if (w < 0) {
-            if (errno == EINTR)
-                continue;
-            throw systemExportError(errno);
-        }
-        done += static_cast<std::size_t>(w);
-    }
+    writeFdBytes(fd_, buffer_);
     buffer_.clear();
 }
 

@@ -18,8 +18,9 @@ public:
     ScratchFile(const ScratchFile&) = delete;
     ScratchFile& operator=(const ScratchFile&) = delete;
 
-    void append(std::string_view bytes);
-    // Writes what is buffered and closes the file; throws ExportError.
+    void append(std::string_view bytes);  // may throw std::system_error
+    // Writes what is buffered and closes the file; throws ExportError or
+    // std::system_error.
     void finish();
     const std::string& path() const { return path_; }
 

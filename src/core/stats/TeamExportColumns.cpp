@@ -157,15 +157,8 @@ constexpr TeamField FixedFields[] = {
 #undef TOTAL
 #undef TEXT
 
-constexpr std::size_t fieldsWidth()
-{
-    std::size_t w = 0;
-    for (const auto& f : FixedFields)
-        w += f.width;
-    return w;
-}
 static_assert(std::size(DelimitedColumns) == 50);
-static_assert(fieldsWidth() + 2 == FixedTeamRecordLength);
+static_assert(totalWidth(FixedFields) + 2 == FixedTeamRecordLength);
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #pragma once
 // The columns of the two team export formats, one table each.
 
+#include "stats/ExportColumns.h"
 #include "stats/TeamTotals.h"
 
 #include "common/TeamRecord.h"
@@ -18,20 +19,10 @@ struct TeamLine {
     const TeamTotals& tot;
 };
 
-// situational: a won-lost-tied figure of the game-league season, written as
-// a zero ("0", or " 0" in the fixed record) with the real-life statistics.
-// Each value is appended to the line being built.
-using TeamValue = void (*)(const TeamLine&, std::string& out);
-struct TeamColumn {
-    const char* header;
-    TeamValue value;
-    bool situational = false;
-};
-struct TeamField {
-    std::size_t width;
-    TeamValue value;
-    bool situational = false;
-};
+// Situational columns are written as a zero ("0", or " 0" in the fixed
+// record) with the real-life statistics.
+using TeamColumn = ExportColumn<TeamLine>;
+using TeamField = ExportField<TeamLine>;
 
 // The delimited file's 50 columns.
 std::span<const TeamColumn> delimitedTeamColumns();

@@ -1,7 +1,6 @@
 // The delimited and fixed-width player exports, byte for byte.
 
-#include "ExportLeague.h"
-#include "TempDir.h"
+#include "ExportTest.h"
 
 #include "stats/ExportError.h"
 #include "stats/StatsExport.h"
@@ -25,30 +24,9 @@ const std::string TessmorStats = "J. Tessmor;ABC;23;4;C;RW;Y;10;5;7;12;40;3;2;1;
                                  "0;0;;0;0;0;0;0;;45;1:35;3;5;4;3;2;1;6;7;8;9;10;11;5;4;3;2;1;";
 const std::string TessmorName = "Tessmor, Arlen"s + std::string(8, '\0');
 
-class PlayerExport : public ::testing::Test {
+class PlayerExport : public ExportTest {
 protected:
-    void SetUp() override
-    {
-        fixture.write(dir.path());
-        league.open(dir.path());
-    }
-    std::string scratch() const { return vkrtest::readAll(dir.file("$$temp$$.TXT")); }
-    std::vector<std::string> lines() const
-    {
-        std::vector<std::string> out;
-        const std::string all = scratch();
-        for (std::size_t p = 0; p < all.size();) {
-            const auto e = all.find("\r\n", p);
-            out.push_back(all.substr(p, e - p));
-            p = e + 2;
-        }
-        return out;
-    }
-
-    vkrtest::TempDir dir;
-    vkrtest::ExportLeague fixture;
-    League league;
-    ExportOptions o;
+    void SetUp() override { openLeague(); }
 };
 
 TEST_F(PlayerExport, DelimitedHeaderAndLines)

@@ -1,7 +1,6 @@
 // The delimited and fixed-width team exports, byte for byte.
 
-#include "ExportLeague.h"
-#include "TempDir.h"
+#include "ExportTest.h"
 
 #include "stats/StatsExport.h"
 
@@ -20,31 +19,11 @@ const std::string Header50 =
     "Home T;Road W;Road L;Road T;Div W;Div L;Div T;OT W;OT L;Lead 2 W;Lead 2 L;Lead 2 T;Trail 2 W;Trail 2 L;"
     "Trail 2 T;Even 2 W;Even 2 L;Even 2 T;Long Streak;SOG;Opp SOG;FOW;FOL;Cor W;Cor L;Pass Comp;Pass Inc;EN;ShO";
 
-class TeamExport : public ::testing::Test {
-protected:
-    void write() { fixture.write(dir.path()); league.open(dir.path()); }
-    std::string scratch() const { return vkrtest::readAll(dir.file("$$temp$$.TXT")); }
-    std::vector<std::string> lines() const
-    {
-        std::vector<std::string> out;
-        const std::string all = scratch();
-        for (std::size_t p = 0; p < all.size();) {
-            const auto e = all.find("\r\n", p);
-            out.push_back(all.substr(p, e - p));
-            p = e + 2;
-        }
-        return out;
-    }
-
-    vkrtest::TempDir dir;
-    vkrtest::ExportLeague fixture;
-    League league;
-    ExportOptions o;
-};
+using TeamExport = ExportTest;
 
 TEST_F(TeamExport, DelimitedLines)
 {
-    write();
+    openLeague();
     o.allPlayers = false;  // the scope is not the team exports' business
     o.teamText = "XYZ";
     EXPECT_EQ(ExportTeamsDelimited(league, o), 3);
@@ -65,7 +44,7 @@ TEST_F(TeamExport, DelimitedLines)
 
 TEST_F(TeamExport, RealStatisticsZeroTheSituationalColumns)
 {
-    write();
+    openLeague();
     o.gameStats = false;
     o.headers = false;
     o.separator = ',';  // never quoted
@@ -77,7 +56,7 @@ TEST_F(TeamExport, RealStatisticsZeroTheSituationalColumns)
 
 TEST_F(TeamExport, FixedRecords)
 {
-    write();
+    openLeague();
     EXPECT_EQ(ExportTeamsFixed(league, o), 3);
     const std::string all = scratch();
     ASSERT_EQ(all.size(), 3u * 192);
@@ -123,7 +102,7 @@ TEST_F(TeamExport, TotalsNeverWrapAndAreCutInTheFixedRecord)
     b.setPts(vkrtest::statText("1000", 4));
     b.setW(vkrtest::statText("5", 3));
     fixture.teams[0].setGameStats(b);  // ABC: 5 wins, 12 + 2 of them leading or trailing
-    write();
+    openLeague();
     o.headers = false;
     ExportTeamsDelimited(league, o);
     EXPECT_NE(lines()[1].find(";400;"), std::string::npos) << lines()[1];
@@ -141,7 +120,7 @@ TEST_F(TeamExport, TotalsNeverWrapAndAreCutInTheFixedRecord)
 TEST_F(TeamExport, LeagueWithoutTeams)
 {
     fixture.teams.clear();
-    write();
+    openLeague();
     EXPECT_EQ(ExportTeamsDelimited(league, o), 0);
     EXPECT_EQ(scratch(), Header50 + "\r\n");
     o.headers = false;

@@ -1,0 +1,76 @@
+#pragma once
+// The league the record and export benchmarks work on: 100 teams and 10,000
+// players generated in a temporary directory, and the main that runs the
+// benchmarks and prints each beside its raw-read baseline.
+
+#include "RatioReporter.h"
+#include "RawRead.h"
+#include "demoleague/DemoLeague.h"
+
+#include "common/League.h"
+#include "common/LeagueDir.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace vkrbench {
+
+struct BenchLeague {
+    QTemporaryDir dir;
+    vkr::League league;
+    std::string code; // a team in the middle of the file
+
+    BenchLeague()
+    {
+        if (!dir.isValid())
+            throw std::runtime_error("cannot make a temporary directory");
+        vkrdemo::DemoOptions o;
+        o.teams = 100;
+        o.playersPerTeam = 95;
+        o.poolPlayers = 500;
+        vkrdemo::writeDemoLeague(path(), o);
+        league.open(path());
+        code = league.readTeam(league.numTeams() / 2 + 2).code3();
+    }
+    std::string path() const { return dir.path().toStdString(); }
+    std::string file(const char* name) const { return path() + "/" + name; }
+};
+
+// Set while the benchmarks run.
+inline BenchLeague* bench = nullptr;
+
+// The baseline of anything that reads the team and player files.
+inline void BM_RawRead_TeamAndPlayerFiles(benchmark::State& state)
+{
+    std::vector<char> teams, players;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(rawRead(bench->file(vkr::leaguefile::Teams), teams));
+        benchmark::DoNotOptimize(rawRead(bench->file(vkr::leaguefile::Players), players));
+    }
+}
+
+// Makes the league, runs the benchmarks asked for and prints the ratios.
+inline int runOnBenchLeague(int argc, char** argv, std::vector<std::pair<const char*, const char*>> ratios)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    auto league = std::make_unique<BenchLeague>();
+    bench = league.get();
+    std::printf("league: %d teams, %d players in %s\n", bench->league.numTeams(), bench->league.numPlayers(),
+                bench->path().c_str());
+    RatioReporter reporter(std::move(ratios));
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatios();
+    benchmark::Shutdown();
+    bench = nullptr;
+    return 0;
+}
+
+} // namespace vkrbench
