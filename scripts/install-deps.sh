@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build and the tests need, only those
-# that are missing. Uses sudo when not run as root.
+# that are missing, and generates the decimal-comma locale the number tests
+# run under when it is not there yet. Uses sudo when not run as root.
 set -euo pipefail
 
 PACKAGES=(
@@ -8,8 +9,13 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libzip-dev libcurl4-openssl-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  poppler-utils fonts-liberation2
+  poppler-utils fonts-liberation2 locales
 )
+# A locale whose decimal separator is a comma.
+COMMA_LOCALE=de_DE.UTF-8
+
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO="sudo"
 
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -17,11 +23,20 @@ for p in "${PACKAGES[@]}"; do
     missing+=("$p")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -q
+  $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
 
-SUDO=""
-[ "$(id -u)" -ne 0 ] && SUDO="sudo"
-echo "Installing: ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -q
-$SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
+# locale -a lists de_DE.UTF-8 as de_DE.utf8.
+if ! locale -a 2>/dev/null | grep -qix "${COMMA_LOCALE%.UTF-8}\.utf-\?8"; then
+  echo "Generating locale: $COMMA_LOCALE"
+  if grep -q "^# *$COMMA_LOCALE UTF-8" /etc/locale.gen; then
+    $SUDO sed -i "s/^# *$COMMA_LOCALE UTF-8/$COMMA_LOCALE UTF-8/" /etc/locale.gen
+  elif ! grep -q "^$COMMA_LOCALE UTF-8" /etc/locale.gen; then
+    echo "$COMMA_LOCALE UTF-8" | $SUDO tee -a /etc/locale.gen >/dev/null
+  fi
+  $SUDO locale-gen
+fi

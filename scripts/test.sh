@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs the whole test suite headless,
-# then runs the core tests again under AddressSanitizer and UBSan.
+# then runs it again under AddressSanitizer and UBSan.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -10,5 +10,5 @@ jobs="$(nproc)"
 bash scripts/build.sh build
 (cd build && ctest --output-on-failure -j "$jobs")
 
-bash scripts/build.sh build-asan -DVKR_SANITIZE=ON -DVKR_BUILD_APP=OFF -DVKR_BUILD_BENCH=OFF
+bash scripts/build.sh build-asan -DVKR_SANITIZE=ON -DVKR_BUILD_BENCH=OFF
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j "$jobs")

@@ -1,5 +1,8 @@
 // Runs the window tests inside one QApplication, with the settings store in a
 // temporary folder so no test touches the user's own settings.
+#include "common/ErrorGuard.h"
+#include "common/WindowShortcuts.h"
+
 #include <QApplication>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -12,9 +15,10 @@ int main(int argc, char** argv)
     QTemporaryDir settingsDir;
     qputenv("XDG_CONFIG_HOME", settingsDir.path().toLocal8Bit());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
-    QApplication app(argc, argv);
+    vkr::ui::GuardedApplication app(argc, argv);
     QApplication::setOrganizationName("VKRComm");
     QApplication::setApplicationName("VKRComm");
+    vkr::ui::installWindowShortcuts(app);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

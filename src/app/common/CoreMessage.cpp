@@ -4,8 +4,6 @@
 
 namespace vkr::ui {
 
-namespace {
-
 Icon iconOf(MessageIcon i)
 {
     switch (i) {
@@ -16,6 +14,8 @@ Icon iconOf(MessageIcon i)
     }
     return Icon::None;
 }
+
+namespace {
 
 Buttons buttonsOf(MessageButtons b)
 {

@@ -7,5 +7,7 @@
 namespace vkr::ui {
 
 Answer showMessage(QWidget* parent, const MessageText& message);
+// The dialog icon of a core message icon.
+Icon iconOf(MessageIcon icon);
 
 } // namespace vkr::ui

@@ -27,34 +27,35 @@ public:
 
 class KeyFilter : public QObject {
 public:
-    KeyFilter(QObject* parent, QString allowed) : QObject(parent), allowed_(std::move(allowed)) {}
+    KeyFilter(QLineEdit* box, KeyClass keys) : QObject(box), box_(box), keys_(keys) {}
     bool eventFilter(QObject*, QEvent* e) override
     {
-        if (e->type() != QEvent::KeyPress && e->type() != QEvent::ShortcutOverride)
+        if (e->type() != QEvent::KeyPress)
             return false;
         auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Backspace)
-            return false;
-        const bool clipboard = k->matches(QKeySequence::Paste) || k->matches(QKeySequence::Copy)
-                               || k->matches(QKeySequence::Cut);
-        const bool enterOrEscape
-            = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Escape;
-        const QString t = k->text();
-        bool drop = clipboard || enterOrEscape;
-        if (!drop && !t.isEmpty())
-            drop = t.size() != 1 || !t[0].isPrint() || !allowed_.contains(t[0]);
-        if (!drop)
-            return false;
-        if (e->type() == QEvent::ShortcutOverride) {
-            e->accept(); // keep the shortcut from firing elsewhere; the key press comes next
+        if (k->matches(QKeySequence::Paste) || k->matches(QKeySequence::Copy) || k->matches(QKeySequence::Cut)) {
+            QApplication::beep();
             return true;
         }
-        QApplication::beep();
+        const QString typed = k->text();
+        QString put;
+        for (char32_t c : typed.toUcs4()) {
+            const auto p = filterKey(keys_, c);
+            if (!p) {
+                QApplication::beep();
+                return true;
+            }
+            put += QString::fromUcs4(&*p, 1);
+        }
+        if (put == typed)
+            return false; // also every key that types nothing: arrows, Delete, Home
+        box_->insert(put);
         return true;
     }
 
 private:
-    QString allowed_;
+    QLineEdit* box_;
+    KeyClass keys_;
 };
 
 } // namespace
@@ -92,9 +93,11 @@ void SetComputedField(QLineEdit* box)
 
 void selectAllOnFocus(QLineEdit* box) { box->installEventFilter(new SelectAllFilter(box)); }
 
-void setKeyFilter(QLineEdit* box, const QString& allowed)
+void setKeyFilter(QLineEdit* box, KeyClass keys)
 {
-    box->installEventFilter(new KeyFilter(box, allowed));
+    if (keys == KeyClass::Any)
+        return;
+    box->installEventFilter(new KeyFilter(box, keys));
     box->setContextMenuPolicy(Qt::NoContextMenu); // no paste around the filter
 }
 

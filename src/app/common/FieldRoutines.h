@@ -1,9 +1,9 @@
 #pragma once
 // Text-box conventions shared by every window: select the whole text on
-// focus, locked computed fields, and key filters that let only given
-// characters (and Backspace) through, dropping every other key with a beep.
+// focus, locked computed fields, and key filters that let only a class of
+// typed characters through, dropping every other one with a beep.
 
-#include <QString>
+#include "common/KeyClass.h"
 
 class QWidget;
 class QLineEdit;
@@ -20,10 +20,11 @@ void SetComputedField(QLineEdit* box);
 // Every focus-in selects the whole text.
 void selectAllOnFocus(QLineEdit* box);
 
-// Lets only the given characters and Backspace through; Enter, Escape, the
-// clipboard shortcuts and every other character key are dropped with a beep.
-// Keys that type nothing (arrows, Home, Tab) keep their usual meaning.
-void setKeyFilter(QLineEdit* box, const QString& allowed);
-inline const QString DigitKeys = QStringLiteral("0123456789");
+// Judges each typed character by its class: one the class does not take is
+// dropped with a beep, one it turns into another ("c" -> "C") is typed as
+// that. Keys that type no character (Tab, Backspace, Delete, arrows, Enter)
+// and shortcuts keep their usual meaning; only the clipboard shortcuts are
+// dropped, since a paste would get round the filter.
+void setKeyFilter(QLineEdit* box, KeyClass keys);
 
 } // namespace vkr::ui

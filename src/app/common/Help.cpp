@@ -62,7 +62,14 @@ bool OpenWebTopic(int topic, QWidget* parent)
 {
     if (topic != ForumTopic)
         return false;
-    const QString address = Settings().value(ForumSection, ForumKey, DefaultForumURL).trimmed();
+    Settings settings;
+    const QString address = settings.value(ForumSection, ForumKey, QString()).trimmed();
+    if (address.isEmpty()) {
+        inform(parent, QStringLiteral("No forum address is set.  Set %1 in the %2 section of the settings file %3 "
+                                      "to the forum's web address.")
+                           .arg(ForumKey, ForumSection, settings.fileName()));
+        return false;
+    }
     const QUrl url(address, QUrl::StrictMode);
     if (!isWebAddress(url)) {
         inform(parent, QStringLiteral("The forum page cannot be opened: its address \"%1\" is not an http or "

@@ -18,10 +18,9 @@ constexpr int ForumTopic = 4;
 // Context number of the page on using the backup utility.
 constexpr int BackupHelpContext = 3;
 
-// Settings (application key VKRComm) holding the forum page's address.
+// Settings (application key VKRComm) holding the forum page's address; there is no default.
 inline const QString ForumSection = QStringLiteral("Options");
 inline const QString ForumKey = QStringLiteral("ForumURL");
-inline const QString DefaultForumURL = QStringLiteral("https://example.org/forum");
 
 // The contents page of a help kind; "" for kinds that have none.
 QString GetHelpTarget(int kind);

@@ -1,13 +1,13 @@
 #include "PromptForPassword.h"
 
 #include "Dialogs.h"
-#include "SharedState.h"
+#include "LeagueSession.h"
 #include "common/Cp1252.h"
 #include "common/League.h"
 
 namespace vkr::ui {
 
-bool PromptForPassword(QWidget* parent)
+bool PromptForPassword(QWidget* parent, LeagueSession& session)
 {
     const QString typed = dialogs()
                               .input(parent,
@@ -15,8 +15,8 @@ bool PromptForPassword(QWidget* parent)
                                      "Please enter the password to enable the protected functions.",
                                      "Password Required", {}, true)
                               .value_or(QString());
-    if (typed == fromCp1252(currentLeague().password())) {
-        shared().FunctionsLocked = false;
+    if (typed == fromCp1252(session.league().password())) {
+        session.setFunctionsLocked(false);
         return true;
     }
     if (!typed.isEmpty())

@@ -10,6 +10,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include <vector>
+
 namespace vkr::ui {
 
 namespace {
@@ -35,6 +37,29 @@ QString startPath(const FileDialogRequest& r)
         return r.directory;
     return r.directory.isEmpty() ? r.fileName : r.directory + "/" + r.fileName;
 }
+
+// While a dialog waits on the user the program is not busy: the hourglass
+// of a long command is taken away for the dialog's time and put back after.
+class PointerLift {
+public:
+    PointerLift()
+    {
+        while (const QCursor* c = QApplication::overrideCursor()) {
+            lifted_.push_back(*c);
+            QApplication::restoreOverrideCursor();
+        }
+    }
+    ~PointerLift()
+    {
+        for (auto c = lifted_.rbegin(); c != lifted_.rend(); ++c)
+            QApplication::setOverrideCursor(*c);
+    }
+    PointerLift(const PointerLift&) = delete;
+    PointerLift& operator=(const PointerLift&) = delete;
+
+private:
+    std::vector<QCursor> lifted_;
+};
 
 } // namespace
 
@@ -64,6 +89,7 @@ QString qtFilter(const QString& filter)
 
 Answer QtDialogs::message(QWidget* parent, const QString& text, Buttons buttons, Icon icon, const QString& title)
 {
+    const PointerLift lift;
     QMessageBox box(qtIcon(icon), title.isEmpty() ? AppTitle : title, text, QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);  // texts carry names and paths from files and settings
     switch (buttons) {
@@ -85,6 +111,7 @@ Answer QtDialogs::message(QWidget* parent, const QString& text, Buttons buttons,
 std::optional<QString> QtDialogs::input(QWidget* parent, const QString& prompt, const QString& title,
                                         const QString& defaultText, bool masked)
 {
+    const PointerLift lift;
     bool ok = false;
     QString text = QInputDialog::getText(parent, title.isEmpty() ? AppTitle : title, prompt,
                                          masked ? QLineEdit::Password : QLineEdit::Normal, defaultText, &ok);
@@ -95,6 +122,7 @@ std::optional<QString> QtDialogs::input(QWidget* parent, const QString& prompt, 
 
 std::optional<QString> QtDialogs::openFile(QWidget* parent, const FileDialogRequest& r)
 {
+    const PointerLift lift;
     QString f = QFileDialog::getOpenFileName(parent, r.title, startPath(r), qtFilter(r.filter));
     if (f.isEmpty())
         return std::nullopt;
@@ -103,6 +131,7 @@ std::optional<QString> QtDialogs::openFile(QWidget* parent, const FileDialogRequ
 
 std::optional<QString> QtDialogs::saveFile(QWidget* parent, const FileDialogRequest& r)
 {
+    const PointerLift lift;
     QString f = QFileDialog::getSaveFileName(parent, r.title, startPath(r), qtFilter(r.filter));
     if (f.isEmpty())
         return std::nullopt;
@@ -129,6 +158,7 @@ std::optional<SaveChoice> QtDialogs::saveFileWithType(QWidget* parent, const Fil
 
 std::optional<QString> QtDialogs::chooseDirectory(QWidget* parent, const QString& title, const QString& start)
 {
+    const PointerLift lift;
     QString d = QFileDialog::getExistingDirectory(parent, title, start);
     if (d.isEmpty())
         return std::nullopt;
@@ -137,6 +167,7 @@ std::optional<QString> QtDialogs::chooseDirectory(QWidget* parent, const QString
 
 std::optional<QColor> QtDialogs::chooseColor(QWidget* parent, const QColor& initial)
 {
+    const PointerLift lift;
     QColor c = QColorDialog::getColor(initial, parent);
     if (!c.isValid())
         return std::nullopt;
@@ -145,12 +176,15 @@ std::optional<QColor> QtDialogs::chooseColor(QWidget* parent, const QColor& init
 
 bool QtDialogs::pageSetup(QWidget* parent, QPrinter& printer)
 {
+    const PointerLift lift;
     QPageSetupDialog d(&printer, parent);
+    d.setWindowTitle("Printer Set-up");
     return d.exec() == QDialog::Accepted;
 }
 
 bool QtDialogs::printDialog(QWidget* parent, QPrinter& printer)
 {
+    const PointerLift lift;
     QPrintDialog d(&printer, parent);
     return d.exec() == QDialog::Accepted;
 }

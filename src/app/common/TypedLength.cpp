@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <QValidator>
 
+#include <algorithm>
+
 namespace vkr::ui {
 
 namespace {
@@ -10,25 +12,42 @@ namespace {
 // Judges only what the user types, pastes or drops. QLineEdit validates a
 // setText() too, and a text it finds Invalid there would leave the box
 // unlimited afterwards; setText() clears the undo history while every user
-// edit adds to it, which tells the two apart. An edit is refused only when
-// it makes the text longer than both the limit and the text before it, so
-// an over-long text the program put in can still be shortened.
+// edit adds to it, which tells the two apart. An edit may not make the text
+// longer than both the limit and the text before it (so an over-long text
+// the program put in can still be shortened): what it puts in beyond that
+// is cut off, as a paste into a full box would be, and an edit that would
+// keep nothing of itself is refused.
 class LengthValidator : public QValidator {
 public:
-    LengthValidator(QLineEdit* box, int max) : QValidator(box), box_(box), max_(max), before_(box->text().size())
+    LengthValidator(QLineEdit* box, int max) : QValidator(box), box_(box), max_(max), before_(box->text())
     {
-        connect(box, &QLineEdit::textChanged, this, [this](const QString& t) { before_ = t.size(); });
+        connect(box, &QLineEdit::textChanged, this, [this](const QString& t) { before_ = t; });
     }
-    State validate(QString& input, int&) const override
+    State validate(QString& input, int& pos) const override
     {
-        const bool typed = box_->isUndoAvailable();
-        return typed && input.size() > max_ && input.size() > before_ ? Invalid : Acceptable;
+        if (!box_->isUndoAvailable())
+            return Acceptable;
+        const qsizetype excess = input.size() - std::max<qsizetype>(max_, before_.size());
+        if (excess <= 0)
+            return Acceptable;
+        // The edit's text ends at the cursor; its tail goes.
+        const qsizetype from = std::clamp<qsizetype>(pos - excess, 0, input.size() - excess);
+        QString cut = input;
+        cut.remove(from, excess);
+        if (cut == before_)
+            return Invalid;
+        input = cut;
+        if (pos >= from + excess)
+            pos -= static_cast<int>(excess);
+        else if (pos > from)
+            pos = static_cast<int>(from);
+        return Acceptable;
     }
 
 private:
     QLineEdit* box_;
     int max_;
-    qsizetype before_;
+    QString before_;
 };
 
 } // namespace

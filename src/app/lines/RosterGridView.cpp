@@ -8,6 +8,8 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 
+#include <algorithm>
+
 namespace vkr::ui {
 
 namespace {
@@ -15,6 +17,13 @@ namespace {
 // Player rows begin at table row 0.
 int tableRow(int gridRow) { return gridRow - RosterFirstPlayerRow; }
 int gridRow(int tableRow) { return tableRow + RosterFirstPlayerRow; }
+
+// A column's width from the table: characters of the grid's font, a digit
+// being the widest usual one.
+int tableWidth(const QWidget* grid, int col)
+{
+    return RosterColumns[col].width * grid->fontMetrics().horizontalAdvance(QLatin1Char('0')) + 10;
+}
 
 bool alignedRight(int col)
 {
@@ -42,8 +51,6 @@ RosterGridView::RosterGridView(QWidget* parent) : QTableWidget(parent)
     titles->setSortIndicatorShown(false);
     titles->setStyleSheet(QStringLiteral("QHeaderView::section { background-color: black; color: white;"
                                          " font-weight: bold; border: none; padding: 0px 2px; }"));
-    // Widths count characters of the grid's font; a digit is the widest usual one.
-    const int charWidth = fontMetrics().horizontalAdvance(QLatin1Char('0'));
     for (int col = 0; col <= RosterLastCol; ++col) {
         const RosterColumn& c = RosterColumns[col];
         auto* title = new QTableWidgetItem(QString::fromLatin1(c.title));
@@ -52,7 +59,7 @@ RosterGridView::RosterGridView(QWidget* parent) : QTableWidget(parent)
         if (c.width == 0)
             setColumnHidden(col, true);
         else
-            setColumnWidth(col, c.width * charWidth + 10);
+            setColumnWidth(col, tableWidth(this, col));
     }
     connect(titles, &QHeaderView::sectionClicked, this, [this](int col) { emit titleClicked(col); });
 
@@ -105,7 +112,28 @@ void RosterGridView::showRoster(const Roster& roster)
         }
     }
     loading_ = false;
+    fitPlayerColumn();
     viewport()->update();
+}
+
+void RosterGridView::fitPlayerColumn()
+{
+    QStyleOptionViewItem look;
+    initViewItemOption(&look);
+    int widest = 0;
+    for (int r = 0; r < rowCount(); ++r)
+        widest = std::max(widest, itemDelegate()->sizeHint(look, model()->index(r, ColPlayer)).width());
+    int room = viewport()->width();
+    for (int col = 0; col <= RosterLastCol; ++col)
+        if (col != ColPlayer && !isColumnHidden(col))
+            room -= columnWidth(col);
+    setColumnWidth(ColPlayer, std::max(tableWidth(this, ColPlayer), std::min(widest, room)));
+}
+
+void RosterGridView::resizeEvent(QResizeEvent* e)
+{
+    QTableWidget::resizeEvent(e);
+    fitPlayerColumn();
 }
 
 QString RosterGridView::text(int row, int col) const

@@ -44,9 +44,13 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     QTableWidgetItem* cell(int row, int col) const;
+    // The Player column never narrower than the table says, and as wide as
+    // its longest name where the grid has room, so names are not cut short.
+    void fitPlayerColumn();
 
     bool loading_ = false;
     int dragRow_ = 0;

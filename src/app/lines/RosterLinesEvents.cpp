@@ -2,6 +2,8 @@
 // core's; here its answers are shown and changed() raised.
 #include "RosterLinesPage.h"
 
+#include "common/ErrorGuard.h"
+
 #include "LinesGridView.h"
 #include "RosterGridView.h"
 #include "common/CoreMessage.h"
@@ -57,7 +59,9 @@ void RosterLinesPage::connectLines()
     // Handled once the drag has ended, so that a message box never opens
     // while the pointer is still held by the drag.
     connect(grdLines_, &LinesGridView::playerDropped, this, [this](const PlayerDrag& drag, int line, int slot) {
-        QTimer::singleShot(0, this, [this, drag, line, slot] { dropPlayer(drag, line, slot); });
+        QTimer::singleShot(0, this, [this, drag, line, slot] {
+            guarded(this, "Unable to place the player.", [&] { dropPlayer(drag, line, slot); });
+        });
     });
 }
 

@@ -179,3 +179,24 @@ void RosterLinesPage::showLinesCells()
 }
 
 } // namespace vkr::ui
+
+namespace vkr::ui {
+
+std::vector<GoalieEntry> RosterLinesPage::goalieList() const
+{
+    std::vector<GoalieEntry> goalies;
+    for (int i = 0; i < cmbGoalie_->count(); ++i)
+        goalies.push_back({toCp1252(cmbGoalie_->itemText(i)), cmbGoalie_->itemData(i).toInt()});
+    return goalies;
+}
+
+LinesGrid RosterLinesPage::shownLines() const
+{
+    LinesGrid grid;
+    for (int line = 1; line <= NumLines; ++line)
+        for (int slot = 1; slot <= NumSlots; ++slot)
+            grid.setCell(line, slot, lineSlots().at(line, slot), toCp1252(grdLines_->cellText(line, slot)));
+    return grid;
+}
+
+} // namespace vkr::ui

@@ -8,6 +8,7 @@
 #include "PlayerDrag.h"
 #include "common/PlayerReader.h"
 #include "lines/LinesGrid.h"
+#include "lines/RosterBuild.h"
 #include "lines/Roster.h"
 #include "lines/RosterSort.h"
 
@@ -66,9 +67,16 @@ public:
     const LineSlots& lineSlots() const { return lines_.lineSlots; }
     // The starting goalie's record number; 0 when none is chosen.
     int startingGoalie() const;
+    // The starting-goalie list in list order.
+    std::vector<GoalieEntry> goalieList() const;
+    // The lines grid as it stands: the slots and the text each cell shows.
+    LinesGrid shownLines() const;
     // The shift and forecheck boxes (texts and red marks) and cmbGoalie_0
     // (the starting goalie's record number) into form.
     void collectValues(TeamForm& form) const;
+
+    // Any control of the page by objectName (the shift and forecheck boxes, cmbGoalie_0).
+    QWidget* control(const QString& name) const { return findChild<QWidget*>(name); }
 
     // The grids as other commands address them.
     RosterGridView* rosterGrid() const { return grdRoster_; }

@@ -3,6 +3,7 @@
 #include "LinesLayout.h"
 #include "common/Cp1252.h"
 #include "common/FieldRoutines.h"
+#include "common/TypedLength.h"
 #include "common/WinColourQt.h"
 #include "lines/ShiftForecheck.h"
 #include "team/TeamForm.h"
@@ -25,7 +26,7 @@ QLineEdit* makeBox(QWidget* parent, const std::string& name, int maxLength)
     auto* box = new QLineEdit(parent);
     box->setObjectName(QString::fromStdString(name));
     if (maxLength > 0)
-        box->setMaxLength(maxLength);
+        setTypedMaxLength(box, maxLength);
     box->setAlignment(Qt::AlignCenter);
     box->setFixedSize(28, LinesRowHeight);
     box->setFrame(true);
@@ -68,7 +69,7 @@ ShiftForecheckBoxes::ShiftForecheckBoxes(QWidget* parent) : QWidget(parent)
         grid->addWidget(def_[i - 1], i + 1, 1);
         for (bool defence : {false, true}) {
             QLineEdit* box = shiftBox(defence, i);
-            setKeyFilter(box, DigitKeys);
+            setKeyFilter(box, KeyClass::Digits);
             connect(box, &QLineEdit::textChanged, this, [this, defence] {
                 updateTotal(defence);
                 edited();
@@ -86,7 +87,7 @@ ShiftForecheckBoxes::ShiftForecheckBoxes(QWidget* parent) : QWidget(parent)
         for (int i = 1; i <= ForecheckLines; ++i) {
             QLineEdit* box = makeBox(this, controlName(ForecheckNames[m], i), 1);
             fchk_[m][i - 1] = box;
-            setKeyFilter(box, QStringLiteral("01234"));
+            setKeyFilter(box, KeyClass::ZeroToFour);
             setMark(box, colours::White);
             box->installEventFilter(this);
             connect(box, &QLineEdit::textChanged, this, &ShiftForecheckBoxes::edited);

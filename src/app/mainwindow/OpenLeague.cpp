@@ -2,25 +2,27 @@
 // list, the Open dialog, and the window filled from the files.
 #include "frmVKRComm.h"
 
+#include "LeaguePage.h"
+#include "team/TeamDataPage.h"
+
 #include "common/Cp1252.h"
 #include "common/Dialogs.h"
+#include "common/ErrorGuard.h"
 #include "common/League.h"
 #include "common/LeagueDir.h"
+#include "common/LeagueSession.h"
 #include "common/NumberText.h"
-#include "common/SharedState.h"
 #include "common/TextRoutines.h"
 #include "common/WaitCursor.h"
+#include "team/TeamControls.h"
 
-#include <QComboBox>
-#include <algorithm>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <algorithm>
 
-using vkr::ui::currentLeague;
 using vkr::ui::dialogs;
-using vkr::ui::shared;
 
 namespace {
 
@@ -34,20 +36,11 @@ QString missingFilesMessage(const QString& dir)
 
 } // namespace
 
-QString frmVKRComm::leagueSaveQuestion() const
-{
-    return "Do you want to save your changes to " + txtLgName_->text() + "?";
-}
-
 void frmVKRComm::OpenLeague(int index)
 {
-    vkr::League& lg = currentLeague();
-    if (lg.isOpen()) {
-        if (LeagueDirty || TeamDirty) {
-            const vkr::ui::Answer a = shared().AutoSaveOn
-                                          ? vkr::ui::Answer::Yes
-                                          : dialogs().message(this, leagueSaveQuestion(), vkr::ui::Buttons::YesNoCancel,
-                                                              vkr::ui::Icon::Question);
+    if (session_.isOpen()) {
+        if (session_.isDirty()) {
+            const vkr::ui::Answer a = session_.askToSave(this, leagueSaveQuestion());
             if (a == vkr::ui::Answer::Cancel)
                 return;
             if (a == vkr::ui::Answer::Yes && !SaveLeague(true))
@@ -80,7 +73,7 @@ void frmVKRComm::OpenLeague(int index)
         const std::optional<QString> chosen = dialogs().openFile(this, r);
         if (!chosen) {
             if (txtPath_->text().isEmpty()) {
-                unloadWindow();
+                close();
                 return;
             }
             break;  // the league shown before is read again
@@ -101,80 +94,75 @@ void frmVKRComm::OpenLeague(int index)
 
 void frmVKRComm::OpenLeagueFiles(bool reopen)
 {
-    vkr::League& lg = currentLeague();
+    vkr::League& lg = session_.league();
     if (reopen) {
         vkr::ui::WaitCursor wait;
         try {
-            lg.open(txtPath_->text().toStdString());
+            session_.open(txtPath_->text().toStdString());
             LeagueRec = lg.readLeague();
         } catch (const std::exception& e) {
             // All or nothing: no file of the league stays open, no half of it is shown.
-            lg.close();
+            session_.close();
             showNoLeague();
             wait.restore();
-            vkr::ui::warn(this, QString::fromStdString(e.what()));
+            vkr::ui::warn(this, vkr::ui::errorText(e));
             return;
         }
     } else {
         if (!lg.isOpen())
             return;
-        try {
-            LeagueRec = lg.readLeague();
-        } catch (const std::exception& e) {
-            vkr::ui::warn(this, "Unable to open " + QString::fromStdString(lg.leagueFile().path()) + ".\n"
-                                    + QString::fromStdString(e.what()));
+        const bool read = vkr::ui::guarded(this, "Unable to open " + QString::fromStdString(lg.leagueFile().path()) + ".",
+                                           [&] { LeagueRec = lg.readLeague(); });
+        if (!read)
             return;
-        }
     }
-    fillLeagueTab(LeagueRec);
-    if (!reopen)
+    leaguePage_->fill(LeagueRec);
+    if (!reopen) {
+        session_.setLeagueDirty(false);
         return;
+    }
 
-    TeamDirty = false;
-    LeagueDirty = false;
     fillDivisionList();
     FillTeamLists();
-    shared().FunctionsLocked = !lg.password().empty();
-    tabVESK_->setCurrentIndex(LeagueTab);
-    tabVESK_->setTabEnabled(TeamTab, true);
+    session_.setFunctionsLocked(!lg.password().empty());
+    session_.setTeamDirty(false);
+    session_.setLeagueDirty(false);
+    leaguePage_->setEnabled(true);
+    tabVESK_->setCurrentIndex(vkr::PageLeagueData);
+    tabVESK_->setTabEnabled(vkr::PageTeamData, true);
+    session_.announceOpened();
 }
 
-// The Team Data tab's division list, when that tab has one.
+// The Team Data tab's division list.
 void frmVKRComm::fillDivisionList()
 {
-    auto* list = findChild<QComboBox*>("cmbDivision");
-    if (!list)
-        return;
-    list->clear();
+    QStringList names;
     const int count = static_cast<int>(vkr::readNumber(LeagueRec.NumDivisions()));
     for (int k = 1; k <= std::min(count, vkr::LeagueRecord::MaxDivisions); ++k)
-        list->addItem(vkr::fromCp1252(vkr::TrimNull(LeagueRec.Divisions(k).DivisionName())), k);
-    list->addItem("(None)", 0);
+        names << vkr::fromCp1252(vkr::TrimNull(LeagueRec.Divisions(k).DivisionName()));
+    teamDataPage_->setDivisions(names);
 }
 
 // Only the league's own files are closed; files other windows hold stay open.
-void frmVKRComm::CloseAllFiles()
-{
-    currentLeague().close();
-    TeamDirty = false;
-    LeagueDirty = false;
-}
+void frmVKRComm::CloseAllFiles() { session_.close(); }
 
 void frmVKRComm::ResetTabs()
 {
-    for (int t : {TeamTab, RosterTab, StrategyTab})
+    for (int t : {vkr::PageTeamData, vkr::PageRosterLines, vkr::PageStrategies})
         tabVESK_->setTabEnabled(t, false);
-    tabVESK_->setCurrentIndex(LeagueTab);
+    tabVESK_->setCurrentIndex(vkr::PageLeagueData);
 }
 
-// After a failed open: nothing of any league is shown.
+// After a failed open: nothing of any league is shown, and nothing can be
+// typed or saved until a league is open.
 void frmVKRComm::showNoLeague()
 {
     ResetTabs();
-    fillLeagueTab(vkr::LeagueRecord());
+    leaguePage_->fill(vkr::LeagueRecord());
+    leaguePage_->setEnabled(false);
     LeagueRec = vkr::LeagueRecord();
     FillTeamLists();
-    shared().FunctionsLocked = false;
-    TeamDirty = false;
-    LeagueDirty = false;
+    session_.setFunctionsLocked(false);
+    session_.setTeamDirty(false);
+    session_.setLeagueDirty(false);
 }

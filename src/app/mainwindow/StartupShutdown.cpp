@@ -3,18 +3,13 @@
 #include "frmVKRComm.h"
 
 #include "common/Dialogs.h"
-#include "common/League.h"
+#include "common/LeagueSession.h"
 #include "common/Settings.h"
-#include "common/SharedState.h"
 #include "mainwindow/MainOptions.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLineEdit>
-#include <QTabWidget>
-
-using vkr::ui::currentLeague;
-using vkr::ui::shared;
 
 bool frmVKRComm::Form_Load()
 {
@@ -22,10 +17,7 @@ bool frmVKRComm::Form_Load()
     vkr::Settings settings;
     // The options come first, so that a start-up that ends in the Open
     // dialog's Cancel writes back what was stored rather than the defaults.
-    const vkr::MainOptions o = vkr::MainOptions::read(settings);
-    shared().AutoSaveOn = o.autoSave;
-    IgnoreWarnings = o.ignoreWarnings;
-    IgnoreErrors = o.ignoreErrors;
+    session_.setOptions(vkr::MainOptions::read(settings));
     recent_.load(settings);
     showRecentMenu();
     OpenLeague(1);
@@ -34,13 +26,9 @@ bool frmVKRComm::Form_Load()
 
 void frmVKRComm::Form_Unload(bool& Cancel)
 {
-    vkr::League& lg = currentLeague();
-    if (lg.isOpen() && (TeamDirty || LeagueDirty)) {
-        const vkr::ui::Answer a = shared().AutoSaveOn
-                                      ? vkr::ui::Answer::Yes
-                                      : vkr::ui::dialogs().message(
-                                            this, "Do you want to save your changes to " + txtPath_->text() + "?",
-                                            vkr::ui::Buttons::YesNoCancel, vkr::ui::Icon::Question);
+    if (session_.isOpen() && session_.isDirty()) {
+        const vkr::ui::Answer a
+            = session_.askToSave(this, "Do you want to save your changes to " + txtPath_->text() + "?");
         if (a == vkr::ui::Answer::Yes) {
             if (!SaveLeague(true)) {
                 Cancel = true;
@@ -54,11 +42,7 @@ void frmVKRComm::Form_Unload(bool& Cancel)
         }
     }
     vkr::Settings settings;
-    vkr::MainOptions o;
-    o.autoSave = shared().AutoSaveOn;
-    o.ignoreWarnings = IgnoreWarnings;
-    o.ignoreErrors = IgnoreErrors;
-    o.write(settings);
+    session_.options().write(settings);
     recent_.save(settings);
     settings.sync();
 }
@@ -73,11 +57,7 @@ void frmVKRComm::closeEvent(QCloseEvent* event)
     }
     event->accept();
     unloaded_ = true;
-    currentLeague().close();
+    session_.close();
     // The program ends here, whatever other windows are still open.
     QCoreApplication::quit();
 }
-
-void frmVKRComm::unloadWindow() { close(); }
-
-void frmVKRComm::mnuFileExit_Click() { unloadWindow(); }

@@ -2,15 +2,17 @@
 // two team lists, and the empty display while no team is chosen.
 #include "frmVKRComm.h"
 
-#include "common/Cp1252.h"
-#include "common/Dialogs.h"
-#include "common/League.h"
-#include "common/SharedState.h"
-#include "common/WaitCursor.h"
-#include "lines/RosterBuild.h"
 #include "lines/RosterLinesPage.h"
 #include "team/StrategiesPage.h"
 #include "team/TeamDataPage.h"
+
+#include "common/Cp1252.h"
+#include "common/ErrorGuard.h"
+#include "common/League.h"
+#include "common/LeagueSession.h"
+#include "common/WaitCursor.h"
+#include "lines/RosterBuild.h"
+#include "team/TeamControls.h"
 #include "team/TeamDisplay.h"
 #include "team/TeamList.h"
 
@@ -18,57 +20,43 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 
-using vkr::ui::currentLeague;
-using vkr::ui::shared;
-
-void frmVKRComm::DisplayTeam(int recNo)
+bool frmVKRComm::DisplayTeam(int recNo)
 {
     vkr::ui::WaitCursor wait;
-    const vkr::League& lg = currentLeague();
+    const vkr::League& lg = session_.league();
     vkr::TeamRecord team;
     vkr::TeamRoster roster;
     // Everything is read before any box changes, so a failed read leaves
     // the display as it was.
-    try {
+    const bool read = vkr::ui::guarded(this, "Unable to show the team.", [&] {
         team = lg.readTeam(recNo);
         roster = vkr::buildTeamRoster(lg, vkr::toCp1252(cmbCode_->currentText()));
-    } catch (const std::exception& e) {
-        wait.restore();
-        vkr::ui::warn(this, QString::fromStdString(e.what()));
-        return;
-    }
-    shared().CurrentTeamRecNo = recNo;
+    });
+    if (!read)
+        return false;
 
     // A background colour the list cannot show is shown as none; the
     // record is left as stored.
-    const vkr::TeamDisplay shown = vkr::teamFormFromRecord(team, divisionItemData(), roster.goalies);
+    const vkr::TeamDisplay shown
+        = vkr::teamFormFromRecord(team, teamDataPage_->divisionItemData(), roster.goalies);
     teamDataPage_->fill(shown.form);
-    rosterPage_->setIgnoreErrors(IgnoreErrors);
+    rosterPage_->setIgnoreErrors(session_.options().ignoreErrors);
     rosterPage_->showShiftsAndForecheck(shown.form);
     rosterPage_->showTeam(roster, team);
-    RosterRowCount = rosterPage_->roster().lastRow();
     strategiesPage_->fill(shown.form);
     teamDataPage_->setTeamSelected(true);
 
-    tabVESK_->setTabEnabled(RosterTab, true);
-    tabVESK_->setTabEnabled(StrategyTab, true);
-}
-
-// The entries of the Team Data page's division list, as they stand.
-std::vector<int> frmVKRComm::divisionItemData() const
-{
-    std::vector<int> data;
-    if (auto* list = qobject_cast<QComboBox*>(teamDataPage_->control("cmbDivision")))
-        for (int i = 0; i < list->count(); ++i)
-            data.push_back(list->itemData(i).toInt());
-    return data;
+    tabVESK_->setTabEnabled(vkr::PageRosterLines, true);
+    tabVESK_->setTabEnabled(vkr::PageStrategies, true);
+    session_.setCurrentTeamRecNo(recNo);
+    return true;
 }
 
 void frmVKRComm::FillTeamLists()
 {
     std::vector<vkr::TeamListItem> items;
-    if (currentLeague().isOpen())
-        items = vkr::teamListItems(currentLeague());
+    if (session_.isOpen())
+        items = vkr::teamListItems(session_.league());
     std::vector<vkr::ui::TeamListEntry> rows;
     {
         // Filling an empty list selects its first entry; the switch hears
@@ -91,9 +79,9 @@ void frmVKRComm::ClearTeamDisplay()
     cmbCode_->setCurrentIndex(-1);
     clearTeamPages();
     // No later command may act on the rows of a team that is not shown.
-    tabVESK_->setTabEnabled(RosterTab, false);
-    tabVESK_->setTabEnabled(StrategyTab, false);
-    TeamDirty = false;
+    tabVESK_->setTabEnabled(vkr::PageRosterLines, false);
+    tabVESK_->setTabEnabled(vkr::PageStrategies, false);
+    session_.setTeamDirty(false);
 }
 
 // No team shown: every box, list and grid of the three pages is empty and
@@ -104,6 +92,5 @@ void frmVKRComm::clearTeamPages()
     teamDataPage_->setTeamSelected(false);
     strategiesPage_->clear();
     rosterPage_->clear();
-    RosterRowCount = rosterPage_->roster().lastRow();
-    shared().CurrentTeamRecNo = 0;
+    session_.setCurrentTeamRecNo(0);
 }

@@ -3,20 +3,16 @@
 // the window (edits, focus requests, the grids' pop-up menus).
 #include "frmVKRComm.h"
 
-#include "common/Dialogs.h"
-#include "common/League.h"
-#include "common/PlayerReader.h"
-#include "common/SharedState.h"
 #include "lines/RosterLinesPage.h"
 #include "team/StrategiesPage.h"
 #include "team/TeamDataPage.h"
 
+#include "common/LeagueSession.h"
+#include "common/PlayerReader.h"
+
 #include <QAction>
 #include <QComboBox>
 #include <QMenu>
-
-using vkr::ui::currentLeague;
-using vkr::ui::shared;
 
 void frmVKRComm::connectTeamDisplay()
 {
@@ -28,9 +24,10 @@ void frmVKRComm::connectTeamDisplay()
     connect(rosterPage_, &vkr::ui::RosterLinesPage::teamChosen, this,
             [this](int index) { cmbCode_->setCurrentIndex(index); });
 
-    connect(teamDataPage_, &TeamDataPage::changed, this, [this] { TeamDirty = true; });
-    connect(strategiesPage_, &StrategiesPage::changed, this, [this] { TeamDirty = true; });
-    connect(rosterPage_, &vkr::ui::RosterLinesPage::changed, this, [this] { TeamDirty = true; });
+    auto markTeam = [this] { session_.setTeamDirty(true); };
+    connect(teamDataPage_, &TeamDataPage::changed, this, markTeam);
+    connect(strategiesPage_, &StrategiesPage::changed, this, markTeam);
+    connect(rosterPage_, &vkr::ui::RosterLinesPage::changed, this, markTeam);
     connect(teamDataPage_, &TeamDataPage::teamSelectorFocusRequested, this,
             [this] { cmbCode_->setFocus(Qt::OtherFocusReason); });
 
@@ -38,21 +35,16 @@ void frmVKRComm::connectTeamDisplay()
     connect(rosterPage_, &vkr::ui::RosterLinesPage::linesMenuRequested, this,
             [this](int, int, const QPoint& pos) { menus_->menu("mnuLines")->popup(pos); });
 
-    rosterPage_->setPlayerReader(vkr::playerReader(currentLeague()));
-    displayTeamHook = [this](int recNo) { DisplayTeam(recNo); };
+    rosterPage_->setPlayerReader(vkr::playerReader(session_.league()));
 }
 
 void frmVKRComm::cmbCode_Click()
 {
     if (cmbCode_->currentText().isEmpty())
-        TeamDirty = false;  // a cleared selection never asks
+        session_.setTeamDirty(false);  // a cleared selection never asks
 
-    if (TeamDirty && !RestoringTeam) {
-        const vkr::ui::Answer a = shared().AutoSaveOn
-                                      ? vkr::ui::Answer::Yes
-                                      : vkr::ui::dialogs().message(this, "Save changes first?",
-                                                                   vkr::ui::Buttons::YesNoCancel,
-                                                                   vkr::ui::Icon::Question);
+    if (session_.teamDirty() && !RestoringTeam) {
+        const vkr::ui::Answer a = session_.askToSave(this, "Save changes first?");
         if (a == vkr::ui::Answer::Cancel || (a == vkr::ui::Answer::Yes && !SaveLeague(false))) {
             restorePreviousTeam();
             return;
@@ -60,11 +52,16 @@ void frmVKRComm::cmbCode_Click()
     }
 
     if (!RestoringTeam) {
-        if (cmbCode_->currentIndex() > -1)
-            DisplayTeam(cmbCode_->currentData().toInt());
-        else
+        if (cmbCode_->currentIndex() > -1) {
+            // A team that cannot be read leaves the one shown, and both lists, as they were.
+            if (!DisplayTeam(cmbCode_->currentData().toInt())) {
+                restorePreviousTeam();
+                return;
+            }
+        } else {
             clearTeamPages();
-        TeamDirty = false;  // undoes the marks the filling left
+        }
+        session_.setTeamDirty(false);  // undoes the marks the filling left
     }
     endTeamSwitch();
 }

@@ -1,28 +1,26 @@
 #include "frmVKRComm.h"
 
+#include "CommandFamilies.h"
+#include "LeaguePage.h"
 #include "lines/RosterLinesPage.h"
 #include "team/StrategiesPage.h"
 #include "team/TeamDataPage.h"
 
-#include "common/Help.h"
-#include "common/League.h"
-#include "common/SharedState.h"
-#include "mainwindow/frmAbout.h"
+#include "common/ErrorGuard.h"
+#include "common/LeagueSession.h"
+#include "team/TeamControls.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrinter>
 #include <QTabWidget>
-#include <QToolBar>
 #include <QVBoxLayout>
 
-using vkr::ui::currentLeague;
-using vkr::ui::shared;
+using vkr::ui::guarded;
 
-frmVKRComm::frmVKRComm(QWidget* parent) : QMainWindow(parent)
+frmVKRComm::frmVKRComm(vkr::ui::LeagueSession& session, QWidget* parent) : QMainWindow(parent), session_(session)
 {
     setObjectName("frmVKRComm");
     setWindowTitle("VKRComm");
@@ -31,14 +29,14 @@ frmVKRComm::frmVKRComm(QWidget* parent) : QMainWindow(parent)
     menus_ = new MainMenus(this, [this] { return menuState(); });
     connectCommands();
     connectTeamDisplay();
-    connectTeamSave();
+    vkr::ui::installCommandFamilies(session_, *this, *menus_);
     showRecentMenu();
 }
 
 frmVKRComm::~frmVKRComm()
 {
     // The league's files are this window's; nobody else's are touched.
-    currentLeague().close();
+    session_.close();
 }
 
 void frmVKRComm::buildWindow()
@@ -58,7 +56,8 @@ void frmVKRComm::buildWindow()
 
     tabVESK_ = new QTabWidget(central);
     tabVESK_->setObjectName("tabVESK");
-    tabVESK_->addTab(buildLeagueTab(), "&League Data");
+    leaguePage_ = new vkr::ui::LeaguePage(tabVESK_);
+    tabVESK_->addTab(leaguePage_, "&League Data");
     // The team tabs, filled by the team display.
     teamDataPage_ = new TeamDataPage(tabVESK_);
     teamDataPage_->setObjectName("pgTeam");
@@ -77,57 +76,39 @@ void frmVKRComm::buildWindow()
     outer->addWidget(tabVESK_, 1);
     setCentralWidget(central);
 
+    connect(leaguePage_, &vkr::ui::LeaguePage::changed, this, [this] {
+        if (session_.isOpen())
+            session_.setLeagueDirty(true);
+    });
+    leaguePage_->setEnabled(false);  // until a league is open
     connect(tabVESK_, &QTabWidget::currentChanged, this, &frmVKRComm::tabVESK_Switch);
     ResetTabs();
     tabVESK_Switch(tabVESK_->currentIndex());
 }
 
-template <class F>
-void frmVKRComm::onAction(const QString& name, F handler)
-{
-    if (QAction* a = menus_->action(name))
-        connect(a, &QAction::triggered, this, handler);
-}
-
+// The main window's own commands: opening, saving and leaving the league.
 void frmVKRComm::connectCommands()
 {
+    auto onAction = [this](const QString& name, std::function<void()> fn) {
+        if (QAction* a = menus_->action(name))
+            connect(a, &QAction::triggered, this, [this, fn] { guarded(this, {}, fn); });
+    };
     onAction("mnuFileOpen", [this] { OpenLeague(0); });
     onAction("mnuFileSave", [this] { SaveChanges(); });
-    onAction("mnuBackup", [this] { RunBackupUtility(); });
-    onAction("mnuFileProtect", [this] { mnuFileProtect_Click(); });
-    onAction("mnuFileEnable", [this] { mnuFileEnable_Click(); });
-    onAction("mnuFilePrtset", [this] { mnuFilePrtset_Click(); });
     for (int n = 1; n <= vkr::RecentLeagues::MaxEntries; ++n)
-        onAction(QStringLiteral("mnuFilePath_%1").arg(n), [this, n] { mnuFilePath_Click(n); });
-    onAction("mnuFileExit", [this] { mnuFileExit_Click(); });
-    onAction("mnuEditAlign", [this] { mnuEditAlign_Click(); });
-    onAction("mnuEditUndo", [this] { mnuEditUndo_Click(); });
-    onAction("mnuOptAutosave", [this] { mnuOptAutosave_Click(); });
-    onAction("mnuOptIgnore", [this] { mnuOptIgnore_Click(); });
-    onAction("mnuOptIgnoreErr", [this] { mnuOptIgnoreErr_Click(); });
-    // The forum item has no command of its own; it opens the forum page like the toolbar's Help.
-    onAction("mnuWebHelp", [this] { vkr::ui::OpenWebTopic(vkr::ui::ForumTopic, this); });
-    onAction("mnuHelpAbout", [this] { mnuHelpAbout_Click(); });
-    connect(menus_, &MainMenus::toolButtonClicked, this, &frmVKRComm::tbMain_ButtonClick);
-}
-
-// The toolbar's buttons are never disabled: each runs its command whatever the menus say.
-void frmVKRComm::tbMain_ButtonClick(int id)
-{
-    switch (id) {
-    case 1: OpenLeague(0); break;
-    case 2: SaveChanges(); break;
-    case 3: RunBackupUtility(); break;
-    case 9: vkr::ui::OpenWebTopic(vkr::ui::ForumTopic, this); break;
-    case 10: mnuFileExit_Click(); break;
-    default: break;  // the commands of the other buttons come with their windows
-    }
-}
-
-void frmVKRComm::mnuHelpAbout_Click()
-{
-    auto* about = new frmAbout(this);
-    about->show();
+        onAction(QStringLiteral("mnuFilePath_%1").arg(n), [this, n] { OpenLeague(n); });
+    onAction("mnuFileExit", [this] { close(); });
+    // The toolbar's buttons are never disabled: each runs its command whatever the menus say.
+    connect(menus_, &MainMenus::toolButtonClicked, this, [this](int id) {
+        switch (id) {
+        case 1: guarded(this, {}, [this] { OpenLeague(0); }); break;
+        case 2: guarded(this, {}, [this] { SaveChanges(); }); break;
+        case 10: close(); break;
+        default: break;  // the other buttons belong to the command families
+        }
+    });
+    connect(&session_, &vkr::ui::LeagueSession::optionsChanged, this,
+            [this] { rosterPage_->setIgnoreErrors(session_.options().ignoreErrors); });
 }
 
 // Captions and visibility of the recent entries follow the list.
@@ -147,26 +128,51 @@ void frmVKRComm::showRecentMenu()
 
 MenuState frmVKRComm::menuState() const
 {
-    const vkr::League& lg = currentLeague();
+    const vkr::MainOptions& o = session_.options();
     MenuState s;
-    s.leagueOpen = lg.isOpen();
+    s.leagueOpen = session_.isOpen();
     s.teamSelected = teamSelected();
-    s.teamDirty = TeamDirty;
-    s.leagueDirty = LeagueDirty;
-    s.functionsLocked = shared().FunctionsLocked;
-    s.autoSave = shared().AutoSaveOn;
-    s.ignoreWarnings = IgnoreWarnings;
-    s.ignoreErrors = IgnoreErrors;
-    s.requirePassword = lg.isOpen() && !lg.password().empty();
+    s.teamDirty = session_.teamDirty();
+    s.leagueDirty = session_.leagueDirty();
+    s.functionsLocked = session_.functionsLocked();
+    s.autoSave = o.autoSave;
+    s.ignoreWarnings = o.ignoreWarnings;
+    s.ignoreErrors = o.ignoreErrors;
+    s.requirePassword = session_.isOpen() && !session_.league().password().empty();
     s.currentTab = tabVESK_->currentIndex();
     return s;
 }
 
 bool frmVKRComm::teamSelected() const { return cmbCode_->currentIndex() != -1; }
 
-QPrinter& frmVKRComm::printer()
+// What other windows read of this one.
+
+QString frmVKRComm::leagueDirectory() const { return session_.isOpen() ? txtPath_->text() : QString(); }
+
+QString frmVKRComm::leagueName() const { return leaguePage_->leagueName(); }
+
+std::vector<vkr::ui::TeamEntry> frmVKRComm::teamList() const
 {
-    if (!printer_)
-        printer_ = std::make_unique<QPrinter>();
-    return *printer_;
+    std::vector<vkr::ui::TeamEntry> out;
+    for (int i = 0; i < cmbCode_->count(); ++i)
+        out.push_back({cmbCode_->itemText(i), cmbCode_->itemData(i).toInt()});
+    return out;
+}
+
+int frmVKRComm::selectedTeamRecNo() const { return teamSelected() ? cmbCode_->currentData().toInt() : 0; }
+
+void frmVKRComm::selectTeam(int recNo) { cmbCode_->setCurrentIndex(cmbCode_->findData(recNo)); }
+
+void frmVKRComm::showTeamAgain()
+{
+    if (teamSelected())
+        DisplayTeam(cmbCode_->currentData().toInt());
+    session_.setTeamDirty(false);
+}
+
+bool frmVKRComm::offerToSave(bool clearTeam)
+{
+    if (!session_.isOpen() || !session_.isDirty())
+        return true;
+    return PromptSaveChanges(leagueSaveQuestion(), clearTeam);
 }

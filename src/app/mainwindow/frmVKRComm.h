@@ -1,40 +1,34 @@
 #pragma once
-// The main window: the open league on the League Data tab, the team chooser,
-// the save routine every question ends in, start-up and shut-down, and the
-// commands of its menus and toolbar.
+// The main window: the open league on the League Data tab, the team chooser
+// and the shown team's pages, the save routine every question ends in, and
+// start-up and shut-down. The commands of the menus live in their families
+// (CommandFamilies.cpp); other windows reach this one only through
+// MainWindowLink.
 
 #include "MainMenus.h"
 #include "common/LeagueRecord.h"
-#include "mainwindow/LeagueTabFields.h"
+#include "common/MainWindowLink.h"
 #include "mainwindow/RecentLeagues.h"
 
 #include <QMainWindow>
-#include <array>
-#include <functional>
-#include <initializer_list>
-#include <memory>
-#include <vector>
 
-class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPoint;
-class QPrinter;
 class QTabWidget;
 class StrategiesPage;
 class TeamDataPage;
 namespace vkr::ui {
+class LeagueSession;
+class LeaguePage;
 class RosterLinesPage;
 } // namespace vkr::ui
 
-class frmVKRComm : public QMainWindow {
+class frmVKRComm : public QMainWindow, public vkr::ui::MainWindowLink {
     Q_OBJECT
 public:
-    explicit frmVKRComm(QWidget* parent = nullptr);
+    explicit frmVKRComm(vkr::ui::LeagueSession& session, QWidget* parent = nullptr);
     ~frmVKRComm() override;
-
-    // Tab indexes of tabVESK.
-    enum Tab { LeagueTab = 0, TeamTab = 1, RosterTab = 2, StrategyTab = 3 };
 
     // Start-up: options, recent list, the most recent league. False when the
     // window closed itself on the way (no league chosen): the program ends.
@@ -60,137 +54,79 @@ public:
     bool PromptSaveChanges(const QString& question, bool clear);
     void SaveChanges();
     // The shown team's save (validation, then its record and its players'
-    // Active flags): SaveLeague's first step while TeamDirty is set.
+    // Active flags): SaveLeague's first step while the team is changed.
     bool SaveTeam();
-    // Hooks the team save into SaveLeague.
-    void connectTeamSave();
 
     // Frames enabled per tab.
     void tabVESK_Switch(int newTab);
-    void EnableLeagueFrames(bool on);
-    void EnableTeamFrames(bool on);
-    void EnableStrategyFrames(bool on);
-    void EnableWeightFrame(bool on);
-
-    // Menu and toolbar commands.
-    void mnuFilePath_Click(int index) { OpenLeague(index); }
-    void RunBackupUtility();
-    void mnuEditAlign_Click();
-    void mnuEditUndo_Click();
-    void mnuFilePrtset_Click();
-    void mnuFileExit_Click();
-    void mnuOptAutosave_Click();
-    void mnuOptIgnore_Click();
-    void mnuOptIgnoreErr_Click();
-    void mnuFileProtect_Click();
-    void mnuFileEnable_Click();
-    void mnuHelpAbout_Click();
-    void tbMain_ButtonClick(int id);
 
     // What the menus' enable and check rules read.
     MenuState menuState() const;
 
-    // Read by other windows.
     QLineEdit* txtPath() const { return txtPath_; }
-    QLineEdit* txtLgName() const { return txtLgName_; }
     QComboBox* cmbCode() const { return cmbCode_; }
     QTabWidget* tabVESK() const { return tabVESK_; }
     MainMenus* menus() const { return menus_; }
     TeamDataPage* teamDataPage() const { return teamDataPage_; }
     vkr::ui::RosterLinesPage* rosterPage() const { return rosterPage_; }
     StrategiesPage* strategiesPage() const { return strategiesPage_; }
+    vkr::ui::LeaguePage* leaguePage() const { return leaguePage_; }
     const vkr::RecentLeagues& recentLeagues() const { return recent_; }
     bool teamSelected() const;
-    QPrinter& printer();
 
-    // Unsaved edits of the shown team and of the League Data tab.
-    bool TeamDirty = false;
-    bool LeagueDirty = false;
-    // Read by the team validation.
-    bool IgnoreWarnings = false;
-    bool IgnoreErrors = false;
-    // The league record as last read, with what the alignment window put in.
-    vkr::LeagueRecord LeagueRec;
+    // Shows team record recNo, the ItemData of the selected cmbCode entry;
+    // the caller clears the team's changed mark afterwards. False, with the
+    // error shown and the display as it was, when the team cannot be read.
+    bool DisplayTeam(int recNo);
+    // The team switch: runs on every change of cmbCode's selection and is
+    // called directly to show the selected team again.
+    void cmbCode_Click();
 
-    // Filled by the windows and routines of later work; unset they do nothing.
-    std::function<bool()> saveTeamHook;            // saves the shown team; false stops the save
-    std::function<void(int recNo)> displayTeamHook;  // shows team record recNo again
-    std::function<void()> backupWindowHook;        // the backup window, modal, league files closed
-    std::function<void()> alignWindowHook;         // the alignment window, modal
+    // MainWindowLink.
+    QWidget* window() override { return this; }
+    QString leagueDirectory() const override;
+    QString leagueName() const override;
+    vkr::LeagueRecord& leagueRecord() override { return LeagueRec; }
+    std::vector<vkr::ui::TeamEntry> teamList() const override;
+    int selectedTeamRecNo() const override;
+    void selectTeam(int recNo) override;
+    void showTeamAgain() override;
+    void refillTeamLists() override { FillTeamLists(); }
+    bool offerToSave(bool clearTeam) override;
+    void closeLeague() override { CloseAllFiles(); }
+    void reopenLeague() override { OpenLeague(1); }
+    void reloadLeagueRecord() override { OpenLeagueFiles(false); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildWindow();
-    QWidget* buildLeagueTab();
     void connectCommands();
-    template <class F>
-    void onAction(const QString& name, F handler);
-
-    vkr::LeagueTabFields readLeagueTab() const;
-    void fillLeagueTab(const vkr::LeagueRecord& rec);
-    void recountConferences();
-    void recountDivisions();
-    void fillDivisionList();
+    void connectTeamDisplay();
     void showRecentMenu();
     void showNoLeague();
-    void unloadWindow();
     QString leagueSaveQuestion() const;
-    void setFramesEnabled(std::initializer_list<const char*> names, bool on);
-
-    MainMenus* menus_ = nullptr;
-    QLineEdit* txtPath_ = nullptr;
-    QComboBox* cmbCode_ = nullptr;
-    QTabWidget* tabVESK_ = nullptr;
-    TeamDataPage* teamDataPage_ = nullptr;
-    vkr::ui::RosterLinesPage* rosterPage_ = nullptr;
-    StrategiesPage* strategiesPage_ = nullptr;
-
-    QLineEdit* txtLgName_ = nullptr;
-    std::array<QLineEdit*, 4> txtConfName_{};
-    std::array<QLineEdit*, 4> txtConfIndex_{};
-    QLineEdit* txtNumConfs_ = nullptr;
-    std::array<QLineEdit*, 8> txtDivName_{};
-    std::array<QLineEdit*, 8> txtConfNum_{};
-    QLineEdit* txtNumDivs_ = nullptr;
-    QLineEdit* txtPeriods_ = nullptr;
-    QLineEdit* txtPeriodLen_ = nullptr;
-    QLineEdit* txtOTLen_ = nullptr;
-    QCheckBox* chkOT_ = nullptr;
-    QCheckBox* chkSuddenDeath_ = nullptr;
-    QCheckBox* chkMultiOT_ = nullptr;
-    QCheckBox* chkZamboni_ = nullptr;
-    QCheckBox* chkFatigue_ = nullptr;
-    QCheckBox* chkEjectInst_ = nullptr;
-    QCheckBox* chkCoinReplace_ = nullptr;
-    QCheckBox* chkInjuries_ = nullptr;
-    QCheckBox* chkSiren_ = nullptr;
-
-    vkr::RecentLeagues recent_;
-    std::unique_ptr<QPrinter> printer_;
-    bool unloaded_ = false;
-
-    // The shown team: its display, the two team lists and the one switch
-    // between teams (TeamDisplay.cpp, TeamSwitch.cpp).
-public:
-    // Shows team record recNo, the ItemData of the selected cmbCode entry;
-    // the caller clears TeamDirty afterwards.
-    void DisplayTeam(int recNo);
-    // The team switch: runs on every change of cmbCode's selection and is
-    // called directly to show the selected team again.
-    void cmbCode_Click();
-    // The roster grid's last row at the last display.
-    int RosterRowCount = 1;
-
-private:
-    void connectTeamDisplay();
+    void fillDivisionList();
     void clearTeamPages();
     void restorePreviousTeam();
     void endTeamSwitch();
     void showPlayerMenu(int row, const QPoint& pos);
-    std::vector<int> divisionItemData() const;
 
+    vkr::ui::LeagueSession& session_;
+    MainMenus* menus_ = nullptr;
+    QLineEdit* txtPath_ = nullptr;
+    QComboBox* cmbCode_ = nullptr;
+    QTabWidget* tabVESK_ = nullptr;
+    vkr::ui::LeaguePage* leaguePage_ = nullptr;
+    TeamDataPage* teamDataPage_ = nullptr;
+    vkr::ui::RosterLinesPage* rosterPage_ = nullptr;
+    StrategiesPage* strategiesPage_ = nullptr;
+
+    // The league record as last read, with what the alignment window put in.
+    vkr::LeagueRecord LeagueRec;
+    vkr::RecentLeagues recent_;
+    bool unloaded_ = false;
     int PrevTeamIndex = 0;
     bool RestoringTeam = false;
 };

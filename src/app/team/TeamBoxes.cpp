@@ -8,7 +8,6 @@
 #include "team/TeamForm.h"
 
 #include <QCheckBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -18,51 +17,14 @@ namespace vkr::ui {
 
 namespace {
 
-// The characters a key set lets through as typed.
-QString allowedKeys(KeyFilter keys)
+// The characters a key class lets through as typed.
+QString allowedKeys(KeyClass keys)
 {
     QString out;
-    for (char c = ' '; c <= '~'; ++c)
+    for (char32_t c = U' '; c <= U'~'; ++c)
         if (auto put = filterKey(keys, c); put && *put == c)
             out += QChar(c);
     return out;
-}
-
-// Sets whose rules turn a typed letter into another one ("c" -> "C").
-// Installed after the key filter, so it sees the key first and types the
-// replacement itself; every other key goes on to the filter.
-class TypedLetterCase : public QObject {
-public:
-    TypedLetterCase(QLineEdit* box, KeyFilter keys) : QObject(box), box_(box), keys_(keys) {}
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() != QEvent::KeyPress)
-            return false;
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-            return false;
-        const QString t = k->text();
-        if (t.size() != 1 || t[0].unicode() < 0x20 || t[0].unicode() > 0x7E)
-            return false;
-        const char typed = static_cast<char>(t[0].unicode());
-        auto put = filterKey(keys_, typed);
-        if (!put || *put == typed)
-            return false;
-        box_->insert(QString(QChar(*put)));
-        return true;
-    }
-
-private:
-    QLineEdit* box_;
-    KeyFilter keys_;
-};
-
-bool changesTypedLetters(KeyFilter keys)
-{
-    for (char c = ' '; c <= '~'; ++c)
-        if (auto put = filterKey(keys, c); put && *put != c)
-            return true;
-    return false;
 }
 
 // Fixed width for a number of the widest characters the box will show.
@@ -72,7 +34,7 @@ void fitWidth(QLineEdit* edit, const TeamControl& def, int chars)
         chars = std::max(def.maxLength, 2);
     const QFontMetrics fm(edit->font());
     int charWidth = 0;
-    if (def.keys == KeyFilter::Any && !def.readOnly)
+    if (def.keys == KeyClass::Any && !def.readOnly)
         charWidth = fm.averageCharWidth() * 6 / 5;
     else
         for (QChar c : def.readOnly ? QStringLiteral("0123456789-") : allowedKeys(def.keys))
@@ -93,11 +55,7 @@ QLineEdit* TeamBoxes::text(const std::string& name, int widthChars)
     edit->setObjectName(QString::fromStdString(name));
     if (def->maxLength > 0)
         setTypedMaxLength(edit, def->maxLength);
-    if (def->keys != KeyFilter::Any) {
-        setKeyFilter(edit, allowedKeys(def->keys));
-        if (changesTypedLetters(def->keys))
-            edit->installEventFilter(new TypedLetterCase(edit, def->keys));
-    }
+    setKeyFilter(edit, def->keys);
     if (def->readOnly)
         SetComputedField(edit);
     else

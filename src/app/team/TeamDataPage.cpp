@@ -241,6 +241,22 @@ void TeamDataPage::clear()
 
 QWidget* TeamDataPage::control(const QString& name) const { return findChild<QWidget*>(name); }
 
+void TeamDataPage::setDivisions(const QStringList& names)
+{
+    cmbDivision_->clear();
+    for (int k = 1; k <= names.size(); ++k)
+        cmbDivision_->addItem(names[k - 1], k);
+    cmbDivision_->addItem("(None)", 0);
+}
+
+std::vector<int> TeamDataPage::divisionItemData() const
+{
+    std::vector<int> data;
+    for (int i = 0; i < cmbDivision_->count(); ++i)
+        data.push_back(cmbDivision_->itemData(i).toInt());
+    return data;
+}
+
 void TeamDataPage::setTeamSelected(bool selected) { teamSelected_ = selected; }
 
 void TeamDataPage::setFramesEnabled(bool enabled)

@@ -5,7 +5,9 @@
 // save belong to the window, and so does the filling of cmbDivision with the
 // league's divisions (ItemData 1..n, then "(None)" with ItemData 0).
 
+#include <QStringList>
 #include <QWidget>
+#include <vector>
 
 class QComboBox;
 class QGridLayout;
@@ -38,6 +40,11 @@ public:
 
     // Any control of the page by objectName (boxes, lists, frames).
     QWidget* control(const QString& name) const;
+
+    // The division list: the league's division names as entries 1..n, then "(None)".
+    void setDivisions(const QStringList& names);
+    // The ItemData of the division list's entries, in list order.
+    std::vector<int> divisionItemData() const;
 
     // While no team is chosen, a box or list that gets the focus asks the
     // window to hand it to the team code list instead.

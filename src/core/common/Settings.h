@@ -18,6 +18,8 @@ public:
     // Replaces a value stored under any letter case of the same key.
     void setValue(const QString& section, const QString& key, const QString& value);
     void sync();
+    // Where the store keeps its values (shown to the user who must edit one by hand).
+    QString fileName() const { return s_->fileName(); }
 
     // A section named after a league directory: "/" would open sub-sections.
     static QString sectionForPath(const QString& directory);

@@ -45,7 +45,9 @@ enum class RosterCellKind { Text, CheckBox, Number };
 
 struct RosterColumn {
     const char* title;
-    int width;          // in characters of the grid's font; 0 = hidden
+    // In characters of the grid's font; 0 = hidden. The Player column's is
+    // its narrowest: it widens to its names where the grid has room.
+    int width;
     RosterCellKind kind;
     int decimals;       // number cells
     bool titleRight;    // title right-aligned

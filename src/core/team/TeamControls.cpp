@@ -21,24 +21,24 @@ constexpr std::array<StatBoxLimit, 14> StatBoxLimits = {{
 std::vector<TeamControl> buildControls()
 {
     std::vector<TeamControl> c;
-    auto text = [&](std::string name, int max, KeyFilter keys, int page, int strat = NoStrategyPage) {
+    auto text = [&](std::string name, int max, KeyClass keys, int page, int strat = NoStrategyPage) {
         c.push_back({std::move(name), ControlKind::Text, max, keys, false, true, page, strat});
     };
-    auto computed = [&](std::string name, int max, KeyFilter keys, bool dirty, int page,
+    auto computed = [&](std::string name, int max, KeyClass keys, bool dirty, int page,
                         int strat = NoStrategyPage) {
         c.push_back({std::move(name), ControlKind::Text, max, keys, true, dirty, page, strat});
     };
     auto other = [&](std::string name, ControlKind kind, int page, int strat = NoStrategyPage) {
         int max = kind == ControlKind::Forecheck ? 1 : 0;
-        KeyFilter keys = kind == ControlKind::Forecheck ? KeyFilter::Forecheck : KeyFilter::Any;
+        KeyClass keys = kind == ControlKind::Forecheck ? KeyClass::ZeroToFour : KeyClass::Any;
         c.push_back({std::move(name), kind, max, keys, false, true, page, strat});
     };
 
     // Team Data: franchise.
-    text("txtCity", 12, KeyFilter::Any, PageTeamData);
-    text("txtNickname", 12, KeyFilter::Any, PageTeamData);
-    text("txtHomeIce", 24, KeyFilter::Any, PageTeamData);
-    text("txtRinkLen", 3, KeyFilter::Digits, PageTeamData);
+    text("txtCity", 12, KeyClass::Any, PageTeamData);
+    text("txtNickname", 12, KeyClass::Any, PageTeamData);
+    text("txtHomeIce", 24, KeyClass::Any, PageTeamData);
+    text("txtRinkLen", 3, KeyClass::Digits, PageTeamData);
     other("cmbForeColor", ControlKind::List, PageTeamData);
     other("cmbBackColor", ControlKind::List, PageTeamData);
     other("cmbDivision", ControlKind::List, PageTeamData);
@@ -48,9 +48,9 @@ std::vector<TeamControl> buildControls()
         for (std::size_t i = 0; i < StatBoxSuffixes.size(); ++i) {
             std::string name = std::string(row) + StatBoxSuffixes[i];
             if (StatBoxLimits[i].computed)
-                computed(name, StatBoxLimits[i].maxLength, KeyFilter::Any, false, PageTeamData);
+                computed(name, StatBoxLimits[i].maxLength, KeyClass::Any, false, PageTeamData);
             else
-                text(name, StatBoxLimits[i].maxLength, KeyFilter::Digits, PageTeamData);
+                text(name, StatBoxLimits[i].maxLength, KeyClass::Digits, PageTeamData);
         }
 
     // Team Data: situational records; Road and Tied are computed.
@@ -58,23 +58,23 @@ std::vector<TeamControl> buildControls()
         for (const char* col : {"W", "L", "T"}) {
             std::string name = std::string(row) + col;
             if (std::string_view(row) == "txtRoad")
-                computed(name, 2, KeyFilter::Digits, true, PageTeamData);
+                computed(name, 2, KeyClass::Digits, true, PageTeamData);
             else if (std::string_view(row) == "txtTied2")
-                computed(name, 2, KeyFilter::Any, false, PageTeamData);
+                computed(name, 2, KeyClass::Any, false, PageTeamData);
             else
-                text(name, 2, KeyFilter::Digits, PageTeamData);
+                text(name, 2, KeyClass::Digits, PageTeamData);
         }
 
-    text("txtLast10", 10, KeyFilter::Last10, PageTeamData);
-    computed("txtStreakCurr", 2, KeyFilter::Any, false, PageTeamData);
-    text("txtStreakLong", 2, KeyFilter::Digits, PageTeamData);
+    text("txtLast10", 10, KeyClass::Last10, PageTeamData);
+    computed("txtStreakCurr", 2, KeyClass::Any, false, PageTeamData);
+    text("txtStreakLong", 2, KeyClass::Digits, PageTeamData);
 
     // Roster / Lines: shifts, their totals, forechecking, starting goalie.
     for (const char* col : {"txtShiftFwd", "txtShiftDef"})
         for (int j = 1; j <= 5; ++j)
-            text(controlName(col, j), 2, KeyFilter::Digits, PageRosterLines);
-    computed("txtTotFwd", 0, KeyFilter::Any, false, PageRosterLines);
-    computed("txtTotDef", 0, KeyFilter::Any, false, PageRosterLines);
+            text(controlName(col, j), 2, KeyClass::Digits, PageRosterLines);
+    computed("txtTotFwd", 0, KeyClass::Any, false, PageRosterLines);
+    computed("txtTotDef", 0, KeyClass::Any, false, PageRosterLines);
     for (const char* arr : ForecheckArrays)
         for (int i = 1; i <= 9; ++i)
             other(controlName(arr, i), ControlKind::Forecheck, PageRosterLines);
@@ -83,15 +83,15 @@ std::vector<TeamControl> buildControls()
     // Strategies: basic strategies and explicit line assignments.
     for (const char* arr : {"txtBehind", "txtAhead"})
         for (int k = 1; k <= 4; ++k)
-            text(controlName(arr, k), 1, KeyFilter::Digits, PageStrategies, StrategyPageBasic);
-    text("txtBehindMins", 2, KeyFilter::Digits, PageStrategies, StrategyPageBasic);
-    text("txtAheadMins", 2, KeyFilter::Digits, PageStrategies, StrategyPageBasic);
-    text("txtPull1", 3, KeyFilter::Digits, PageStrategies, StrategyPageBasic);
-    text("txtPull2", 3, KeyFilter::Digits, PageStrategies, StrategyPageBasic);
+            text(controlName(arr, k), 1, KeyClass::Digits, PageStrategies, StrategyPageBasic);
+    text("txtBehindMins", 2, KeyClass::Digits, PageStrategies, StrategyPageBasic);
+    text("txtAheadMins", 2, KeyClass::Digits, PageStrategies, StrategyPageBasic);
+    text("txtPull1", 3, KeyClass::Digits, PageStrategies, StrategyPageBasic);
+    text("txtPull2", 3, KeyClass::Digits, PageStrategies, StrategyPageBasic);
     other("chkIcePuck", ControlKind::Check, PageStrategies, StrategyPageBasic);
     for (const char* arr : LineAssignArrays)
         for (int i = 1; i <= 20; ++i)
-            text(controlName(arr, i), 1, KeyFilter::LineAssign, PageStrategies, StrategyPageBasic);
+            text(controlName(arr, i), 1, KeyClass::LineAssign, PageStrategies, StrategyPageBasic);
     for (int m = 1; m <= 6; ++m)
         other(controlName("chkAssignExclusive", m), ControlKind::Check, PageStrategies, StrategyPageBasic);
     other("chkIgnoreFatigue", ControlKind::Check, PageStrategies, StrategyPageBasic);
@@ -99,11 +99,11 @@ std::vector<TeamControl> buildControls()
     // Strategies: line weights.
     for (const WeightGroup& g : WeightGroups)
         for (int k = 1; k <= g.count; ++k)
-            text(controlName(g.array, k), 3, KeyFilter::Digits, PageStrategies, StrategyPageWeights);
-    text("txtWeightFwd", 3, KeyFilter::Digits, PageStrategies, StrategyPageWeights);
-    text("txtWeightDef", 3, KeyFilter::Digits, PageStrategies, StrategyPageWeights);
+            text(controlName(g.array, k), 3, KeyClass::Digits, PageStrategies, StrategyPageWeights);
+    text("txtWeightFwd", 3, KeyClass::Digits, PageStrategies, StrategyPageWeights);
+    text("txtWeightDef", 3, KeyClass::Digits, PageStrategies, StrategyPageWeights);
     for (const WeightGroup& g : WeightGroups)
-        computed(g.total, 0, KeyFilter::Any, false, PageStrategies, StrategyPageWeights);
+        computed(g.total, 0, KeyClass::Any, false, PageStrategies, StrategyPageWeights);
     return c;
 }
 
@@ -120,36 +120,6 @@ const TeamControl* findTeamControl(std::string_view name)
     const auto& all = teamControls();
     auto it = std::find_if(all.begin(), all.end(), [&](const TeamControl& c) { return c.name == name; });
     return it == all.end() ? nullptr : &*it;
-}
-
-std::optional<char> filterKey(KeyFilter keys, char typed)
-{
-    if (typed == '\b')
-        return typed;
-    auto upper = [](char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch; };
-    switch (keys) {
-    case KeyFilter::Any:
-        return typed;
-    case KeyFilter::Digits:
-        if (typed >= '0' && typed <= '9')
-            return typed;
-        break;
-    case KeyFilter::Forecheck:
-        if (typed >= '0' && typed <= '4')
-            return typed;
-        break;
-    case KeyFilter::LineAssign:
-        if ((typed >= '1' && typed <= '5') || upper(typed) == 'C')
-            return upper(typed);
-        break;
-    case KeyFilter::Last10: {
-        char u = upper(typed);
-        if (u == 'W' || u == 'L' || u == 'T')
-            return u;
-        break;
-    }
-    }
-    return std::nullopt;
 }
 
 } // namespace vkr

@@ -4,8 +4,9 @@
 // keys it takes, whether the program computes it and whether editing it
 // marks the team changed. Also the names of the box groups other code walks.
 
+#include "common/KeyClass.h"
+
 #include <array>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,14 +20,6 @@ enum class ControlKind {
     Forecheck,  // a text box with a red mark
 };
 
-enum class KeyFilter {
-    Any,         // every key
-    Digits,      // "0".."9"
-    LineAssign,  // "1".."5" and "C" (a typed "c" becomes "C")
-    Forecheck,   // "0".."4"
-    Last10,      // "W", "L", "T" (typed lower case becomes upper case)
-};
-
 // Pages of the main tab control and of the inner strategy tab control.
 enum TeamPage : int { PageLeagueData = 0, PageTeamData = 1, PageRosterLines = 2, PageStrategies = 3 };
 enum StrategyPage : int { NoStrategyPage = -1, StrategyPageBasic = 0, StrategyPageWeights = 1 };
@@ -35,7 +28,7 @@ struct TeamControl {
     std::string name;       // the widget's objectName
     ControlKind kind;
     int maxLength;          // most characters typed; 0 = no limit
-    KeyFilter keys;
+    KeyClass keys;
     bool readOnly;          // computed: locked, out of the Tab order, button-face colour
     bool marksDirty;        // its Change or Click marks the team changed
     int page;               // TeamPage
@@ -45,10 +38,6 @@ struct TeamControl {
 // All controls, in the order a page lists them.
 const std::vector<TeamControl>& teamControls();
 const TeamControl* findTeamControl(std::string_view name);
-
-// Backspace always passes; otherwise the character to put into the box, or
-// nothing when the key is dropped with a beep.
-std::optional<char> filterKey(KeyFilter keys, char typed);
 
 // Suffixes of the statistics boxes (txtR... real life, txtL... league play),
 // in the order of the statistics block's fields.

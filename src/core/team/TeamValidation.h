@@ -14,6 +14,8 @@
 #include "lines/LinesGrid.h"
 #include "lines/RosterBuild.h"
 
+#include "common/MessageText.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -65,7 +67,6 @@ enum class TeamRule {
 };
 
 enum class FindingKind { Error, Warning };
-enum class MessageIcon { Information, Exclamation, Question };
 
 struct TeamFinding {
     TeamRule rule;

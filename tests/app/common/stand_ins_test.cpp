@@ -1,9 +1,6 @@
 #include "ScriptedDialogs.h"
-#include "common/FieldRoutines.h"
 #include "common/Settings.h"
 
-#include <QLineEdit>
-#include <QTest>
 #include <gtest/gtest.h>
 
 using vkr::ui::Answer;
@@ -16,16 +13,6 @@ TEST(ScriptedDialogs, AnswersFromTheQueueAndRecordsTheQuestion)
               Answer::No);
     EXPECT_EQ(d.last().title, "VKRComm");
     EXPECT_EQ(d.last().icon, vkr::ui::Icon::Question);
-}
-
-TEST(KeyFilter, LetsOnlyAllowedCharactersAndBackspaceThrough)
-{
-    QLineEdit box;
-    vkr::ui::setKeyFilter(&box, vkr::ui::DigitKeys);
-    QTest::keyClicks(&box, "1a2-3 ");
-    EXPECT_EQ(box.text(), "123");
-    QTest::keyClick(&box, Qt::Key_Backspace);
-    EXPECT_EQ(box.text(), "12");
 }
 
 TEST(Settings, KeysMatchWithoutRegardToCaseAndOptionsReadAsNumbers)

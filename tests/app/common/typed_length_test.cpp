@@ -1,5 +1,7 @@
 #include "common/TypedLength.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -33,4 +35,38 @@ TEST(TypedLength, LimitsTypingButNeverCutsTheProgramsText)
         QTest::keyClicks(&box, c.typed);
         EXPECT_EQ(box.text().toStdString(), c.shown);
     }
+    QApplication::clipboard()->clear();  // other tests paste from an empty clipboard
+}
+
+// A paste puts in what fits and drops the rest of the pasted text.
+TEST(TypedLength, APasteIsCutToTheLimit)
+{
+    struct Case {
+        const char* programText;
+        int cursor;  // -1: the whole text selected
+        const char* pasted;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"", 0, "abcdefgh", "abcde"},
+        {"ab", 2, "cdefgh", "abcde"},
+        {"abcd", 1, "XYZ", "aXbcd"},
+        {"hello", -1, "0123456789", "01234"},
+        {"abcde", 5, "f", "abcde"},
+        {"1234567", 7, "89", "1234567"},  // longer than the limit already: nothing more goes in
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.programText) + " + " + c.pasted);
+        QLineEdit box;
+        vkr::ui::setTypedMaxLength(&box, 5);
+        box.setText(c.programText);
+        if (c.cursor < 0)
+            box.selectAll();
+        else
+            box.setCursorPosition(c.cursor);
+        QApplication::clipboard()->setText(c.pasted);
+        QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(box.text().toStdString(), c.shown);
+    }
+    QApplication::clipboard()->clear();  // other tests paste from an empty clipboard
 }

@@ -9,6 +9,8 @@
 #include "lines/RosterLinesPage.h"
 
 #include <QApplication>
+#include "common/RecordFile.h"
+
 #include <QDropEvent>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -150,6 +152,37 @@ TEST_F(LinesPage, DropEventOnTheGridPlacesThePlayer)
         EXPECT_EQ(page.lineSlots().at(c.line, 4), c.placed);
     }
     EXPECT_EQ(changed.count(), 1);
+}
+
+// A player record that cannot be read while a drop is decided: the drop is
+// reported, nothing is placed, and the page goes on working.
+TEST_F(LinesPage, ADropWhosePlayerCannotBeReadIsReportedAndChangesNothing)
+{
+    page.show();
+    page.setPlayerReader([](int) -> std::optional<vkr::PlayerRecord> {
+        throw vkr::FileError(vkr::FileError::Kind::PastEnd, "/league/PLAYERV2.DAT", "Bad record number 5.");
+    });
+    auto* viewport = page.linesGrid()->viewport();
+    std::unique_ptr<QMimeData> data(
+        vkr::ui::encodePlayerDrag({false, rowOf(PageFixture::Dunn), 0, 0}, page.dragToken()));
+    QDragEnterEvent enter(cellCentre(3, 4), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &enter);
+    QDropEvent drop(cellCentre(3, 4), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &drop);
+    dialogs.answer(Answer::OK);
+    QApplication::processEvents();
+    ASSERT_EQ(dialogs.asked().size(), 1u);
+    EXPECT_EQ(dialogs.last().text, "Unable to place the player.\n/league/PLAYERV2.DAT: Bad record number 5.");
+    EXPECT_EQ(dialogs.last().icon, vkr::ui::Icon::Exclamation);
+    EXPECT_EQ(page.lineSlots().at(3, 4), 0);
+    EXPECT_EQ(changed.count(), 0);
+
+    // The next drop, with readable records, is placed as usual.
+    page.setPlayerReader(fx.reader());
+    QApplication::sendEvent(viewport, &enter);
+    QApplication::sendEvent(viewport, &drop);
+    QApplication::processEvents();
+    EXPECT_EQ(page.lineSlots().at(3, 4), PageFixture::Dunn);
 }
 
 TEST_F(LinesPage, DropBelowOrRightOfTheGridLandsOnTheLastCell)

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <vector>
@@ -236,4 +237,33 @@ TEST(RosterLinesPageNames, EveryControlCarriesItsName)
             names << QString("%1_%2").arg(counts).arg(i);
     for (const QString& name : names)
         EXPECT_EQ(page.findChildren<QWidget*>(name).size(), 1) << name.toStdString();
+}
+
+// A name is shown whole where the window has room, and the other columns
+// keep their widths in a narrow one.
+TEST(RosterGridWidths, PlayerColumnFitsItsNamesWhenThereIsRoom)
+{
+    PageFixture fx;
+    fx.players[PageFixture::Adams].setLastName("M.Wojciechowski");  // as long as a name gets
+    vkr::ui::RosterLinesPage page;
+    page.setPlayerReader(fx.reader());
+    page.showTeam(fx.roster(), fx.team());
+    RosterGridView* grid = page.rosterGrid();
+    page.resize(1500, 800);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    ASSERT_TRUE(grid->findItems("Wojciechowski, M.", Qt::MatchExactly).size() == 1);
+    const int table = grid->columnWidth(vkr::ColPlayer);
+    // The style keeps a margin either side of an item's text.
+    const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+    EXPECT_GE(table, grid->fontMetrics().horizontalAdvance("Wojciechowski, M.") + 2 * margin);
+
+    const int pos = grid->columnWidth(vkr::ColPos);
+    page.resize(500, 800);
+    QApplication::processEvents();
+    EXPECT_LT(grid->columnWidth(vkr::ColPlayer), table);
+    EXPECT_EQ(grid->columnWidth(vkr::ColPos), pos);
+    page.resize(1500, 800);
+    QApplication::processEvents();
+    EXPECT_EQ(grid->columnWidth(vkr::ColPlayer), table);
 }

@@ -48,6 +48,22 @@ TEST_F(Boxes, ShiftTotalsFollowEveryChange)
     EXPECT_EQ(changed.count(), 2);
 }
 
+TEST_F(Boxes, StoredTextsLongerThanTheTypingLimitStayWhole)
+{
+    vkr::TeamForm form;
+    form.setText("txtShiftFwd_1", "100");
+    form.setText("txtShiftDef_2", "99");
+    page.showShiftsAndForecheck(form);
+    EXPECT_EQ(box("txtShiftFwd_1")->text(), "100");
+    EXPECT_EQ(box("txtTotFwd")->text(), "100");
+    vkr::TeamForm saved;
+    page.collectValues(saved);
+    EXPECT_EQ(saved.text("txtShiftFwd_1"), "100");
+
+    QTest::keyClicks(box("txtShiftFwd_2"), "123");  // typing stops at two digits
+    EXPECT_EQ(box("txtShiftFwd_2")->text(), "12");
+}
+
 TEST_F(Boxes, ForecheckBoxesTakeOnlyLevelsZeroToFour)
 {
     QTest::keyClicks(box("txtFchkOff_4"), "5");

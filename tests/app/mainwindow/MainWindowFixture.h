@@ -8,9 +8,11 @@
 #include "common/League.h"
 #include "common/LeagueRecord.h"
 #include "common/Settings.h"
-#include "common/SharedState.h"
+#include "common/LeagueSession.h"
 #include "mainwindow/frmVKRComm.h"
+#include "team/TeamControls.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -85,11 +87,12 @@ protected:
     void SetUp() override
     {
         clearSettings();
-        vkr::ui::shared() = {};
+        session = std::make_unique<vkr::ui::LeagueSession>();
     }
     void TearDown() override
     {
         w.reset();
+        session.reset();
         clearSettings();
     }
     static void clearSettings()
@@ -129,11 +132,27 @@ protected:
     frmVKRComm& startOn(const QString& dir)
     {
         setRecent({dir});
-        w = std::make_unique<frmVKRComm>();
+        w = std::make_unique<frmVKRComm>(*session);
         EXPECT_TRUE(w->Form_Load());
-        EXPECT_TRUE(vkr::ui::currentLeague().isOpen());
+        EXPECT_TRUE(session->league().isOpen());
         return *w;
     }
+
+    void setAutoSave(bool on)
+    {
+        vkr::MainOptions o = session->options();
+        o.autoSave = on;
+        session->setOptions(o);
+    }
+    // Chooses a menu item as the user would: its menu's rules applied first.
+    void trigger(const QString& name)
+    {
+        w->menus()->applyState();
+        QAction* a = w->menus()->action(name);
+        ASSERT_NE(a, nullptr) << name.toStdString();
+        a->trigger();
+    }
+    QLineEdit* txtLgName() const { return child("txtLgName"); }
 
     template <class T = QLineEdit>
     T* child(const QString& name) const
@@ -145,6 +164,7 @@ protected:
 
     TempDir tmp;
     ScriptedDialogs dlg;
+    std::unique_ptr<vkr::ui::LeagueSession> session;
     std::unique_ptr<frmVKRComm> w;
 };
 

@@ -48,16 +48,16 @@ protected:
         qobject_cast<QLineEdit*>(w->teamDataPage()->control("txtCity"))->setText(text);
     }
     // The stored city of the team of cmbCode entry index.
-    static QString storedCity(int recNo)
+    QString storedCity(int recNo) const
     {
-        return vkr::fromCp1252(vkr::TrimNull(vkr::ui::currentLeague().readTeam(recNo).City()));
+        return vkr::fromCp1252(vkr::TrimNull(session->league().readTeam(recNo).City()));
     }
     // The players in the file carrying the code of cmbCode entry index.
     int playersOf(int index) const
     {
         const std::string code = vkr::toCp1252(w->cmbCode()->itemText(index));
         int n = 0;
-        vkr::ui::currentLeague().forEachPlayer([&](int, const vkr::PlayerRecord& p) { n += p.TeamCode() == code; });
+        session->league().forEachPlayer([&](int, const vkr::PlayerRecord& p) { n += p.TeamCode() == code; });
         return n;
     }
 };

@@ -75,32 +75,29 @@ TEST(Help, ForumOpensOnlyWebAddresses)
         } else {
             EXPECT_TRUE(opened.urls.empty());
             ASSERT_EQ(dialogs.asked().size(), 1u);
-            EXPECT_TRUE(dialogs.last().text.contains("is not an http or https address"));
+            EXPECT_TRUE(dialogs.last().text.contains(*address ? "is not an http or https address"
+                                                              : "No forum address is set"));
             EXPECT_TRUE(dialogs.last().text.contains("ForumURL"));
             EXPECT_EQ(dialogs.last().icon, vkr::ui::Icon::Information);
         }
     }
 }
 
-TEST(Help, ForumDefaultsToANeutralAddressAndOtherTopicsOpenNothing)
+TEST(Help, ForumWithoutAnAddressSaysWhereToSetItAndOtherTopicsOpenNothing)
 {
-    vkr::Settings settings;
-    settings.setValue("Options", "ForumURL", "");
-    OpenedUrls opened;
-    {
-        // an empty value is not a web address
-        vkrtest::ScriptedDialogs dialogs;
-        dialogs.answer(vkr::ui::Answer::OK);
-        EXPECT_FALSE(vkr::ui::OpenWebTopic(4));
-    }
-    // the key missing altogether: the built-in default
     QSettings raw;
     raw.remove("Options");
     raw.sync();
-    EXPECT_TRUE(vkr::ui::OpenWebTopic(4));
+    OpenedUrls opened;
+    vkrtest::ScriptedDialogs dialogs;
+    dialogs.answer(vkr::ui::Answer::OK);
+    EXPECT_FALSE(vkr::ui::OpenWebTopic(4));
+    ASSERT_EQ(dialogs.asked().size(), 1u);
+    EXPECT_TRUE(dialogs.last().text.startsWith("No forum address is set."));
+    EXPECT_TRUE(dialogs.last().text.contains("ForumURL"));
+    EXPECT_TRUE(dialogs.last().text.contains(vkr::Settings().fileName()));
     EXPECT_FALSE(vkr::ui::OpenWebTopic(1));
-    ASSERT_EQ(opened.urls.size(), 1);
-    EXPECT_EQ(opened.urls[0], QUrl("https://example.org/forum"));
+    EXPECT_TRUE(opened.urls.empty());
 }
 
 TEST(About, ShowsTitleAndTheBuildsVersionAndOkClosesIt)

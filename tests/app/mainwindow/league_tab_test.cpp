@@ -5,8 +5,6 @@
 #include <QTest>
 
 using vkr::ui::Answer;
-using vkr::ui::currentLeague;
-using vkr::ui::shared;
 
 namespace vkrtest {
 namespace {
@@ -52,7 +50,7 @@ TEST_F(LeagueTab, SavedBytesFollowTheTab)
     want.setNumDivisions("3");
     want.setZamboni("Y");
     EXPECT_EQ(leagueFileBytes(dir), recordBytes(want));
-    EXPECT_FALSE(w->LeagueDirty);
+    EXPECT_FALSE(session->leagueDirty());
     EXPECT_TRUE(dlg.asked().empty());
 }
 
@@ -93,10 +91,10 @@ TEST_F(LeagueTab, LeavingANameBoxRecountsAndMarksTheLeagueChanged)
 {
     startOn(makeLeague("Lg"));
     child("txtConfName_4")->setText("Fourth");
-    w->LeagueDirty = false;
+    session->setLeagueDirty(false);
     leave(child("txtConfName_4"));
     EXPECT_EQ(child("txtNumConfs")->text(), "3");
-    EXPECT_TRUE(w->LeagueDirty);
+    EXPECT_TRUE(session->leagueDirty());
 
     child("txtDivName_1")->setText(" ");
     leave(child("txtDivName_1"));
@@ -125,16 +123,16 @@ TEST_F(LeagueTab, ValidationMessagesTakeTheUserToTheFaultyBox)
         w->show();
         child("txtConfName_2")->clear();  // the recount shows in the conference count
         child(c.box)->setText(c.text);
-        w->tabVESK()->setCurrentIndex(frmVKRComm::TeamTab);
+        w->tabVESK()->setCurrentIndex(vkr::PageTeamData);
         dlg.answer(Answer::OK);
         w->SaveChanges();
         EXPECT_EQ(dlg.messages(), QStringList{c.message});
         EXPECT_EQ(dlg.last().icon, vkr::ui::Icon::Information);
-        EXPECT_EQ(w->tabVESK()->currentIndex(), frmVKRComm::LeagueTab);
+        EXPECT_EQ(w->tabVESK()->currentIndex(), vkr::PageLeagueData);
         EXPECT_EQ(w->focusWidget(), child(c.focus));
         EXPECT_EQ(child("txtNumConfs")->text(), QString(c.what) == "blank name" ? "2" : "1");
         EXPECT_EQ(leagueFileBytes(dir), recordBytes(fixtureLeagueRecord()));
-        EXPECT_TRUE(w->LeagueDirty);
+        EXPECT_TRUE(session->leagueDirty());
         w.reset();
         dlg.clear();
     }
@@ -143,23 +141,23 @@ TEST_F(LeagueTab, ValidationMessagesTakeTheUserToTheFaultyBox)
 TEST_F(LeagueTab, APassingSaveReturnsToTheTabItStartedOn)
 {
     startOn(makeLeague("Lg"));
-    w->tabVESK()->setCurrentIndex(frmVKRComm::TeamTab);
+    w->tabVESK()->setCurrentIndex(vkr::PageTeamData);
     w->SaveChanges();
-    EXPECT_EQ(w->tabVESK()->currentIndex(), frmVKRComm::TeamTab);
+    EXPECT_EQ(w->tabVESK()->currentIndex(), vkr::PageTeamData);
 }
 
 TEST_F(LeagueTab, AWriteErrorIsReportedAndTheEditsStayMarked)
 {
     const QString dir = makeLeague("Lg");
     startOn(dir);
-    w->txtLgName()->setText("Edited");
+    txtLgName()->setText("Edited");
     makeWritesFail(dir + "/LEAGUE.DAT");
     dlg.answer(Answer::OK);
     w->SaveChanges();
     ASSERT_EQ(dlg.messages().size(), 1);
     EXPECT_TRUE(dlg.last().text.startsWith("Error saving league data.\n")) << dlg.last().text.toStdString();
     EXPECT_EQ(dlg.last().icon, vkr::ui::Icon::Exclamation);
-    EXPECT_TRUE(w->LeagueDirty);
+    EXPECT_TRUE(session->leagueDirty());
 }
 
 TEST_F(LeagueTab, SaveQuestionOfOtherCommands)
@@ -183,16 +181,16 @@ TEST_F(LeagueTab, SaveQuestionOfOtherCommands)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         startOn(makeLeague(c.what));
-        shared().AutoSaveOn = c.autoSave;
-        w->txtLgName()->setText(c.blankName ? "" : "Edited");
-        w->TeamDirty = true;
+        setAutoSave(c.autoSave);
+        txtLgName()->setText(c.blankName ? "" : "Edited");
+        session->setTeamDirty(true);
         if (c.answer)
             dlg.answer(*c.answer);
         if (c.blankName)
             dlg.answer(Answer::OK);
         EXPECT_EQ(w->PromptSaveChanges("Save changes now?", true), c.result);
-        EXPECT_EQ(w->TeamDirty, c.teamDirtyAfter);
-        EXPECT_EQ(w->LeagueDirty, c.leagueDirtyAfter);
+        EXPECT_EQ(session->teamDirty(), c.teamDirtyAfter);
+        EXPECT_EQ(session->leagueDirty(), c.leagueDirtyAfter);
         if (c.answer) {
             EXPECT_EQ(dlg.asked().front().text, "Save changes now?");
             EXPECT_EQ(dlg.asked().front().icon, vkr::ui::Icon::Question);
@@ -202,38 +200,16 @@ TEST_F(LeagueTab, SaveQuestionOfOtherCommands)
     }
 }
 
-TEST_F(LeagueTab, SaveCallsTheTeamSaveFirstAndStopsWhenItFails)
-{
-    const QString dir = makeLeague("Lg");
-    startOn(dir);
-    int calls = 0;
-    bool teamOk = false;
-    w->saveTeamHook = [&] { ++calls; return teamOk; };
-    w->txtLgName()->setText("Edited");
-    w->SaveChanges();  // the team is unchanged: not saved
-    EXPECT_EQ(calls, 0);
-    w->txtLgName()->setText("Again");
-    w->TeamDirty = true;
-    w->SaveChanges();
-    EXPECT_EQ(calls, 1);
-    EXPECT_EQ(leagueFileBytes(dir).substr(0, 6), std::string("Edited"));
-    EXPECT_TRUE(w->TeamDirty);
-    teamOk = true;
-    w->SaveChanges();
-    EXPECT_EQ(leagueFileBytes(dir).substr(0, 6), std::string("Again") + '\0');
-    EXPECT_FALSE(w->TeamDirty);
-}
-
 TEST_F(LeagueTab, OnlyTheFramesOfTheCurrentTabAreEnabled)
 {
     startOn(makeLeague("Lg"));
     const char* frames[] = {"fraLeague", "fraConf", "fraDivisions", "fraRules"};
-    for (int tab : {frmVKRComm::TeamTab, frmVKRComm::LeagueTab}) {
+    for (int tab : {vkr::PageTeamData, vkr::PageLeagueData}) {
         w->tabVESK()->setCurrentIndex(tab);
         for (const char* f : frames)
-            EXPECT_EQ(child<QWidget>(f)->isEnabled(), tab == frmVKRComm::LeagueTab) << f << " on tab " << tab;
+            EXPECT_EQ(child<QWidget>(f)->isEnabled(), tab == vkr::PageLeagueData) << f << " on tab " << tab;
     }
-    w->tabVESK_Switch(frmVKRComm::RosterTab);
+    w->tabVESK_Switch(vkr::PageRosterLines);
     EXPECT_FALSE(child<QWidget>("fraRules")->isEnabled());
     w->tabVESK_Switch(7);  // no such tab: nothing changes
     EXPECT_FALSE(child<QWidget>("fraRules")->isEnabled());

@@ -7,8 +7,6 @@
 #include "common/Help.h"
 
 using vkr::ui::Answer;
-using vkr::ui::currentLeague;
-using vkr::ui::shared;
 
 namespace vkrtest {
 namespace {
@@ -18,22 +16,23 @@ class MenuCommands : public MainWindowTest {};
 TEST_F(MenuCommands, UndoReadsTheLeagueAgainThenTheTeam)
 {
     startOn(makeLeague("Lg"));
-    std::vector<int> shown;
-    w->displayTeamHook = [&](int recNo) { shown.push_back(recNo); };
-
-    w->txtLgName()->setText("Edited");
-    w->TeamDirty = true;  // with no team selected nothing is read
-    w->mnuEditUndo_Click();
-    EXPECT_EQ(w->txtLgName()->text(), "Test League");
-    EXPECT_FALSE(w->LeagueDirty);
-    EXPECT_FALSE(w->TeamDirty);
-    EXPECT_TRUE(shown.empty());
+    txtLgName()->setText("Edited");
+    session->setTeamDirty(true);  // with no team selected nothing is read
+    trigger("mnuEditUndo");
+    EXPECT_EQ(txtLgName()->text(), "Test League");
+    EXPECT_FALSE(session->leagueDirty());
+    EXPECT_FALSE(session->teamDirty());
+    EXPECT_EQ(session->currentTeamRecNo(), 0);
 
     w->cmbCode()->setCurrentIndex(1);
-    w->TeamDirty = true;
-    w->mnuEditUndo_Click();
-    EXPECT_EQ(shown, std::vector<int>{w->cmbCode()->itemData(1).toInt()});
-    EXPECT_FALSE(w->TeamDirty);
+    auto* city = w->findChild<QLineEdit*>("txtCity");
+    const QString stored = city->text();
+    city->setText("Edited City");
+    ASSERT_TRUE(session->teamDirty());
+    trigger("mnuEditUndo");
+    EXPECT_EQ(city->text(), stored);
+    EXPECT_EQ(session->currentTeamRecNo(), w->cmbCode()->itemData(1).toInt());
+    EXPECT_FALSE(session->teamDirty());
 }
 
 TEST_F(MenuCommands, BackupAsksTheSaveQuestionFirstAndReopensTheMostRecentLeague)
@@ -55,24 +54,26 @@ TEST_F(MenuCommands, BackupAsksTheSaveQuestionFirstAndReopensTheMostRecentLeague
         SCOPED_TRACE(c.what);
         const QString dir = makeLeague(c.what);
         startOn(dir);
+        // The files are closed while the backup window works.
         bool filesClosed = false;
         int runs = 0;
-        w->backupWindowHook = [&] {
+        QObject watch;
+        QObject::connect(session.get(), &vkr::ui::LeagueSession::leagueClosed, &watch, [&] {
             ++runs;
-            filesClosed = !currentLeague().isOpen();
-        };
+            filesClosed = !session->league().isOpen();
+        });
         if (c.edited)
-            w->txtLgName()->setText("Edited");
+            txtLgName()->setText("Edited");
         if (c.answer)
             dlg.answer(*c.answer);
-        w->RunBackupUtility();
+        trigger("mnuBackup");
         EXPECT_EQ(runs, c.runs ? 1 : 0);
         EXPECT_EQ(filesClosed, c.runs);
-        EXPECT_TRUE(currentLeague().isOpen());
+        EXPECT_TRUE(session->league().isOpen());
         // Cancel keeps the edit on screen; otherwise the tab shows what the file holds.
         const bool editShown = c.edited && (!c.runs || c.saved);
-        EXPECT_EQ(w->txtLgName()->text(), editShown ? "Edited" : "Test League");
-        EXPECT_EQ(w->LeagueDirty, c.edited && !c.runs);
+        EXPECT_EQ(txtLgName()->text(), editShown ? "Edited" : "Test League");
+        EXPECT_EQ(session->leagueDirty(), c.edited && !c.runs);
         EXPECT_EQ(leagueFileBytes(dir).substr(0, 6) == "Edited", c.saved);
         w.reset();
         dlg.clear();
@@ -83,35 +84,31 @@ TEST_F(MenuCommands, AlignmentWritesTheRecordAndRefillsTheTab)
 {
     const QString dir = makeLeague("Lg");
     startOn(dir);
-    w->alignWindowHook = [&] { w->LeagueRec.setDivisionConference(1, "2"); };
-    w->mnuEditAlign_Click();
+    // What the alignment window leaves in the league record.
+    w->leagueRecord().setDivisionConference(1, "2");
+    trigger("mnuEditAlign");
     EXPECT_EQ(child("txtConfNum_1")->text(), "2");
     EXPECT_EQ(leagueFileBytes(dir)[441], '2');
-    EXPECT_TRUE(w->LeagueDirty);  // the tab shows something new
-
-    w->LeagueDirty = false;
-    w->alignWindowHook = {};
-    w->mnuEditAlign_Click();
-    EXPECT_FALSE(w->LeagueDirty);
+    EXPECT_FALSE(session->leagueDirty());  // the tab shows what the file holds
 }
 
 TEST_F(MenuCommands, PrinterSetupCancelChangesNothing)
 {
     startOn(makeLeague("Lg"));
     dlg.answerPrinter(false);
-    w->mnuFilePrtset_Click();
+    trigger("mnuFilePrtset");
     EXPECT_EQ(dlg.last().kind, AskedDialog::Kind::PageSetup);
 }
 
 TEST_F(MenuCommands, OptionSwitches)
 {
     startOn(makeLeague("Lg"));
-    w->mnuOptIgnoreErr_Click();
-    EXPECT_TRUE(w->IgnoreWarnings && w->IgnoreErrors);
-    w->mnuOptIgnore_Click();
-    EXPECT_FALSE(w->IgnoreWarnings || w->IgnoreErrors);
-    w->mnuOptAutosave_Click();
-    EXPECT_TRUE(shared().AutoSaveOn);
+    trigger("mnuOptIgnoreErr");
+    EXPECT_TRUE(session->options().ignoreWarnings && session->options().ignoreErrors);
+    trigger("mnuOptIgnore");
+    EXPECT_FALSE(session->options().ignoreWarnings || session->options().ignoreErrors);
+    trigger("mnuOptAutosave");
+    EXPECT_TRUE(session->autoSave());
     const MenuState s = w->menuState();
     EXPECT_TRUE(s.autoSave);
     EXPECT_FALSE(s.ignoreWarnings);
@@ -123,8 +120,8 @@ TEST_F(MenuCommands, ExitEndsThroughTheShutDown)
 {
     startOn(makeLeague("Lg"));
     clearSettings();
-    w->mnuFileExit_Click();
-    EXPECT_FALSE(currentLeague().isOpen());
+    trigger("mnuFileExit");
+    EXPECT_FALSE(session->league().isOpen());
     EXPECT_EQ(setting("Options", "AutoSave"), "0");
 }
 
@@ -132,13 +129,13 @@ TEST_F(MenuCommands, MenuItemsAndToolButtonsRunTheirCommands)
 {
     const QString a = makeLeague("A"), b = makeLeague("B");
     setRecent({a, b});
-    w = std::make_unique<frmVKRComm>();
+    w = std::make_unique<frmVKRComm>(*session);
     ASSERT_TRUE(w->Form_Load());
     w->menus()->action("mnuOptAutosave")->trigger();
-    EXPECT_TRUE(shared().AutoSaveOn);
+    EXPECT_TRUE(session->autoSave());
     w->menus()->action("mnuFilePath_2")->trigger();
     EXPECT_EQ(w->txtPath()->text(), b);
-    w->txtLgName()->setText("Saved");
+    txtLgName()->setText("Saved");
     w->menus()->toolButton(2)->trigger();
     EXPECT_EQ(leagueFileBytes(b).substr(0, 5), "Saved");
 

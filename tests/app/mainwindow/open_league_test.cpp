@@ -4,8 +4,6 @@
 #include <QComboBox>
 
 using vkr::ui::Answer;
-using vkr::ui::currentLeague;
-using vkr::ui::shared;
 
 namespace vkrtest {
 namespace {
@@ -18,10 +16,10 @@ TEST_F(OpenLeagueTest, RecentEntryFourMovesToTheTopWithRenumberedCaptions)
     for (const char* n : {"One", "Two", "Three", "Four"})
         dirs << makeLeague(n);
     setRecent(dirs);
-    w = std::make_unique<frmVKRComm>();
+    w = std::make_unique<frmVKRComm>(*session);
     ASSERT_TRUE(w->Form_Load());
 
-    w->mnuFilePath_Click(4);
+    trigger("mnuFilePath_4");
     EXPECT_EQ(w->txtPath()->text(), dirs[3]);
     const QStringList expected = {dirs[3], dirs[0], dirs[1], dirs[2]};
     for (int n = 1; n <= 4; ++n)
@@ -42,7 +40,7 @@ TEST_F(OpenLeagueTest, AFolderWithoutTheFilesBringsTheDialogBackAndCancelRereads
     startOn(dir);
     const QString empty = QString::fromStdString(tmp.file("Empty"));
     QDir().mkpath(empty);
-    w->txtLgName()->setText("Unsaved");
+    txtLgName()->setText("Unsaved");
 
     dlg.answer(Answer::No);  // leave the unsaved edit
     dlg.answerFile(empty + "/LEAGUE.DAT");
@@ -55,8 +53,8 @@ TEST_F(OpenLeagueTest, AFolderWithoutTheFilesBringsTheDialogBackAndCancelRereads
                   + ".  League.Dat, TeamV3.Dat, PlayerV2.Dat and Player.Ndx must all be present in the league "
                     "directory.");
     EXPECT_EQ(dlg.last().defaultText, dir);
-    EXPECT_TRUE(currentLeague().isOpen());
-    EXPECT_EQ(w->txtLgName()->text(), "Test League");
+    EXPECT_TRUE(session->league().isOpen());
+    EXPECT_EQ(txtLgName()->text(), "Test League");
     EXPECT_EQ(w->recentLeagues().count(), 1);
 }
 
@@ -73,9 +71,9 @@ TEST_F(OpenLeagueTest, AFileInUseIsReportedAndNoHalfOpenLeagueIsShown)
 
     EXPECT_EQ(dlg.last().text, "Unable to open " + b + "/LEAGUE.DAT.  The file is currently in use.");
     EXPECT_EQ(dlg.last().icon, vkr::ui::Icon::Exclamation);
-    EXPECT_FALSE(currentLeague().isOpen());
-    EXPECT_FALSE(w->tabVESK()->isTabEnabled(frmVKRComm::TeamTab));
-    EXPECT_EQ(w->txtLgName()->text(), "");
+    EXPECT_FALSE(session->league().isOpen());
+    EXPECT_FALSE(w->tabVESK()->isTabEnabled(vkr::PageTeamData));
+    EXPECT_EQ(txtLgName()->text(), "");
     EXPECT_EQ(w->cmbCode()->count(), 0);
     // The league left behind is closed: another copy may open it.
     vkr::League again;
@@ -101,10 +99,10 @@ TEST_F(OpenLeagueTest, SaveQuestionBeforeAnotherLeagueOpens)
         SCOPED_TRACE(c.what);
         const QString a = makeLeague(QString("A") + c.what), b = makeLeague(QString("B") + c.what);
         setRecent({a, b});
-        w = std::make_unique<frmVKRComm>();
+        w = std::make_unique<frmVKRComm>(*session);
         ASSERT_TRUE(w->Form_Load());
-        shared().AutoSaveOn = c.autoSave;
-        w->txtLgName()->setText("Edited");
+        setAutoSave(c.autoSave);
+        txtLgName()->setText("Edited");
         if (c.answer)
             dlg.answer(*c.answer);
         w->OpenLeague(2);
@@ -113,8 +111,8 @@ TEST_F(OpenLeagueTest, SaveQuestionBeforeAnotherLeagueOpens)
         }
         EXPECT_EQ(leagueFileBytes(a).substr(0, 6) == "Edited", c.saved);
         EXPECT_EQ(w->txtPath()->text(), c.moved ? b : a);
-        EXPECT_EQ(w->LeagueDirty, !c.moved);
-        EXPECT_TRUE(currentLeague().isOpen());
+        EXPECT_EQ(session->leagueDirty(), !c.moved);
+        EXPECT_TRUE(session->league().isOpen());
         w.reset();
         dlg.clear();
     }
@@ -124,11 +122,11 @@ TEST_F(OpenLeagueTest, ReopeningTheOpenLeagueReadsItFromDisk)
 {
     const QString dir = makeLeague("Lg");
     startOn(dir);
-    w->txtLgName()->setText("Dropped");
+    txtLgName()->setText("Dropped");
     dlg.answer(Answer::No);
     w->OpenLeague(1);
-    EXPECT_EQ(w->txtLgName()->text(), "Test League");
-    EXPECT_FALSE(w->LeagueDirty);
+    EXPECT_EQ(txtLgName()->text(), "Test League");
+    EXPECT_FALSE(session->leagueDirty());
 }
 
 } // namespace

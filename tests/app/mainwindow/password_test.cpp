@@ -3,8 +3,6 @@
 #include "common/HeaderRecords.h"
 
 using vkr::ui::Answer;
-using vkr::ui::currentLeague;
-using vkr::ui::shared;
 
 namespace vkrtest {
 namespace {
@@ -56,13 +54,13 @@ TEST_F(Password, SettingOneAsksTwiceAndChangesOnlyTheHeaderSlots)
     dlg.answer(Answer::OK);
     dlg.answerInput("Secret12");
     dlg.answerInput("Secret12");
-    w->mnuFileProtect_Click();
+    trigger("mnuFileProtect");
 
     EXPECT_EQ(dlg.messages(), QStringList({"Password must be 8 characters or less",
                                            "The two passwords you entered did not match.  Please try again."}));
     EXPECT_TRUE(everyInputMasked());
-    EXPECT_EQ(currentLeague().password(), "Secret12");
-    EXPECT_FALSE(shared().FunctionsLocked);  // open until the league is opened again
+    EXPECT_EQ(session->league().password(), "Secret12");
+    EXPECT_FALSE(session->functionsLocked());  // open until the league is opened again
     EXPECT_TRUE(w->menuState().requirePassword);
     const std::string after = playerFile(dir);
     EXPECT_NE(after, before);
@@ -71,7 +69,7 @@ TEST_F(Password, SettingOneAsksTwiceAndChangesOnlyTheHeaderSlots)
         EXPECT_GT(header(dir).PasswordCodes(k), 99) << k;
 
     w->OpenLeague(1);
-    EXPECT_TRUE(shared().FunctionsLocked);
+    EXPECT_TRUE(session->functionsLocked());
     EXPECT_TRUE(w->menuState().functionsLocked);
 }
 
@@ -100,10 +98,10 @@ TEST_F(Password, CancelOnTheFirstQuestionIsReported)
     startOn(makeLeague("Lg"));
     dlg.answerInput(std::nullopt);
     dlg.answer(Answer::OK);
-    w->mnuFileProtect_Click();
+    trigger("mnuFileProtect");
     EXPECT_EQ(dlg.last().text, "Password request canceled.");
     EXPECT_EQ(dlg.last().title, "No Password");
-    EXPECT_EQ(currentLeague().password(), "");
+    EXPECT_EQ(session->league().password(), "");
 }
 
 TEST_F(Password, EnableProtectedFunctions)
@@ -124,15 +122,15 @@ TEST_F(Password, EnableProtectedFunctions)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         startOn(leagueWithPassword("Se7ret"));
-        ASSERT_TRUE(shared().FunctionsLocked);
+        ASSERT_TRUE(session->functionsLocked());
         dlg.answerInput(c.typed);
         if (!c.message.isEmpty())
             dlg.answer(Answer::OK);
-        w->mnuFileEnable_Click();
+        trigger("mnuFileEnable");
         EXPECT_EQ(dlg.asked().front().title, "Password Required");
         EXPECT_TRUE(dlg.asked().front().masked);
         EXPECT_EQ(dlg.messages(), c.message.isEmpty() ? QStringList{} : QStringList{c.message});
-        EXPECT_EQ(shared().FunctionsLocked, !c.unlocked);
+        EXPECT_EQ(session->functionsLocked(), !c.unlocked);
         w.reset();
         dlg.clear();
     }
@@ -146,15 +144,15 @@ TEST_F(Password, RemovingAsksOnlyWhileLockedAndClearsEverySlot)
 
     dlg.answerInput(QString("wrong"));
     dlg.answer(Answer::OK);
-    w->mnuFileProtect_Click();
+    trigger("mnuFileProtect");
     EXPECT_EQ(dlg.last().text,
               "The password you entered is not correct. The sort protection cannot be removed without the password.");
-    EXPECT_EQ(currentLeague().password(), "Se7ret");
+    EXPECT_EQ(session->league().password(), "Se7ret");
 
     dlg.answerInput(QString("Se7ret"));
-    w->mnuFileProtect_Click();
-    EXPECT_EQ(currentLeague().password(), "");
-    EXPECT_FALSE(shared().FunctionsLocked);
+    trigger("mnuFileProtect");
+    EXPECT_EQ(session->league().password(), "");
+    EXPECT_FALSE(session->functionsLocked());
     EXPECT_FALSE(w->menuState().requirePassword);
     for (int k = 1; k <= 8; ++k)
         EXPECT_EQ(header(dir).PasswordCodes(k), 0) << k;
@@ -163,11 +161,11 @@ TEST_F(Password, RemovingAsksOnlyWhileLockedAndClearsEverySlot)
     // Set in this run, removed again without a question.
     dlg.answerInput(QString("abc"));
     dlg.answerInput(QString("abc"));
-    w->mnuFileProtect_Click();
+    trigger("mnuFileProtect");
     dlg.clear();
-    w->mnuFileProtect_Click();
+    trigger("mnuFileProtect");
     EXPECT_TRUE(dlg.asked().empty());
-    EXPECT_EQ(currentLeague().password(), "");
+    EXPECT_EQ(session->league().password(), "");
     EXPECT_TRUE(everyInputMasked());
 }
 
@@ -178,9 +176,9 @@ TEST_F(Password, APasswordTheFileCannotHoldIsRefused)
     dlg.answer(Answer::OK);
     dlg.answerInput(std::nullopt);
     dlg.answer(Answer::OK);
-    w->mnuFileProtect_Click();
+    trigger("mnuFileProtect");
     EXPECT_EQ(dlg.messages().size(), 2);
-    EXPECT_EQ(currentLeague().password(), "");
+    EXPECT_EQ(session->league().password(), "");
 }
 
 } // namespace

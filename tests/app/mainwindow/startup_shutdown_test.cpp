@@ -6,8 +6,6 @@
 #include <QDir>
 
 using vkr::ui::Answer;
-using vkr::ui::currentLeague;
-using vkr::ui::shared;
 
 namespace vkrtest {
 namespace {
@@ -22,7 +20,7 @@ TEST_F(StartupShutdown, FirstStartAsksForALeagueAndCancelEndsTheProgramWritingDe
 {
     dlg.answer(Answer::OK);
     dlg.answerFile(std::nullopt);
-    w = std::make_unique<frmVKRComm>();
+    w = std::make_unique<frmVKRComm>(*session);
     EXPECT_FALSE(w->Form_Load());
     EXPECT_EQ(dlg.messages(), QStringList{NoFilesAtEmpty});
     EXPECT_EQ(dlg.last().kind, AskedDialog::Kind::OpenFile);
@@ -39,23 +37,23 @@ TEST_F(StartupShutdown, FirstStartOpensTheFolderOfTheChosenFile)
     dlg.answer(Answer::OK);
     // Any file of the folder names the league: its folder counts, not its name.
     dlg.answerFile(dir + "/notes.txt");
-    w = std::make_unique<frmVKRComm>();
+    w = std::make_unique<frmVKRComm>(*session);
     ASSERT_TRUE(w->Form_Load());
 
     EXPECT_EQ(w->txtPath()->text(), dir);
     EXPECT_TRUE(w->txtPath()->isReadOnly());
     EXPECT_EQ(w->recentLeagues().entry(1), dir);
-    EXPECT_EQ(w->txtLgName()->text(), "Test League");
+    EXPECT_EQ(txtLgName()->text(), "Test League");
     EXPECT_EQ(w->cmbCode()->count(), 3);
     std::set<int> records;
     for (int i = 0; i < w->cmbCode()->count(); ++i)
         records.insert(w->cmbCode()->itemData(i).toInt());
     EXPECT_EQ(records, (std::set<int>{2, 3, 4}));
     EXPECT_EQ(w->cmbCode()->currentIndex(), -1);
-    EXPECT_TRUE(w->tabVESK()->isTabEnabled(frmVKRComm::TeamTab));
-    EXPECT_FALSE(w->tabVESK()->isTabEnabled(frmVKRComm::RosterTab));
-    EXPECT_FALSE(w->tabVESK()->isTabEnabled(frmVKRComm::StrategyTab));
-    EXPECT_FALSE(w->LeagueDirty);
+    EXPECT_TRUE(w->tabVESK()->isTabEnabled(vkr::PageTeamData));
+    EXPECT_FALSE(w->tabVESK()->isTabEnabled(vkr::PageRosterLines));
+    EXPECT_FALSE(w->tabVESK()->isTabEnabled(vkr::PageStrategies));
+    EXPECT_FALSE(session->leagueDirty());
 }
 
 TEST_F(StartupShutdown, RestoresListAndOptionsAndWritesThemBackAtShutdown)
@@ -71,16 +69,16 @@ TEST_F(StartupShutdown, RestoresListAndOptionsAndWritesThemBackAtShutdown)
         s.setValue("Options", "IgnoreWarnings", "1");
         s.setValue("Options", "IgnoreErrors", "x");
     }
-    w = std::make_unique<frmVKRComm>();
+    w = std::make_unique<frmVKRComm>(*session);
     ASSERT_TRUE(w->Form_Load());
     EXPECT_EQ(w->txtPath()->text(), a);
     EXPECT_EQ(w->recentLeagues().count(), 3);
-    EXPECT_TRUE(shared().AutoSaveOn);
-    EXPECT_TRUE(w->IgnoreWarnings);
-    EXPECT_FALSE(w->IgnoreErrors);
+    EXPECT_TRUE(session->autoSave());
+    EXPECT_TRUE(session->options().ignoreWarnings);
+    EXPECT_FALSE(session->options().ignoreErrors);
 
     EXPECT_TRUE(w->close());
-    EXPECT_FALSE(currentLeague().isOpen());
+    EXPECT_FALSE(session->league().isOpen());
     EXPECT_EQ(setting("Files", "Path3"), c);
     EXPECT_EQ(setting("Files", "Path4"), "");
     EXPECT_EQ(setting("Files", "Path5"), "");
@@ -103,7 +101,7 @@ TEST_F(StartupShutdown, MissingRecentLeagueIsDroppedAndTheShortenedListKept)
     }
     dlg.answer(Answer::OK);
     dlg.answerFile(std::nullopt);
-    w = std::make_unique<frmVKRComm>();
+    w = std::make_unique<frmVKRComm>(*session);
     EXPECT_FALSE(w->Form_Load());
     EXPECT_TRUE(dlg.messages().first().contains(" at " + gone + ".  "));
     EXPECT_EQ(dlg.last().defaultText, QDir::homePath());  // txtPath is still empty
@@ -133,9 +131,9 @@ TEST_F(StartupShutdown, ClosingWithChangesAsksAndCancelKeepsEverything)
         const QString dir = makeLeague(c.what);
         startOn(dir);
         clearSettings();
-        shared().AutoSaveOn = c.autoSave;
-        w->txtLgName()->setText("Renamed");
-        ASSERT_TRUE(w->LeagueDirty);
+        setAutoSave(c.autoSave);
+        txtLgName()->setText("Renamed");
+        ASSERT_TRUE(session->leagueDirty());
         if (c.answer)
             dlg.answer(*c.answer);
         EXPECT_EQ(w->close(), c.closes);
@@ -145,8 +143,8 @@ TEST_F(StartupShutdown, ClosingWithChangesAsksAndCancelKeepsEverything)
         }
         EXPECT_EQ(leagueFileBytes(dir).substr(0, 7) == "Renamed", c.saved);
         EXPECT_EQ(setting("Files", "Path1"), c.closes ? dir : "<none>");
-        EXPECT_EQ(currentLeague().isOpen(), !c.closes);
-        EXPECT_EQ(w->LeagueDirty, !c.closes);
+        EXPECT_EQ(session->league().isOpen(), !c.closes);
+        EXPECT_EQ(session->leagueDirty(), !c.closes);
         w.reset();
         dlg.clear();
     }
@@ -156,12 +154,12 @@ TEST_F(StartupShutdown, AFailedSaveAtShutdownKeepsTheProgramRunning)
 {
     startOn(makeLeague("Lg"));
     clearSettings();
-    w->txtLgName()->setText("   ");
+    txtLgName()->setText("   ");
     dlg.answer(Answer::Yes);
     dlg.answer(Answer::OK);
     EXPECT_FALSE(w->close());
     EXPECT_EQ(dlg.messages().last(), "League name cannot be blank.");
-    EXPECT_TRUE(currentLeague().isOpen());
+    EXPECT_TRUE(session->league().isOpen());
     EXPECT_EQ(setting("Files", "Path1"), "<none>");
 }
 

@@ -7,8 +7,6 @@
 #include <QMenu>
 #include <QStandardItemModel>
 
-using vkr::ui::currentLeague;
-using vkr::ui::shared;
 
 namespace vkrtest {
 namespace {
@@ -50,7 +48,7 @@ TEST_F(TeamDisplay, TeamListsHoldEveryTeamInCodeOrderAndStayAligned)
     // Row k of the page's chooser is entry k of the code list.
     cboTeamLines()->setCurrentIndex(2);
     EXPECT_EQ(code->currentIndex(), 2);
-    EXPECT_EQ(shared().CurrentTeamRecNo, 4);
+    EXPECT_EQ(session->currentTeamRecNo(), 4);
     EXPECT_EQ(teamBox("txtCity"), "Middle");
 }
 
@@ -61,21 +59,21 @@ TEST_F(TeamDisplay, ChoosingATeamFillsTheThreeTabs)
         SCOPED_TRACE(k);
         w->cmbCode()->setCurrentIndex(k);
         const int recNo = w->cmbCode()->itemData(k).toInt();
-        const vkr::TeamRecord stored = currentLeague().readTeam(recNo);
+        const vkr::TeamRecord stored = session->league().readTeam(recNo);
         const auto& roster = w->rosterPage()->roster();
 
-        EXPECT_EQ(shared().CurrentTeamRecNo, recNo);
+        EXPECT_EQ(session->currentTeamRecNo(), recNo);
         EXPECT_EQ(teamBox("txtCity"), storedCity(recNo));
         EXPECT_EQ(static_cast<int>(roster.rows.size()), playersOf(k));
         EXPECT_GT(roster.rows.size(), 0u);
-        EXPECT_EQ(w->RosterRowCount, roster.lastRow());
+        EXPECT_EQ(w->rosterPage()->roster().lastRow(), roster.lastRow());
         EXPECT_EQ(w->rosterPage()->rosterGrid()->rowCount(), static_cast<int>(roster.rows.size()));
         EXPECT_EQ(w->rosterPage()->lineSlots(), vkr::LineSlots::fromTeam(stored));
         EXPECT_EQ(cboTeamLines()->currentIndex(), k);
-        EXPECT_TRUE(w->tabVESK()->isTabEnabled(frmVKRComm::RosterTab));
-        EXPECT_TRUE(w->tabVESK()->isTabEnabled(frmVKRComm::StrategyTab));
+        EXPECT_TRUE(w->tabVESK()->isTabEnabled(vkr::PageRosterLines));
+        EXPECT_TRUE(w->tabVESK()->isTabEnabled(vkr::PageStrategies));
         EXPECT_TRUE(w->teamSelected());
-        EXPECT_FALSE(w->TeamDirty);
+        EXPECT_FALSE(session->teamDirty());
     }
 }
 
@@ -93,7 +91,7 @@ TEST_F(TeamDisplay, ClearTeamDisplayLeavesNothingOfTheTeamBehind)
     EXPECT_EQ(cboTeamLines()->currentIndex(), -1);
     EXPECT_TRUE(page->roster().rows.empty());
     EXPECT_EQ(page->rosterGrid()->rowCount(), 0);
-    EXPECT_EQ(w->RosterRowCount, 1);
+    EXPECT_EQ(w->rosterPage()->roster().lastRow(), 1);
     EXPECT_EQ(page->lineSlots(), vkr::LineSlots());
     for (int line = 1; line <= vkr::NumLines; ++line)
         for (int slot = 1; slot <= vkr::NumSlots; ++slot)
@@ -105,11 +103,11 @@ TEST_F(TeamDisplay, ClearTeamDisplayLeavesNothingOfTheTeamBehind)
     auto* pull = qobject_cast<QLineEdit*>(w->strategiesPage()->control("txtPull1"));
     ASSERT_NE(pull, nullptr);
     EXPECT_EQ(pull->text(), "");
-    EXPECT_FALSE(w->tabVESK()->isTabEnabled(frmVKRComm::RosterTab));
-    EXPECT_FALSE(w->tabVESK()->isTabEnabled(frmVKRComm::StrategyTab));
-    EXPECT_TRUE(w->tabVESK()->isTabEnabled(frmVKRComm::TeamTab));
-    EXPECT_EQ(shared().CurrentTeamRecNo, 0);
-    EXPECT_FALSE(w->TeamDirty);
+    EXPECT_FALSE(w->tabVESK()->isTabEnabled(vkr::PageRosterLines));
+    EXPECT_FALSE(w->tabVESK()->isTabEnabled(vkr::PageStrategies));
+    EXPECT_TRUE(w->tabVESK()->isTabEnabled(vkr::PageTeamData));
+    EXPECT_EQ(session->currentTeamRecNo(), 0);
+    EXPECT_FALSE(session->teamDirty());
 }
 
 // Stored values the window cannot show: colour indexes beyond the lists,
@@ -158,7 +156,7 @@ TEST_F(TeamDisplay, ValuesThatCannotBeShownShowEmptyAndWriteNothing)
     ASSERT_GE(index, 0);
     w->cmbCode()->setCurrentIndex(index);
 
-    EXPECT_EQ(shared().CurrentTeamRecNo, 2);
+    EXPECT_EQ(session->currentTeamRecNo(), 2);
     EXPECT_EQ(child<QComboBox>("cmbForeColor")->currentIndex(), -1);
     EXPECT_EQ(child<QComboBox>("cmbBackColor")->currentIndex(), -1);
     auto* division = child<QComboBox>("cmbDivision");
@@ -174,7 +172,7 @@ TEST_F(TeamDisplay, ValuesThatCannotBeShownShowEmptyAndWriteNothing)
         EXPECT_EQ(page->linesGrid()->cellText(1, slot), "**NON-ROSTER**") << slot;
     EXPECT_EQ(page->lineSlots().at(1, 2), numPlayers + 2);  // kept, not repaired
     EXPECT_EQ(page->startingGoalie(), 0);
-    EXPECT_FALSE(w->TeamDirty);
+    EXPECT_FALSE(session->teamDirty());
 
     for (std::size_t i = 0; i < std::size(files); ++i)
         EXPECT_EQ(readAll(dir.toStdString() + files[i]), before[i]) << files[i];
@@ -202,11 +200,11 @@ TEST_F(TeamDisplay, EveryEditOfTheShownTeamMarksItChanged)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        w->TeamDirty = false;
+        session->setTeamDirty(false);
         w->cmbCode_Click();  // shows the team again, unchanged
-        ASSERT_FALSE(w->TeamDirty);
+        ASSERT_FALSE(session->teamDirty());
         c.edit();
-        EXPECT_TRUE(w->TeamDirty);
+        EXPECT_TRUE(session->teamDirty());
     }
 }
 
@@ -219,10 +217,10 @@ TEST_F(TeamDisplay, UndoShowsTheStoredTeamAgain)
     w->rosterPage()->SelectLinesCell(1, 1);
     w->rosterPage()->ClearLinesCell();
 
-    w->mnuEditUndo_Click();
+    trigger("mnuEditUndo");
     EXPECT_EQ(teamBox("txtCity"), storedCity(recNo));
-    EXPECT_EQ(w->rosterPage()->lineSlots(), vkr::LineSlots::fromTeam(currentLeague().readTeam(recNo)));
-    EXPECT_FALSE(w->TeamDirty);
+    EXPECT_EQ(w->rosterPage()->lineSlots(), vkr::LineSlots::fromTeam(session->league().readTeam(recNo)));
+    EXPECT_FALSE(session->teamDirty());
 }
 
 TEST_F(TeamDisplay, RightClicksPopTheGridsMenus)

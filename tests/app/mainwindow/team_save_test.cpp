@@ -12,8 +12,6 @@ using namespace std::string_literals;
 using vkr::ui::Answer;
 using vkr::ui::Buttons;
 using vkr::ui::Icon;
-using vkr::ui::currentLeague;
-using vkr::ui::shared;
 
 namespace vkrtest {
 namespace {
@@ -38,8 +36,8 @@ protected:
     void showTeam(int recNo)
     {
         w->cmbCode()->setCurrentIndex(w->cmbCode()->findData(recNo));
-        ASSERT_EQ(shared().CurrentTeamRecNo, recNo);
-        ASSERT_FALSE(w->TeamDirty);
+        ASSERT_EQ(session->currentTeamRecNo(), recNo);
+        ASSERT_FALSE(session->teamDirty());
     }
 
     std::string file(const QString& dir, const char* name) const { return readAll(dir.toStdString() + "/" + name); }
@@ -120,9 +118,9 @@ TEST_F(TeamSave, AnEditedTeamIsWrittenByEverySaveAndReadsBackTheSame)
         startOn(dir);
         const std::string teamsBefore = file(dir, "TEAMV3.DAT");
         const std::string playersBefore = file(dir, "PLAYERV2.DAT");
-        vkr::TeamRecord want = currentLeague().readTeam(ShownTeam);
+        vkr::TeamRecord want = session->league().readTeam(ShownTeam);
         showTeam(ShownTeam);
-        ASSERT_FALSE(w->TeamDirty);
+        ASSERT_FALSE(session->teamDirty());
 
         // One edit of each kind on each page.
         setBox("txtCity", "Edited City");
@@ -171,15 +169,15 @@ TEST_F(TeamSave, AnEditedTeamIsWrittenByEverySaveAndReadsBackTheSame)
         }
         toggleActive(rowOfPlayer(benched));
         const int called = toggleActive(spareSkaterRow());
-        w->IgnoreWarnings = true;
-        EXPECT_TRUE(w->TeamDirty);
+        session->setOptions({false, true, false});
+        EXPECT_TRUE(session->teamDirty());
 
         switch (c.route) {
         case Route::FileSave:
             w->SaveChanges();
             break;
         case Route::AutoSave:
-            shared().AutoSaveOn = true;
+            setAutoSave(true);
             EXPECT_TRUE(w->PromptSaveChanges("Save changes now?", true));
             break;
         case Route::TeamSwitchQuestion:
@@ -196,7 +194,7 @@ TEST_F(TeamSave, AnEditedTeamIsWrittenByEverySaveAndReadsBackTheSame)
         }
         EXPECT_EQ(dlg.messages().size(), c.route == Route::FileSave || c.route == Route::AutoSave ? 0 : 1)
             << dlg.messages().join("|").toStdString();
-        EXPECT_FALSE(w->TeamDirty);
+        EXPECT_FALSE(session->teamDirty());
 
         // Only the edited fields changed on disk.
         EXPECT_EQ(file(dir, "TEAMV3.DAT"), withTeam(teamsBefore, ShownTeam, want));
@@ -207,7 +205,7 @@ TEST_F(TeamSave, AnEditedTeamIsWrittenByEverySaveAndReadsBackTheSame)
 
         // The league opened again shows the team as it was edited.
         w.reset();
-        shared() = {};
+        setAutoSave(false);
         startOn(dir);
         showTeam(ShownTeam);
         EXPECT_EQ(child("txtCity")->text(), "Edited City");
@@ -238,7 +236,7 @@ TEST_F(TeamSave, ValidationStopsOrAsksAndPointsAtTheFault)
         QStringList messages;
         Icon icon = Icon::None;
         bool saved = false;
-        int tab = frmVKRComm::LeagueTab;  // current afterwards
+        int tab = vkr::PageLeagueData;  // current afterwards
         int strategyTab = -1;             // current inner page, when checked
         const char* focus = nullptr;
         bool pageAfterMessage = false;
@@ -278,14 +276,14 @@ TEST_F(TeamSave, ValidationStopsOrAsksAndPointsAtTheFault)
         Case& c = add("rink length", [&] { setBox("txtRinkLen", "179"); });
         c.messages = {"Rink length must be between 180 and 200."};
         c.icon = Icon::Information;
-        c.tab = frmVKRComm::TeamTab;
+        c.tab = vkr::PageTeamData;
         c.focus = "txtRinkLen";
     }
     {
         Case& c = add("blank city, reported before the page turns", [&] { setBox("txtCity", "  "); });
         c.messages = {"The team's city cannot be blank."};
         c.icon = Icon::Information;
-        c.tab = frmVKRComm::TeamTab;
+        c.tab = vkr::PageTeamData;
         c.focus = "txtCity";
         c.pageAfterMessage = true;
     }
@@ -295,7 +293,7 @@ TEST_F(TeamSave, ValidationStopsOrAsksAndPointsAtTheFault)
         });
         c.messages = {"Line weights for changing on the fly must total 0 or 100."};
         c.icon = Icon::Exclamation;
-        c.tab = frmVKRComm::StrategyTab;
+        c.tab = vkr::PageStrategies;
         c.strategyTab = 1;
         c.focus = "txtWeightFly_1";
     }
@@ -303,7 +301,7 @@ TEST_F(TeamSave, ValidationStopsOrAsksAndPointsAtTheFault)
         Case& c = add("shift total", defenceShiftUp);
         c.messages = {"Defensive lines must total 30 shifts."};
         c.icon = Icon::Information;
-        c.tab = frmVKRComm::RosterTab;
+        c.tab = vkr::PageRosterLines;
         c.focus = "txtShiftDef_1";
     }
     {
@@ -315,7 +313,7 @@ TEST_F(TeamSave, ValidationStopsOrAsksAndPointsAtTheFault)
         Case& c = add("inactive player in a line", benchLinePlayer);
         c.messages = {"The specified player is tagged as inactive."};
         c.icon = Icon::Information;
-        c.tab = frmVKRComm::RosterTab;
+        c.tab = vkr::PageRosterLines;
         c.pointsAtLineCell = true;
     }
     {
@@ -336,7 +334,7 @@ TEST_F(TeamSave, ValidationStopsOrAsksAndPointsAtTheFault)
         c.answers = {Answer::No};
         c.messages = {fewer[0]};
         c.icon = Icon::Question;
-        c.tab = frmVKRComm::RosterTab;
+        c.tab = vkr::PageRosterLines;
     }
     {
         Case& c = add("benched goalie with Ignore Warnings", benchBackupGoalie);
@@ -353,9 +351,8 @@ TEST_F(TeamSave, ValidationStopsOrAsksAndPointsAtTheFault)
         const std::string teamsBefore = file(dir, "TEAMV3.DAT");
         const std::string playersBefore = file(dir, "PLAYERV2.DAT");
         c.edit();
-        ASSERT_TRUE(w->TeamDirty);
-        w->IgnoreWarnings = c.ignoreWarnings;
-        w->IgnoreErrors = c.ignoreErrors;
+        ASSERT_TRUE(session->teamDirty());
+        session->setOptions({false, c.ignoreWarnings, c.ignoreErrors});
         for (Answer a : c.answers)
             dlg.answer(a);
         if (!c.messages.isEmpty() && c.icon != Icon::Question)
@@ -375,11 +372,11 @@ TEST_F(TeamSave, ValidationStopsOrAsksAndPointsAtTheFault)
             EXPECT_EQ(dlg.last().title, vkr::ui::AppTitle);
             // The page turns before the message, or after it for the blank city.
             const auto turn = std::find_if(turns.begin(), turns.end(),
-                                           [](auto t) { return t.first != frmVKRComm::LeagueTab; });
+                                           [](auto t) { return t.first != vkr::PageLeagueData; });
             ASSERT_NE(turn, turns.end());
             EXPECT_EQ(turn->second, c.pageAfterMessage ? 1u : 0u);
         }
-        EXPECT_EQ(w->TeamDirty, !c.saved);
+        EXPECT_EQ(session->teamDirty(), !c.saved);
         EXPECT_EQ(w->tabVESK()->currentIndex(), c.tab);
         if (c.strategyTab >= 0) {
             EXPECT_EQ(child<QTabWidget>("tabStrategy")->currentIndex(), c.strategyTab);
@@ -403,6 +400,30 @@ TEST_F(TeamSave, ValidationStopsOrAsksAndPointsAtTheFault)
     }
 }
 
+// File > Save saves the changed team before the league; a refused team save
+// stops it before LEAGUE.DAT is written.
+TEST_F(TeamSave, TheLeagueIsWrittenOnlyAfterTheChangedTeam)
+{
+    const QString dir = makeTeamLeague("Lg");
+    startOn(dir);
+    const std::string league = file(dir, "LEAGUE.DAT");
+    showTeam(ShownTeam);
+    txtLgName()->setText("Edited");
+    setBox("txtCity", "  ");
+    dlg.answer(Answer::OK);
+    w->SaveChanges();
+    EXPECT_EQ(dlg.last().text, "The team's city cannot be blank.");
+    EXPECT_EQ(file(dir, "LEAGUE.DAT"), league);
+    EXPECT_TRUE(session->teamDirty());
+    EXPECT_TRUE(session->leagueDirty());
+
+    setBox("txtCity", "Fine");
+    w->SaveChanges();
+    EXPECT_EQ(file(dir, "LEAGUE.DAT").substr(0, 7), std::string("Edited") + '\0');
+    EXPECT_FALSE(session->teamDirty());
+    EXPECT_EQ(dlg.pending(), 0u);
+}
+
 TEST_F(TeamSave, AFailingWriteWritesNothingAndIsReported)
 {
     for (const char* failing : {"TEAMV3.DAT", "PLAYERV2.DAT"}) {
@@ -416,8 +437,8 @@ TEST_F(TeamSave, AFailingWriteWritesNothingAndIsReported)
         setBox("txtCity", "Edited City");
         toggleActive(backupGoalieRow());
         toggleActive(spareSkaterRow());
-        w->IgnoreWarnings = true;
-        w->txtLgName()->setText("Edited League");
+        session->setOptions({false, true, false});
+        txtLgName()->setText("Edited League");
         makeWritesFail(dir + "/" + failing);
         dlg.answer(Answer::OK);
 
@@ -430,8 +451,8 @@ TEST_F(TeamSave, AFailingWriteWritesNothingAndIsReported)
         EXPECT_EQ(file(dir, "TEAMV3.DAT"), teamsBefore);
         EXPECT_EQ(file(dir, "PLAYERV2.DAT"), playersBefore);
         EXPECT_EQ(file(dir, "LEAGUE.DAT"), leagueBefore);
-        EXPECT_TRUE(w->TeamDirty);
-        EXPECT_TRUE(w->LeagueDirty);
+        EXPECT_TRUE(session->teamDirty());
+        EXPECT_TRUE(session->leagueDirty());
         w.reset();
         dlg.clear();
     }

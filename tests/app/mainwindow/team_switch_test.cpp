@@ -3,8 +3,6 @@
 #include <optional>
 
 using vkr::ui::Answer;
-using vkr::ui::currentLeague;
-using vkr::ui::shared;
 
 namespace vkrtest {
 namespace {
@@ -32,56 +30,56 @@ TEST_F(TeamSwitch, LeavingAnEditedTeamAsksAndKeepsItOnCancelOrAFailedSave)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         startOn(makeTeamLeague(c.what));
-        shared().AutoSaveOn = c.autoSave;
-        int saves = 0;
-        w->saveTeamHook = [&] {
-            ++saves;
-            return c.saveSucceeds;
-        };
+        // The small rosters only draw warnings; the blank city is an error.
+        session->setOptions({c.autoSave, true, false});
         w->cmbCode()->setCurrentIndex(0);
         const int first = w->cmbCode()->itemData(0).toInt();
-        editCity("Edited");
-        ASSERT_TRUE(w->TeamDirty);
+        // A blank city is refused by the team save's validation.
+        editCity(c.saveSucceeds ? "Edited" : "  ");
+        ASSERT_TRUE(session->teamDirty());
         dlg.clear();
         if (c.answer)
             dlg.answer(*c.answer);
+        if (!c.saveSucceeds)
+            dlg.answer(Answer::OK);  // the validation's message
 
         if (c.viaLinesChooser)
             cboTeamLines()->setCurrentIndex(1);
         else
             w->cmbCode()->setCurrentIndex(1);
 
-        ASSERT_EQ(dlg.asked().size(), c.answer ? 1u : 0u);
+        ASSERT_EQ(dlg.asked().size(), (c.answer ? 1u : 0u) + (c.saveSucceeds ? 0u : 1u));
         if (c.answer) {
-            EXPECT_EQ(dlg.last().text, "Save changes first?");
-            EXPECT_EQ(dlg.last().buttons, vkr::ui::Buttons::YesNoCancel);
-            EXPECT_EQ(dlg.last().icon, vkr::ui::Icon::Question);
+            EXPECT_EQ(dlg.asked().front().text, "Save changes first?");
+            EXPECT_EQ(dlg.asked().front().buttons, vkr::ui::Buttons::YesNoCancel);
+            EXPECT_EQ(dlg.asked().front().icon, vkr::ui::Icon::Question);
         }
-        EXPECT_EQ(saves, c.saves);
+        EXPECT_EQ(storedCity(first) == "Edited", c.saves == 1 && c.saveSucceeds);
         const int shownIndex = c.moves ? 1 : 0;
         EXPECT_EQ(w->cmbCode()->currentIndex(), shownIndex);
         EXPECT_EQ(cboTeamLines()->currentIndex(), shownIndex);
         if (c.moves) {
             const int recNo = w->cmbCode()->itemData(1).toInt();
-            EXPECT_EQ(shared().CurrentTeamRecNo, recNo);
+            EXPECT_EQ(session->currentTeamRecNo(), recNo);
             EXPECT_EQ(teamBox("txtCity"), storedCity(recNo));
-            EXPECT_FALSE(w->TeamDirty);
+            EXPECT_FALSE(session->teamDirty());
         } else {
             // Nothing reloaded: the edits stay on screen and still count.
-            EXPECT_EQ(shared().CurrentTeamRecNo, first);
-            EXPECT_EQ(teamBox("txtCity"), "Edited");
-            EXPECT_TRUE(w->TeamDirty);
+            EXPECT_EQ(session->currentTeamRecNo(), first);
+            EXPECT_EQ(teamBox("txtCity"), c.saveSucceeds ? "Edited" : "  ");
+            EXPECT_TRUE(session->teamDirty());
             // The next choice asks again and can leave.
+            const std::size_t before = dlg.asked().size();
             dlg.answer(Answer::No);
             w->cmbCode()->setCurrentIndex(2);
-            EXPECT_EQ(dlg.asked().size(), 2u);
+            EXPECT_EQ(dlg.asked().size(), before + 1);
             EXPECT_EQ(w->cmbCode()->currentIndex(), 2);
             EXPECT_EQ(cboTeamLines()->currentIndex(), 2);
-            EXPECT_FALSE(w->TeamDirty);
+            EXPECT_FALSE(session->teamDirty());
         }
         EXPECT_EQ(dlg.pending(), 0u);
         w.reset();
-        shared() = {};
+        setAutoSave(false);
     }
 }
 
@@ -94,13 +92,13 @@ TEST_F(TeamSwitch, ReloadingTheShownTeamWithCancelKeepsItsEdits)
     dlg.answer(Answer::Cancel);
     w->cmbCode_Click();
     EXPECT_EQ(teamBox("txtCity"), "Edited");
-    EXPECT_TRUE(w->TeamDirty);
+    EXPECT_TRUE(session->teamDirty());
     EXPECT_EQ(w->cmbCode()->currentIndex(), 1);
 
     dlg.answer(Answer::No);
     w->cmbCode_Click();
     EXPECT_EQ(teamBox("txtCity"), storedCity(w->cmbCode()->itemData(1).toInt()));
-    EXPECT_FALSE(w->TeamDirty);
+    EXPECT_FALSE(session->teamDirty());
     EXPECT_EQ(dlg.asked().size(), 2u);
 }
 
@@ -112,13 +110,13 @@ TEST_F(TeamSwitch, UnselectingThenSelectingShowsTheTeamReadAfresh)
     w->cmbCode()->setCurrentIndex(2);
     const int recNo = w->cmbCode()->itemData(2).toInt();
     editCity("Edited");
-    vkr::TeamRecord stored = currentLeague().readTeam(recNo);
+    vkr::TeamRecord stored = session->league().readTeam(recNo);
     stored.setCity(std::string("Renamed") + '\0');
-    currentLeague().writeTeam(recNo, stored);
+    session->league().writeTeam(recNo, stored);
 
     w->cmbCode()->setCurrentIndex(-1);
     EXPECT_TRUE(dlg.asked().empty());
-    EXPECT_FALSE(w->TeamDirty);
+    EXPECT_FALSE(session->teamDirty());
     EXPECT_EQ(cboTeamLines()->currentIndex(), -1);
     EXPECT_EQ(teamBox("txtCity"), "");
     EXPECT_TRUE(w->rosterPage()->roster().rows.empty());
@@ -126,9 +124,9 @@ TEST_F(TeamSwitch, UnselectingThenSelectingShowsTheTeamReadAfresh)
 
     w->cmbCode()->setCurrentIndex(2);
     EXPECT_EQ(teamBox("txtCity"), "Renamed");
-    EXPECT_EQ(shared().CurrentTeamRecNo, recNo);
+    EXPECT_EQ(session->currentTeamRecNo(), recNo);
     EXPECT_EQ(cboTeamLines()->currentIndex(), 2);
-    EXPECT_FALSE(w->TeamDirty);
+    EXPECT_FALSE(session->teamDirty());
     EXPECT_TRUE(dlg.asked().empty());
 }
 

@@ -229,11 +229,11 @@ vkr::TeamForm formFor(int page, int seed)
         default:
             if (c.readOnly)
                 f.setText(c.name, n % 3 == 0 ? "" : std::to_string(-n));
-            else if (c.keys == vkr::KeyFilter::Any)
+            else if (c.keys == vkr::KeyClass::Any)
                 f.setText(c.name, "Qu\xE9" "bec \x80" + std::to_string(n));
-            else if (c.keys == vkr::KeyFilter::LineAssign)
+            else if (c.keys == vkr::KeyClass::LineAssign)
                 f.setText(c.name, n % 6 == 0 ? "C" : std::to_string(n % 5 + 1));
-            else if (c.keys == vkr::KeyFilter::Last10)
+            else if (c.keys == vkr::KeyClass::Last10)
                 f.setText(c.name, "WLTW");
             else
                 f.setText(c.name, std::to_string(n % 1000));

@@ -6,6 +6,7 @@
 
 #include <cfloat>
 #include <clocale>
+#include <cstdlib>
 
 using namespace vkr;
 
@@ -40,8 +41,12 @@ TEST(NumberText, ReadNumberIgnoresTheLocalesDecimalSeparator)
             comma = name;
             break;
         }
-    if (!comma)
+    if (!comma) {
+        // scripts/install-deps.sh makes one; the CI run must not pass without it.
+        if (std::getenv("CI"))
+            FAIL() << "no locale with a decimal comma is installed";
         GTEST_SKIP() << "no locale with a decimal comma is installed";
+    }
     const double v = readNumber("2.75");
     std::setlocale(LC_NUMERIC, old.c_str());
     EXPECT_EQ(v, 2.75) << comma;

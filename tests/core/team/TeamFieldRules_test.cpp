@@ -25,27 +25,27 @@ TEST(TeamControls, TableMatchesThePages)
     struct Expect {
         const char* name;
         int maxLength;
-        KeyFilter keys;
+        KeyClass keys;
         bool readOnly;
         bool marksDirty;
         int page;
     };
     const Expect expected[] = {
-        {"txtCity", 12, KeyFilter::Any, false, true, PageTeamData},
-        {"txtHomeIce", 24, KeyFilter::Any, false, true, PageTeamData},
-        {"txtRGF", 4, KeyFilter::Digits, false, true, PageTeamData},
-        {"txtLOPPA", 3, KeyFilter::Digits, false, true, PageTeamData},
-        {"txtLPts", 3, KeyFilter::Any, true, false, PageTeamData},
-        {"txtRoadW", 2, KeyFilter::Digits, true, true, PageTeamData},
-        {"txtTied2T", 2, KeyFilter::Any, true, false, PageTeamData},
-        {"txtLast10", 10, KeyFilter::Last10, false, true, PageTeamData},
-        {"txtStreakCurr", 2, KeyFilter::Any, true, false, PageTeamData},
-        {"txtShiftDef_5", 2, KeyFilter::Digits, false, true, PageRosterLines},
-        {"txtFchkDef_9", 1, KeyFilter::Forecheck, false, true, PageRosterLines},
-        {"txtPull2", 3, KeyFilter::Digits, false, true, PageStrategies},
-        {"txtLineAssignPull_20", 1, KeyFilter::LineAssign, false, true, PageStrategies},
-        {"txtWeightDefPair_9", 3, KeyFilter::Digits, false, true, PageStrategies},
-        {"txtWeightDefPairTot", 0, KeyFilter::Any, true, false, PageStrategies},
+        {"txtCity", 12, KeyClass::Any, false, true, PageTeamData},
+        {"txtHomeIce", 24, KeyClass::Any, false, true, PageTeamData},
+        {"txtRGF", 4, KeyClass::Digits, false, true, PageTeamData},
+        {"txtLOPPA", 3, KeyClass::Digits, false, true, PageTeamData},
+        {"txtLPts", 3, KeyClass::Any, true, false, PageTeamData},
+        {"txtRoadW", 2, KeyClass::Digits, true, true, PageTeamData},
+        {"txtTied2T", 2, KeyClass::Any, true, false, PageTeamData},
+        {"txtLast10", 10, KeyClass::Last10, false, true, PageTeamData},
+        {"txtStreakCurr", 2, KeyClass::Any, true, false, PageTeamData},
+        {"txtShiftDef_5", 2, KeyClass::Digits, false, true, PageRosterLines},
+        {"txtFchkDef_9", 1, KeyClass::ZeroToFour, false, true, PageRosterLines},
+        {"txtPull2", 3, KeyClass::Digits, false, true, PageStrategies},
+        {"txtLineAssignPull_20", 1, KeyClass::LineAssign, false, true, PageStrategies},
+        {"txtWeightDefPair_9", 3, KeyClass::Digits, false, true, PageStrategies},
+        {"txtWeightDefPairTot", 0, KeyClass::Any, true, false, PageStrategies},
     };
     for (const Expect& e : expected) {
         const TeamControl* c = findTeamControl(e.name);
@@ -59,28 +59,6 @@ TEST(TeamControls, TableMatchesThePages)
     EXPECT_EQ(findTeamControl("txtWeightDefPair_10"), nullptr);
     EXPECT_EQ(findTeamControl("chkAssignExclusive_6")->kind, ControlKind::Check);
     EXPECT_EQ(findTeamControl("txtWeightFly_1")->strategyPage, StrategyPageWeights);
-}
-
-TEST(TeamFieldRules, KeyFilters)
-{
-    struct Case {
-        KeyFilter keys;
-        char typed;
-        std::optional<char> result;
-    };
-    const Case cases[] = {
-        {KeyFilter::Digits, '7', '7'},      {KeyFilter::Digits, '-', std::nullopt},
-        {KeyFilter::Digits, '.', std::nullopt}, {KeyFilter::Digits, '\r', std::nullopt},
-        {KeyFilter::Digits, 0x16, std::nullopt},  // Ctrl+V
-        {KeyFilter::Digits, '\b', '\b'},    {KeyFilter::Forecheck, '4', '4'},
-        {KeyFilter::Forecheck, '5', std::nullopt}, {KeyFilter::LineAssign, 'c', 'C'},
-        {KeyFilter::LineAssign, '5', '5'},  {KeyFilter::LineAssign, '6', std::nullopt},
-        {KeyFilter::LineAssign, '0', std::nullopt}, {KeyFilter::Last10, 'w', 'W'},
-        {KeyFilter::Last10, 'T', 'T'},      {KeyFilter::Last10, 'x', std::nullopt},
-        {KeyFilter::Any, 'x', 'x'},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(filterKey(c.keys, c.typed), c.result) << int(c.keys) << " '" << c.typed << "'";
 }
 
 TEST(TeamFieldRules, CurrentStreakFromLast10)

@@ -1,0 +1,19 @@
+#pragma once
+// Edit > Divisional Alignment: the alignment window changes the divisions'
+// conferences in the league record, which is then written and read back.
+
+#include "common/CommandFamily.h"
+
+namespace vkr::ui {
+
+class AlignmentCommands : public CommandFamily {
+    Q_OBJECT
+public:
+    AlignmentCommands(LeagueSession& session, MainWindowLink& link, MainMenus& menus);
+
+private:
+    void mnuEditAlign_Click();
+    void showAlignmentWindow();
+};
+
+} // namespace vkr::ui

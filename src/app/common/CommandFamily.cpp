@@ -1,0 +1,47 @@
+#include "CommandFamily.h"
+
+#include "ErrorGuard.h"
+#include "MainWindowLink.h"
+#include "mainwindow/MainMenus.h"
+
+#include <QAction>
+
+namespace vkr::ui {
+
+namespace {
+
+QString captionOf(const QAction* a)
+{
+    QString t = a->text();
+    t.remove('&');
+    return t;
+}
+
+} // namespace
+
+CommandFamily::CommandFamily(LeagueSession& session, MainWindowLink& link, MainMenus& menus)
+    : QObject(&menus), session_(session), link_(link), menus_(menus)
+{
+}
+
+void CommandFamily::onAction(const QString& name, std::function<void()> command)
+{
+    QAction* a = menus_.action(name);
+    if (!a)
+        return;
+    connect(a, &QAction::triggered, this, [this, a, command = std::move(command)] {
+        guarded(window(), "\"" + captionOf(a) + "\" could not be completed.", command);
+    });
+}
+
+void CommandFamily::onToolButton(int id, std::function<void()> command)
+{
+    connect(&menus_, &MainMenus::toolButtonClicked, this, [this, id, command = std::move(command)](int clicked) {
+        if (clicked == id)
+            guarded(window(), QStringLiteral("The command could not be completed."), command);
+    });
+}
+
+QWidget* CommandFamily::window() const { return link_.window(); }
+
+} // namespace vkr::ui

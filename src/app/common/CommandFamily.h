@@ -1,0 +1,36 @@
+#pragma once
+// A family of menu commands: a small object in the folder of the subsystem
+// that owns the commands, built with the session, the link to the main
+// window and the menus. It connects its own actions by objectName; each
+// command runs inside the error guard.
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class MainMenus;
+class QWidget;
+
+namespace vkr::ui {
+
+class LeagueSession;
+class MainWindowLink;
+
+class CommandFamily : public QObject {
+    Q_OBJECT
+public:
+    CommandFamily(LeagueSession& session, MainWindowLink& link, MainMenus& menus);
+
+protected:
+    // Runs command when the menu item (or pop-up item) name is chosen.
+    void onAction(const QString& name, std::function<void()> command);
+    // Runs command when toolbar button id is clicked (they are never disabled).
+    void onToolButton(int id, std::function<void()> command);
+    QWidget* window() const;
+
+    LeagueSession& session_;
+    MainWindowLink& link_;
+    MainMenus& menus_;
+};
+
+} // namespace vkr::ui

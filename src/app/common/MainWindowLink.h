@@ -1,0 +1,59 @@
+#pragma once
+// What other windows and the command families may ask of the main window,
+// and no more. The main window implements it; tests of other windows fake
+// it. Nothing outside the main window includes frmVKRComm.h.
+
+#include <QString>
+#include <vector>
+
+class QWidget;
+
+namespace vkr {
+class LeagueRecord;
+}
+
+namespace vkr::ui {
+
+// One entry of the team code list: the code as shown and its TEAMV3.DAT record.
+struct TeamEntry {
+    QString code;
+    int recNo = 0;
+};
+
+class MainWindowLink {
+public:
+    virtual ~MainWindowLink() = default;
+
+    // The parent of the windows and messages of a command.
+    virtual QWidget* window() = 0;
+
+    // The directory of the open league ("" while none is) and its name as typed.
+    virtual QString leagueDirectory() const = 0;
+    virtual QString leagueName() const = 0;
+    // The league record as last read, with the League Data tab's unsaved edits left out.
+    virtual LeagueRecord& leagueRecord() = 0;
+
+    // The team code list in list order, and the record of the selected entry (0: none).
+    virtual std::vector<TeamEntry> teamList() const = 0;
+    virtual int selectedTeamRecNo() const = 0;
+    // Selects the entry of team record recNo (-1 entries: none), running the
+    // team switch with its save question, as a user's choice would.
+    virtual void selectTeam(int recNo) = 0;
+    // Shows the selected team again as stored, without asking (after another
+    // window changed its files).
+    virtual void showTeamAgain() = 0;
+    // Rebuilds both team lists from the team file and shows no team.
+    virtual void refillTeamLists() = 0;
+
+    // The save question for the whole league when anything is unsaved; true
+    // when the caller may go on (saved, or No). clearTeam drops the team's
+    // edits on No.
+    virtual bool offerToSave(bool clearTeam) = 0;
+    // Closes the league's files; opens the most recent league again.
+    virtual void closeLeague() = 0;
+    virtual void reopenLeague() = 0;
+    // Reads the league record again and refills the League Data tab only.
+    virtual void reloadLeagueRecord() = 0;
+};
+
+} // namespace vkr::ui

@@ -1,0 +1,25 @@
+// The one list of command families: a new family is one line here.
+#include "CommandFamilies.h"
+
+#include "admin/AlignmentCommands.h"
+#include "admin/BackupCommands.h"
+#include "mainwindow/EditCommands.h"
+#include "mainwindow/HelpCommands.h"
+#include "mainwindow/OptionCommands.h"
+#include "mainwindow/PasswordCommands.h"
+#include "mainwindow/PrinterCommands.h"
+
+namespace vkr::ui {
+
+void installCommandFamilies(LeagueSession& session, MainWindowLink& link, MainMenus& menus)
+{
+    new OptionCommands(session, link, menus);
+    new PasswordCommands(session, link, menus);
+    new PrinterCommands(session, link, menus);
+    new EditCommands(session, link, menus);
+    new HelpCommands(session, link, menus);
+    new BackupCommands(session, link, menus);
+    new AlignmentCommands(session, link, menus);
+}
+
+} // namespace vkr::ui

@@ -1,0 +1,26 @@
+#include "HelpCommands.h"
+
+#include "common/Help.h"
+#include "mainwindow/frmAbout.h"
+
+namespace vkr::ui {
+
+HelpCommands::HelpCommands(LeagueSession& session, MainWindowLink& link, MainMenus& menus)
+    : CommandFamily(session, link, menus)
+{
+    onAction("mnuHelpAbout", [this] { mnuHelpAbout_Click(); });
+    // The forum item has no command of its own; it opens the forum page like the toolbar's Help.
+    onAction("mnuWebHelp", [this] { OpenWebTopic(ForumTopic, window()); });
+    onToolButton(9, [this] { OpenWebTopic(ForumTopic, window()); });
+}
+
+void HelpCommands::mnuHelpAbout_Click()
+{
+    if (!about_)
+        about_ = new frmAbout(window());
+    about_->show();
+    about_->raise();
+    about_->activateWindow();
+}
+
+} // namespace vkr::ui

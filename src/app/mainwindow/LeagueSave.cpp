@@ -1,0 +1,102 @@
+// The one save routine every question ends in: the shown team first, then
+// the League Data tab into LEAGUE.DAT; and the frames enabled per tab.
+#include "frmVKRComm.h"
+
+#include "LeaguePage.h"
+#include "team/StrategiesPage.h"
+#include "team/TeamDataPage.h"
+
+#include "common/Dialogs.h"
+#include "common/ErrorGuard.h"
+#include "common/League.h"
+#include "common/LeagueSession.h"
+#include "common/WaitCursor.h"
+#include "team/TeamControls.h"
+
+#include <QTabWidget>
+
+QString frmVKRComm::leagueSaveQuestion() const
+{
+    return "Do you want to save your changes to " + leaguePage_->leagueName() + "?";
+}
+
+bool frmVKRComm::ValidateLeague()
+{
+    const vkr::LeagueCheck c = vkr::checkLeague(leaguePage_->fields());
+    if (c.result == vkr::LeagueCheck::Result::BlankName) {
+        tabVESK_->setCurrentIndex(vkr::PageLeagueData);
+        leaguePage_->leagueNameBlank();
+        return false;
+    }
+    leaguePage_->showConferenceCount(c.conferences);
+    if (c.result == vkr::LeagueCheck::Result::BadConference) {
+        tabVESK_->setCurrentIndex(vkr::PageLeagueData);
+        vkr::ui::inform(this, "Please enter a valid conference number.");
+        leaguePage_->focusConferenceNumber(c.division);
+        return false;
+    }
+    leaguePage_->showDivisionCount(c.divisions);
+    return true;
+}
+
+bool frmVKRComm::SaveLeague(bool close)
+{
+    const int tab = tabVESK_->currentIndex();
+    if (session_.teamDirty() && !SaveTeam())
+        return false;
+    if (!ValidateLeague())
+        return false;
+    const bool written = vkr::ui::guarded(this, "Error saving league data.", [this] {
+        vkr::LeagueRecord rec = LeagueRec;
+        vkr::leagueTabToRecord(leaguePage_->fields(), rec);
+        session_.league().writeLeague(rec);
+        LeagueRec = rec;
+    });
+    if (!written)
+        return false;
+    if (close)
+        session_.close();
+    tabVESK_->setCurrentIndex(tab);
+    session_.setTeamDirty(false);
+    session_.setLeagueDirty(false);
+    return true;
+}
+
+bool frmVKRComm::PromptSaveChanges(const QString& question, bool clear)
+{
+    switch (session_.askToSave(this, question)) {
+    case vkr::ui::Answer::Yes: {
+        const int tab = tabVESK_->currentIndex();
+        if (!SaveLeague(false))
+            return false;
+        tabVESK_->setCurrentIndex(tab);
+        return true;
+    }
+    case vkr::ui::Answer::No:
+        if (clear)
+            session_.setTeamDirty(false);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void frmVKRComm::SaveChanges()
+{
+    // Nothing to write while no league is open (the toolbar's Save is never disabled).
+    if (!session_.isOpen())
+        return;
+    vkr::ui::WaitCursor wait;
+    const int tab = tabVESK_->currentIndex();
+    if (SaveLeague(false))
+        tabVESK_->setCurrentIndex(tab);
+}
+
+void frmVKRComm::tabVESK_Switch(int newTab)
+{
+    if (newTab < vkr::PageLeagueData || newTab > vkr::PageStrategies)
+        return;
+    leaguePage_->setFramesEnabled(newTab == vkr::PageLeagueData);
+    teamDataPage_->setFramesEnabled(newTab == vkr::PageTeamData);
+    strategiesPage_->setFramesEnabled(newTab == vkr::PageStrategies);
+}

@@ -1,0 +1,14 @@
+#pragma once
+// Options > Autosave, Ignore Warnings and Ignore Errors.
+
+#include "common/CommandFamily.h"
+
+namespace vkr::ui {
+
+class OptionCommands : public CommandFamily {
+    Q_OBJECT
+public:
+    OptionCommands(LeagueSession& session, MainWindowLink& link, MainMenus& menus);
+};
+
+} // namespace vkr::ui

@@ -1,0 +1,15 @@
+#include "PrinterCommands.h"
+
+#include "common/Dialogs.h"
+#include "common/LeagueSession.h"
+
+namespace vkr::ui {
+
+PrinterCommands::PrinterCommands(LeagueSession& session, MainWindowLink& link, MainMenus& menus)
+    : CommandFamily(session, link, menus)
+{
+    // Cancel leaves the printer as it was.
+    onAction("mnuFilePrtset", [this] { dialogs().pageSetup(window(), session_.printer()); });
+}
+
+} // namespace vkr::ui

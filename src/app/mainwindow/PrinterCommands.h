@@ -1,0 +1,14 @@
+#pragma once
+// File > Print Setup: the page set-up of the printer every printout shares.
+
+#include "common/CommandFamily.h"
+
+namespace vkr::ui {
+
+class PrinterCommands : public CommandFamily {
+    Q_OBJECT
+public:
+    PrinterCommands(LeagueSession& session, MainWindowLink& link, MainMenus& menus);
+};
+
+} // namespace vkr::ui
