@@ -8,6 +8,7 @@
 #include "mainwindow/OptionCommands.h"
 #include "mainwindow/PasswordCommands.h"
 #include "mainwindow/PrinterCommands.h"
+#include "stats/ExportCommands.h"
 
 namespace vkr::ui {
 
@@ -20,6 +21,7 @@ void installCommandFamilies(LeagueSession& session, MainWindowLink& link, MainMe
     new HelpCommands(session, link, menus);
     new BackupCommands(session, link, menus);
     new AlignmentCommands(session, link, menus);
+    new ExportCommands(session, link, menus);
 }
 
 } // namespace vkr::ui

@@ -1,7 +1,10 @@
 #include "frmExport.h"
 
 #include "common/Dialogs.h"
+#include "common/ErrorGuard.h"
 #include "common/Help.h"
+#include "common/LeagueSession.h"
+#include "common/MainWindowLink.h"
 #include "common/WaitCursor.h"
 #include "stats/ExportError.h"
 #include "stats/ExportSettings.h"
@@ -12,9 +15,11 @@
 #include "common/League.h"
 #include "common/NumberText.h"
 #include "common/TextRoutines.h"
+#include "common/UsageByPosition.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -33,6 +38,12 @@ namespace {
 const QString ExportTitle = QStringLiteral("Export Stats");
 const QString ExportFilter = QStringLiteral("Data (*.dat)|*.dat|Text (*.txt)|*.txt|All (*.)|*.*");
 
+// "/T" alone on the command line adds the eight rating columns.
+bool startedWithTSwitch()
+{
+    return isUsageSwitch(QCoreApplication::arguments().mid(1).join(' ').toStdString());
+}
+
 template <class W>
 W* named(W* w, const char* name)
 {
@@ -42,15 +53,14 @@ W* named(W* w, const char* name)
 
 } // namespace
 
-frmExport::frmExport(const League& league, const std::vector<ExportTeamEntry>& teams, int selectedTeam,
-                     bool tSwitch, QWidget* parent)
-    : QDialog(parent), league_(league), tSwitch_(tSwitch)
+frmExport::frmExport(LeagueSession& session, MainWindowLink& link, QWidget* parent)
+    : QDialog(parent), league_(session.league()), tSwitch_(startedWithTSwitch())
 {
     setObjectName("frmExport");
     setWindowTitle("Export Player Stats");
     setModal(true);
     buildControls();
-    Form_Load(teams, selectedTeam);
+    Form_Load(link.teamList(), link.selectedTeamRecNo());
 }
 
 void frmExport::buildControls()
@@ -131,14 +141,14 @@ void frmExport::buildControls()
         setTabOrder(order[i - 1], order[i]);
 }
 
-void frmExport::Form_Load(const std::vector<ExportTeamEntry>& teams, int selectedTeam)
+void frmExport::Form_Load(const std::vector<TeamEntry>& teams, int selectedRecNo)
 {
-    for (const ExportTeamEntry& t : teams)
+    for (const TeamEntry& t : teams)
         cmbTeam->addItem(t.code, t.recNo);
     cmbTeam->addItem("pool", 0);
-    cmbTeam->setCurrentIndex(selectedTeam >= 0 && selectedTeam < static_cast<int>(teams.size())
-                                 ? selectedTeam
-                                 : cmbTeam->count() - 1);
+    // The main window's selection, or the pool when it has none.
+    const int selected = selectedRecNo > 0 ? cmbTeam->findData(selectedRecNo) : -1;
+    cmbTeam->setCurrentIndex(selected >= 0 ? selected : cmbTeam->count() - 1);
     cmbTeam_Click();  // also when the index did not change
     cmbTeam->setEnabled(false);
 
@@ -215,10 +225,10 @@ void frmExport::cmbTeam_Click()
         lblTeam->setText("Available Player Pool");
         return;
     }
-    if (!league_.validTeamRecNo(recNo))
-        return;
-    const TeamRecord t = league_.readTeam(recNo);
-    lblTeam->setText(fromCp1252(RemoveNulls(t.City()) + " " + RemoveNulls(t.Nickname())));
+    guarded(this, "Error reading team data.", [&] {
+        const TeamRecord t = league_.readTeam(recNo);
+        lblTeam->setText(fromCp1252(RemoveNulls(t.City()) + " " + RemoveNulls(t.Nickname())));
+    });
 }
 
 void frmExport::optTeamAll_Click()

@@ -20,20 +20,17 @@ class QRadioButton;
 namespace vkr {
 class League;
 }
-
-// One entry of the main window's team-code list.
-struct ExportTeamEntry {
-    QString code;
-    int recNo = 0;
-};
+namespace vkr::ui {
+class LeagueSession;
+class MainWindowLink;
+struct TeamEntry;
+}
 
 class frmExport : public QDialog {
     Q_OBJECT
 public:
-    // The team list is a copy of the main window's, with its selected entry
-    // (-1: none). tSwitch: the program was started with "/T".
-    frmExport(const vkr::League& league, const std::vector<ExportTeamEntry>& teams, int selectedTeam, bool tSwitch,
-              QWidget* parent = nullptr);
+    // Copies the main window's team list and its selection.
+    frmExport(vkr::ui::LeagueSession& session, vkr::ui::MainWindowLink& link, QWidget* parent = nullptr);
 
     // Team mode: every team is written and the scope does not apply.
     void setTeamMode(bool on);
@@ -47,7 +44,7 @@ protected:
 
 private:
     void buildControls();
-    void Form_Load(const std::vector<ExportTeamEntry>& teams, int selectedTeam);
+    void Form_Load(const std::vector<vkr::ui::TeamEntry>& teams, int selectedRecNo);
     void Form_Activate();
     void Form_Unload();
     void cmbTeam_Click();

@@ -2,12 +2,14 @@
 // through the save dialog.
 
 #include "ExportLeague.h"
+#include "FakeMainWindowLink.h"
 #include "ScriptedDialogs.h"
 #include "TempDir.h"
 
 #include "stats/frmExport.h"
 
 #include "common/League.h"
+#include "common/LeagueSession.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,11 +32,15 @@ protected:
     {
         QSettings("VKRComm", "VKRComm").remove("Export");
         fixture.write(dir.path());
-        league.open(dir.path());
+        session.open(dir.path());
+        link.directory = QString::fromStdString(dir.path());
+        link.teams = {{"ABC", 2}, {"QQ", 4}, {"XYZ", 3}};
     }
-    std::unique_ptr<frmExport> open(int selected = -1, bool teamMode = false)
+    // A window over the main window's team list with team record selectedRecNo (0: none).
+    std::unique_ptr<frmExport> open(int selectedRecNo = 0, bool teamMode = false)
     {
-        auto w = std::make_unique<frmExport>(league, teams, selected, false);
+        link.selectedRecNo = selectedRecNo;
+        auto w = std::make_unique<frmExport>(session, link);
         w->setTeamMode(teamMode);
         w->show();
         return w;
@@ -52,8 +58,8 @@ protected:
 
     vkrtest::TempDir dir;
     vkrtest::ExportLeague fixture;
-    vkr::League league;
-    std::vector<ExportTeamEntry> teams{{"ABC", 2}, {"QQ", 4}, {"XYZ", 3}};
+    vkr::ui::LeagueSession session;
+    vkrtest::FakeMainWindowLink link;
     vkrtest::ScriptedDialogs d;
 };
 
@@ -85,7 +91,7 @@ TEST_F(ExportWindow, InitialStateWithNothingStored)
 
 TEST_F(ExportWindow, OptionHandlersAndTheTeamLabel)
 {
-    auto w = open(2);
+    auto w = open(3);
     auto* team = get<QComboBox>(*w, "cmbTeam");
     EXPECT_EQ(team->currentText(), "XYZ");
     EXPECT_EQ(get<QLabel>(*w, "lblTeam")->text(), "Lakeshore Pike");
@@ -110,7 +116,7 @@ TEST_F(ExportWindow, OptionHandlersAndTheTeamLabel)
 TEST_F(ExportWindow, TeamMode)
 {
     QSettings("VKRComm", "VKRComm").setValue("Export/Scope", "Team");
-    auto w = open(0, true);
+    auto w = open(2, true);
     EXPECT_EQ(w->windowTitle(), "Export Team Stats");
     EXPECT_FALSE(get<QGroupBox>(*w, "fraScope")->isEnabled());
     EXPECT_EQ(get<QRadioButton>(*w, "optTeamSingle")->palette().color(QPalette::Disabled, QPalette::WindowText),
@@ -160,7 +166,7 @@ TEST_F(ExportWindow, ChoicesKeptFromOneOpeningToTheNext)
 
 TEST_F(ExportWindow, ExportToTheChosenFile)
 {
-    auto w = open(0);
+    auto w = open(2);
     click(*w, "optTeamSingle");
     get<QComboBox>(*w, "cmbFldSepChar")->setCurrentIndex(3);
     vkrtest::writeAll(dir.file("abc.txt"), "an older export, replaced");
