@@ -5,40 +5,30 @@
 
 #include "RatioReporter.h"
 #include "RawRead.h"
-#include "demoleague/DemoLeague.h"
+#include "TenfoldLeague.h"
 
 #include "common/League.h"
 #include "common/LeagueDir.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QTemporaryDir>
-
 #include <cstdio>
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 namespace vkrbench {
 
 struct BenchLeague {
-    QTemporaryDir dir;
+    TenfoldLeague files;
     vkr::League league;
     std::string code; // a team in the middle of the file
 
     BenchLeague()
     {
-        if (!dir.isValid())
-            throw std::runtime_error("cannot make a temporary directory");
-        vkrdemo::DemoOptions o;
-        o.teams = 100;
-        o.playersPerTeam = 95;
-        o.poolPlayers = 500;
-        vkrdemo::writeDemoLeague(path(), o);
         league.open(path());
         code = league.readTeam(league.numTeams() / 2 + 2).code3();
     }
-    std::string path() const { return dir.path().toStdString(); }
+    std::string path() const { return files.path(); }
     std::string file(const char* name) const { return path() + "/" + name; }
 };
 

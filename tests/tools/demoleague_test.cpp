@@ -4,15 +4,17 @@
 #include "common/FieldCodec.h"
 #include "common/League.h"
 #include "common/TextRoutines.h"
+#include "stats/RecordBook.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <set>
+#include <tuple>
 
 namespace {
 
-const char* const Files[] = {"LEAGUE.DAT", "TEAMV3.DAT", "PLAYERV2.DAT", "PLAYER.NDX", "SCHEDULE.DAT"};
+const char* const Files[] = {"LEAGUE.DAT", "TEAMV3.DAT", "PLAYERV2.DAT", "PLAYER.NDX", "SCHEDULE.DAT", "RECORD.DAT"};
 
 vkrdemo::DemoOptions small(std::uint32_t seed = 7)
 {
@@ -211,4 +213,62 @@ TEST(DemoLeague, TeamsAreValidAndTheirFiguresAgree)
     EXPECT_EQ(last - 1, 8 * 20 / 2);
     EXPECT_EQ(2 * played, gamesPlayed);
     EXPECT_EQ(scored, goalsFor);
+}
+
+// The record book is held by the league's own teams and players (goalies for
+// the goalie records), set in games they played, with values a game can give.
+TEST(DemoLeague, RecordBookBelongsToTheLeague)
+{
+    vkrtest::TempDir dir;
+    vkrdemo::writeDemoLeague(dir.path(), small());
+    const std::string raw = vkrtest::readAll(dir.file("RECORD.DAT"));
+    ASSERT_EQ(raw.size(), vkr::RecordBookSize);
+    const auto book = vkr::RecordBook::fromBytes(std::span(reinterpret_cast<const std::uint8_t*>(raw.data()), raw.size()));
+
+    vkr::League league;
+    league.open(dir.path());
+    std::set<std::string> codes;
+    league.forEachTeam([&](int, const vkr::TeamRecord& t) { codes.insert(t.code3()); });
+    // Name, team code, goalie; names may repeat.
+    std::set<std::tuple<std::string, std::string, bool>> players;
+    league.forEachPlayer([&](int, const vkr::PlayerRecord& p) {
+        players.emplace(vkr::TrimNull(p.FirstName()) + " " + vkr::TrimNull(p.LastName()), p.TeamCode(), p.isGoalie());
+    });
+
+    auto codeOf = [](const std::string& field) {
+        EXPECT_EQ(field.size(), 4u);
+        EXPECT_EQ(field[3], '\0');
+        return field.substr(0, 3);
+    };
+    for (int n = 1; n <= 11; ++n) {
+        SCOPED_TRACE(testing::Message() << "individual " << n);
+        const auto& e = book.individual[static_cast<std::size_t>(n - 1)];
+        const std::string code = codeOf(e.TeamCode());
+        EXPECT_TRUE(codes.count(code));
+        EXPECT_TRUE(players.count({vkr::TrimNull(e.PlayerName()), code, n == 8 || n == 10}))
+            << vkr::TrimNull(e.PlayerName());
+        EXPECT_FALSE(vkr::TrimNull(e.Description()).empty());
+        EXPECT_GT(e.Value(), 0);
+    }
+    for (int n = 1; n <= 17; ++n) {
+        SCOPED_TRACE(testing::Message() << "team " << n);
+        EXPECT_TRUE(codes.count(codeOf(book.team[static_cast<std::size_t>(n - 1)].TeamCode())));
+        EXPECT_GE(book.team[static_cast<std::size_t>(n - 1)].Value(), 0);
+    }
+    for (const auto& e : book.game) {
+        EXPECT_TRUE(codes.count(codeOf(e.HomeCode())));
+        EXPECT_TRUE(codes.count(codeOf(e.VisitorCode())));
+        EXPECT_NE(e.HomeCode(), e.VisitorCode());
+    }
+    for (const auto t : {book.individual[8].Value(), book.team[14].Value()}) {
+        EXPECT_GT(t, 0);
+        EXPECT_LE(t, 19 * 60 + 59);
+    }
+
+    // A league without teams keeps an empty book.
+    vkrtest::TempDir empty;
+    vkrdemo::DemoOptions o = small();
+    o.teams = 0;
+    vkrdemo::writeDemoLeague(empty.path(), o);
+    EXPECT_EQ(vkrtest::readAll(empty.file("RECORD.DAT")), std::string(vkr::RecordBookSize, '\0'));
 }

@@ -3,11 +3,13 @@
 #include "LeagueMaker.h"
 #include "LeaguePlan.h"
 #include "PlayerMaker.h"
+#include "RecordBookMaker.h"
 #include "ScheduleMaker.h"
 #include "Season.h"
 #include "TeamMaker.h"
 
 #include "common/LeagueDir.h"
+#include "common/TextRoutines.h"
 
 #include <QDir>
 #include <algorithm>
@@ -19,7 +21,8 @@ namespace vkrdemo {
 namespace {
 
 // Streams of the seed, one per part of the league.
-enum Stream : std::uint64_t { TeamsStream = 1, PlayersStream, ScheduleStream, RealStream, LeagueStream, RecordsStream };
+enum Stream : std::uint64_t { TeamsStream = 1, PlayersStream, ScheduleStream, RealStream, LeagueStream, RecordsStream,
+                         BookStream };
 
 template <class R>
 void append(std::string& out, const R& r)
@@ -97,16 +100,22 @@ void writeDemoLeague(const std::string& dir, const DemoOptions& o)
     const int players = static_cast<int>(plan.players.size());
     bytes.clear();
     std::string index;
+    std::vector<std::string> names;
     append(bytes, makePlayerHeader(rng, players, o.password, o.legacyPassword));
     append(index, makeIndexHeader(rng, players));
     for (int p = 0; p < players; ++p) {
         const vkr::PlayerRecord r = makePlayerRecord(rng, plan, p, real, league);
         append(bytes, r);
         append(index, indexRecordFor(r));
+        names.push_back(vkr::TrimNull(r.FirstName()) + " " + vkr::TrimNull(r.LastName()));
     }
     writeFile(dir + "/" + vkr::leaguefile::Players, bytes);
     writeFile(dir + "/" + vkr::leaguefile::Index, index);
     writeFile(dir + "/" + vkr::leaguefile::Schedule, scheduleFileBytes(games, results, codes));
+
+    Prng bookRng = root.fork(BookStream);
+    const auto book = makeRecordBook(bookRng, plan, names, codes, games, results.size()).toBytes();
+    writeFile(dir + "/" + vkr::RecordBookFileName, std::string(book.begin(), book.end()));
 }
 
 } // namespace vkrdemo

@@ -18,8 +18,9 @@ struct DemoOptions {
     bool legacyPassword = false; // write the password in the older form
 };
 
-// Writes LEAGUE.DAT, TEAMV3.DAT, PLAYERV2.DAT, PLAYER.NDX and SCHEDULE.DAT
-// into dir (created when missing), replacing files of those names. Throws
+// Writes LEAGUE.DAT, TEAMV3.DAT, PLAYERV2.DAT, PLAYER.NDX, SCHEDULE.DAT and the
+// record book RECORD.DAT into dir (created when missing), replacing files of
+// those names. Throws
 // std::invalid_argument for sizes the files cannot hold and
 // std::runtime_error when a file cannot be written.
 void writeDemoLeague(const std::string& dir, const DemoOptions& options = {});

@@ -1,5 +1,7 @@
 #include "BackupCommands.h"
 
+#include "admin/frmBackup.h"
+#include "common/ErrorGuard.h"
 #include "common/LeagueSession.h"
 #include "common/MainWindowLink.h"
 
@@ -12,17 +14,29 @@ BackupCommands::BackupCommands(LeagueSession& session, MainWindowLink& link, Mai
     onToolButton(3, [this] { RunBackupUtility(); });
 }
 
+BackupCommands::~BackupCommands() { delete backup_; }
+
 void BackupCommands::RunBackupUtility()
 {
     // Unsaved edits are offered for saving before the files are closed.
     if (!link_.offerToSave(true))
         return;
+    // The window starts in the league's directory, which is known only while it is open.
+    const QString dir = link_.leagueDirectory();
     link_.closeLeague();
-    showBackupWindow();
+    // Whatever happens in the window, the league is opened again after it.
+    guarded(window(), QStringLiteral("The backup window could not be shown."), [&] { showBackupWindow(dir); });
     link_.reopenLeague();
 }
 
 // The backup window, modal, while the league's files are closed.
-void BackupCommands::showBackupWindow() {}
+void BackupCommands::showBackupWindow(const QString& leagueDir)
+{
+    if (!backup_)
+        backup_ = new frmBackup(leagueDir, window());
+    backup_->exec();
+    if (backup_ && backup_->unloaded())
+        delete backup_;
+}
 
 } // namespace vkr::ui

@@ -5,16 +5,25 @@
 
 #include "common/CommandFamily.h"
 
+#include <QPointer>
+
+class frmBackup;
+
 namespace vkr::ui {
 
 class BackupCommands : public CommandFamily {
     Q_OBJECT
 public:
     BackupCommands(LeagueSession& session, MainWindowLink& link, MainMenus& menus);
+    ~BackupCommands() override;
 
 private:
     void RunBackupUtility();
-    void showBackupWindow();
+    void showBackupWindow(const QString& leagueDir);
+
+    // Kept while only hidden (Exit), so that the next showing finds its
+    // lists and log as they were; gone once closed with its close box.
+    QPointer<frmBackup> backup_;
 };
 
 } // namespace vkr::ui

@@ -8,11 +8,11 @@
 #include <QString>
 #include <functional>
 
-class MainMenus;
 class QWidget;
 
 namespace vkr::ui {
 
+class MainMenus;
 class LeagueSession;
 class MainWindowLink;
 

@@ -19,13 +19,7 @@ void showError(QWidget* parent, const QString& what, const QString& detail)
 
 } // namespace
 
-QString errorText(const std::exception& e)
-{
-    const QString text = QString::fromStdString(e.what());
-    if (const auto* f = dynamic_cast<const FileError*>(&e); f && !f->path().empty())
-        return QString::fromStdString(f->path()) + ": " + text;
-    return text;
-}
+QString errorText(const std::exception& e) { return QString::fromStdString(vkr::errorText(e)); }
 
 bool guarded(QWidget* parent, const QString& what, const std::function<void()>& fn)
 {

@@ -3,12 +3,14 @@
 
 #include "admin/AlignmentCommands.h"
 #include "admin/BackupCommands.h"
+#include "admin/NewSeasonCommands.h"
 #include "mainwindow/EditCommands.h"
 #include "mainwindow/HelpCommands.h"
 #include "mainwindow/OptionCommands.h"
 #include "mainwindow/PasswordCommands.h"
 #include "mainwindow/PrinterCommands.h"
 #include "stats/ExportCommands.h"
+#include "stats/RecordsCommands.h"
 
 namespace vkr::ui {
 
@@ -20,8 +22,10 @@ void installCommandFamilies(LeagueSession& session, MainWindowLink& link, MainMe
     new EditCommands(session, link, menus);
     new HelpCommands(session, link, menus);
     new BackupCommands(session, link, menus);
+    new NewSeasonCommands(session, link, menus);
     new AlignmentCommands(session, link, menus);
     new ExportCommands(session, link, menus);
+    new RecordsCommands(session, link, menus);
 }
 
 } // namespace vkr::ui

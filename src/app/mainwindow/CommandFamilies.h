@@ -1,10 +1,9 @@
 #pragma once
 // Builds every command family of the main window's menus and toolbar.
 
-class MainMenus;
-
 namespace vkr::ui {
 
+class MainMenus;
 class LeagueSession;
 class MainWindowLink;
 

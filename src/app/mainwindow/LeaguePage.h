@@ -8,10 +8,11 @@
 #include <QWidget>
 #include <array>
 
-class QCheckBox;
 class QLineEdit;
 
 namespace vkr::ui {
+
+class FormBinder;
 
 class LeaguePage : public QWidget {
     Q_OBJECT
@@ -42,16 +43,11 @@ private:
     void recountConferences();
     void recountDivisions();
 
+    FormBinder* boxes_;
     QLineEdit* txtLgName_ = nullptr;
-    std::array<QLineEdit*, 4> txtConfName_{};
     QLineEdit* txtNumConfs_ = nullptr;
-    std::array<QLineEdit*, 8> txtDivName_{};
-    std::array<QLineEdit*, 8> txtConfNum_{};
     QLineEdit* txtNumDivs_ = nullptr;
-    QLineEdit* txtPeriods_ = nullptr;
-    QLineEdit* txtPeriodLen_ = nullptr;
-    QLineEdit* txtOTLen_ = nullptr;
-    std::array<QCheckBox*, 9> rules_{};
+    std::array<QLineEdit*, 8> txtConfNum_{};
     std::array<QWidget*, 4> frames_{};
 };
 

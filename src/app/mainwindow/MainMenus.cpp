@@ -10,6 +10,8 @@
 #include <QMenuBar>
 #include <QToolBar>
 
+namespace vkr::ui {
+
 namespace {
 
 constexpr int RecentEntries = 10;
@@ -38,7 +40,7 @@ constexpr ToolButton ToolButtons[] = {
 
 } // namespace
 
-MainMenus::MainMenus(QMainWindow* window, std::function<MenuState()> state)
+vkr::ui::MainMenus::MainMenus(QMainWindow* window, std::function<MenuState()> state)
     : QObject(window), window_(window), state_(std::move(state))
 {
     buildFileMenu();
@@ -53,7 +55,7 @@ MainMenus::MainMenus(QMainWindow* window, std::function<MenuState()> state)
     qApp->installEventFilter(this);
 }
 
-QMenu* MainMenus::topMenu(const QString& name, const QString& caption)
+QMenu* vkr::ui::MainMenus::topMenu(const QString& name, const QString& caption)
 {
     QMenu* m = window_->menuBar()->addMenu(caption);
     m->setObjectName(name);
@@ -62,7 +64,7 @@ QMenu* MainMenus::topMenu(const QString& name, const QString& caption)
     return m;
 }
 
-QMenu* MainMenus::subMenu(QMenu* parent, const QString& name, const QString& caption)
+QMenu* vkr::ui::MainMenus::subMenu(QMenu* parent, const QString& name, const QString& caption)
 {
     QMenu* m = parent->addMenu(caption);
     m->setObjectName(name);
@@ -70,28 +72,28 @@ QMenu* MainMenus::subMenu(QMenu* parent, const QString& name, const QString& cap
     return m;
 }
 
-QAction* MainMenus::item(QMenu* menu, const QString& name, const QString& caption, const QKeySequence& shortcut)
+QAction* vkr::ui::MainMenus::item(QMenu* menu, const QString& name, const QString& caption, const QKeySequence& shortcut)
 {
     QAction* a = item(menu, name, caption);
     a->setShortcut(shortcut);
     return a;
 }
 
-QAction* MainMenus::item(QMenu* menu, const QString& name, const QString& caption)
+QAction* vkr::ui::MainMenus::item(QMenu* menu, const QString& name, const QString& caption)
 {
     QAction* a = menu->addAction(caption);
     a->setObjectName(name);
     return a;
 }
 
-QAction* MainMenus::separator(QMenu* menu, const QString& name)
+QAction* vkr::ui::MainMenus::separator(QMenu* menu, const QString& name)
 {
     QAction* a = menu->addSeparator();
     a->setObjectName(name);
     return a;
 }
 
-void MainMenus::buildFileMenu()
+void vkr::ui::MainMenus::buildFileMenu()
 {
     QMenu* file = topMenu("mnuFile", "&File");
     item(file, "mnuFileOpen", "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O));
@@ -128,7 +130,7 @@ void MainMenus::buildFileMenu()
     item(file, "mnuFileExit", "E&xit");
 }
 
-void MainMenus::buildEditMenu()
+void vkr::ui::MainMenus::buildEditMenu()
 {
     QMenu* edit = topMenu("mnuEdit", "&Edit");
     item(edit, "mnuEditAlign", "&Divisional Alignment");
@@ -140,7 +142,7 @@ void MainMenus::buildEditMenu()
     item(edit, "mnuEditUndo", "&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z));
 }
 
-void MainMenus::buildToolMenu()
+void vkr::ui::MainMenus::buildToolMenu()
 {
     QMenu* tool = topMenu("mnuTool", "&Tools");
     item(tool, "mnuToolRoster", "Manage &Rosters", QKeySequence(Qt::CTRL | Qt::Key_R));
@@ -176,7 +178,7 @@ void MainMenus::buildToolMenu()
     item(tool, "mnuFTP", "FTP")->setVisible(false);  // nothing shows it
 }
 
-void MainMenus::buildOptionsMenu()
+void vkr::ui::MainMenus::buildOptionsMenu()
 {
     QMenu* opt = topMenu("mnuOpt", "&Options");
     for (auto [name, caption] : {std::pair{"mnuOptAutosave", "&Autosave"},
@@ -185,7 +187,7 @@ void MainMenus::buildOptionsMenu()
         item(opt, name, caption)->setCheckable(true);
 }
 
-void MainMenus::buildHelpMenu()
+void vkr::ui::MainMenus::buildHelpMenu()
 {
     QMenu* help = topMenu("mnuHelp", "&Help");
     item(help, "mnuWebHelp", "Icevault &Web Forum");
@@ -193,7 +195,7 @@ void MainMenus::buildHelpMenu()
     item(help, "mnuHelpAbout", "&About...");
 }
 
-void MainMenus::buildPopups()
+void vkr::ui::MainMenus::buildPopups()
 {
     // Not in the menu bar: the roster and lines grids pop them up.
     auto* plyr = new QMenu("Player", window_);
@@ -216,7 +218,7 @@ void MainMenus::buildPopups()
     item(lines, "mnuLinesClear", "&Clear Cell");
 }
 
-void MainMenus::buildToolBar()
+void vkr::ui::MainMenus::buildToolBar()
 {
     toolBar_ = window_->addToolBar("tbMain");
     toolBar_->setObjectName("tbMain");
@@ -235,11 +237,11 @@ void MainMenus::buildToolBar()
     });
 }
 
-QAction* MainMenus::action(const QString& name) const { return window_->findChild<QAction*>(name); }
+QAction* vkr::ui::MainMenus::action(const QString& name) const { return window_->findChild<QAction*>(name); }
 
-QMenu* MainMenus::menu(const QString& name) const { return window_->findChild<QMenu*>(name); }
+QMenu* vkr::ui::MainMenus::menu(const QString& name) const { return window_->findChild<QMenu*>(name); }
 
-QAction* MainMenus::toolButton(int id) const
+QAction* vkr::ui::MainMenus::toolButton(int id) const
 {
     for (QAction* a : toolBar_->actions())
         if (!a->isSeparator() && a->data().toInt() == id)
@@ -247,7 +249,7 @@ QAction* MainMenus::toolButton(int id) const
     return nullptr;
 }
 
-void MainMenus::applyRules(const QString& menu)
+void vkr::ui::MainMenus::applyRules(const QString& menu)
 {
     if (!state_)
         return;
@@ -261,13 +263,13 @@ void MainMenus::applyRules(const QString& menu)
     }
 }
 
-void MainMenus::applyState()
+void vkr::ui::MainMenus::applyState()
 {
     for (const QString& menu : vkr::MenusWithRules())
         applyRules(menu);
 }
 
-bool MainMenus::eventFilter(QObject* watched, QEvent* event)
+bool vkr::ui::MainMenus::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::ShortcutOverride
         && (static_cast<QKeyEvent*>(event)->modifiers() & Qt::ControlModifier)) {
@@ -277,3 +279,5 @@ bool MainMenus::eventFilter(QObject* watched, QEvent* event)
     }
     return QObject::eventFilter(watched, event);
 }
+
+} // namespace vkr::ui

@@ -16,6 +16,8 @@ class QMainWindow;
 class QMenu;
 class QToolBar;
 
+namespace vkr::ui {
+
 class MainMenus : public QObject {
     Q_OBJECT
 public:
@@ -60,3 +62,5 @@ private:
     std::function<MenuState()> state_;
     QToolBar* toolBar_ = nullptr;
 };
+
+} // namespace vkr::ui

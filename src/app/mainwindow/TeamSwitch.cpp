@@ -25,10 +25,10 @@ void frmVKRComm::connectTeamDisplay()
             [this](int index) { cmbCode_->setCurrentIndex(index); });
 
     auto markTeam = [this] { session_.setTeamDirty(true); };
-    connect(teamDataPage_, &TeamDataPage::changed, this, markTeam);
-    connect(strategiesPage_, &StrategiesPage::changed, this, markTeam);
+    connect(teamDataPage_, &vkr::ui::TeamDataPage::changed, this, markTeam);
+    connect(strategiesPage_, &vkr::ui::StrategiesPage::changed, this, markTeam);
     connect(rosterPage_, &vkr::ui::RosterLinesPage::changed, this, markTeam);
-    connect(teamDataPage_, &TeamDataPage::teamSelectorFocusRequested, this,
+    connect(teamDataPage_, &vkr::ui::TeamDataPage::teamSelectorFocusRequested, this,
             [this] { cmbCode_->setFocus(Qt::OtherFocusReason); });
 
     connect(rosterPage_, &vkr::ui::RosterLinesPage::rosterMenuRequested, this, &frmVKRComm::showPlayerMenu);

@@ -26,7 +26,7 @@ frmVKRComm::frmVKRComm(vkr::ui::LeagueSession& session, QWidget* parent) : QMain
     setWindowTitle("VKRComm");
     resize(960, 680);
     buildWindow();
-    menus_ = new MainMenus(this, [this] { return menuState(); });
+    menus_ = new vkr::ui::MainMenus(this, [this] { return menuState(); });
     connectCommands();
     connectTeamDisplay();
     vkr::ui::installCommandFamilies(session_, *this, *menus_);
@@ -59,7 +59,7 @@ void frmVKRComm::buildWindow()
     leaguePage_ = new vkr::ui::LeaguePage(tabVESK_);
     tabVESK_->addTab(leaguePage_, "&League Data");
     // The team tabs, filled by the team display.
-    teamDataPage_ = new TeamDataPage(tabVESK_);
+    teamDataPage_ = new vkr::ui::TeamDataPage(tabVESK_);
     teamDataPage_->setObjectName("pgTeam");
     // The team code list stands in the frame "Franchise".
     cmbCode_ = new QComboBox(teamDataPage_);
@@ -70,7 +70,7 @@ void frmVKRComm::buildWindow()
     rosterPage_ = new vkr::ui::RosterLinesPage(tabVESK_);
     rosterPage_->setObjectName("pgRoster");
     tabVESK_->addTab(rosterPage_, "&Roster / Lines");
-    strategiesPage_ = new StrategiesPage(tabVESK_);
+    strategiesPage_ = new vkr::ui::StrategiesPage(tabVESK_);
     strategiesPage_->setObjectName("pgStrategies");
     tabVESK_->addTab(strategiesPage_, "&Strategies");
     outer->addWidget(tabVESK_, 1);
@@ -99,7 +99,7 @@ void frmVKRComm::connectCommands()
         onAction(QStringLiteral("mnuFilePath_%1").arg(n), [this, n] { OpenLeague(n); });
     onAction("mnuFileExit", [this] { close(); });
     // The toolbar's buttons are never disabled: each runs its command whatever the menus say.
-    connect(menus_, &MainMenus::toolButtonClicked, this, [this](int id) {
+    connect(menus_, &vkr::ui::MainMenus::toolButtonClicked, this, [this](int id) {
         switch (id) {
         case 1: guarded(this, {}, [this] { OpenLeague(0); }); break;
         case 2: guarded(this, {}, [this] { SaveChanges(); }); break;

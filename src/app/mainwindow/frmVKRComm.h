@@ -16,9 +16,9 @@ class QComboBox;
 class QLineEdit;
 class QPoint;
 class QTabWidget;
+namespace vkr::ui {
 class StrategiesPage;
 class TeamDataPage;
-namespace vkr::ui {
 class LeagueSession;
 class LeaguePage;
 class RosterLinesPage;
@@ -66,11 +66,10 @@ public:
     QLineEdit* txtPath() const { return txtPath_; }
     QComboBox* cmbCode() const { return cmbCode_; }
     QTabWidget* tabVESK() const { return tabVESK_; }
-    MainMenus* menus() const { return menus_; }
-    TeamDataPage* teamDataPage() const { return teamDataPage_; }
+    vkr::ui::MainMenus* menus() const { return menus_; }
+    vkr::ui::TeamDataPage* teamDataPage() const { return teamDataPage_; }
     vkr::ui::RosterLinesPage* rosterPage() const { return rosterPage_; }
-    StrategiesPage* strategiesPage() const { return strategiesPage_; }
-    vkr::ui::LeaguePage* leaguePage() const { return leaguePage_; }
+    vkr::ui::StrategiesPage* strategiesPage() const { return strategiesPage_; }
     const vkr::RecentLeagues& recentLeagues() const { return recent_; }
     bool teamSelected() const;
 
@@ -114,14 +113,14 @@ private:
     void showPlayerMenu(int row, const QPoint& pos);
 
     vkr::ui::LeagueSession& session_;
-    MainMenus* menus_ = nullptr;
+    vkr::ui::MainMenus* menus_ = nullptr;
     QLineEdit* txtPath_ = nullptr;
     QComboBox* cmbCode_ = nullptr;
     QTabWidget* tabVESK_ = nullptr;
     vkr::ui::LeaguePage* leaguePage_ = nullptr;
-    TeamDataPage* teamDataPage_ = nullptr;
+    vkr::ui::TeamDataPage* teamDataPage_ = nullptr;
     vkr::ui::RosterLinesPage* rosterPage_ = nullptr;
-    StrategiesPage* strategiesPage_ = nullptr;
+    vkr::ui::StrategiesPage* strategiesPage_ = nullptr;
 
     // The league record as last read, with what the alignment window put in.
     vkr::LeagueRecord LeagueRec;

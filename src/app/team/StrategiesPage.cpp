@@ -1,6 +1,8 @@
 #include "StrategiesPage.h"
 
-#include "TeamBoxes.h"
+#include "common/FormBinder.h"
+#include "team/TeamControls.h"
+#include "team/TeamFieldRules.h"
 #include "team/TeamControls.h"
 #include "team/TeamForm.h"
 
@@ -14,6 +16,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+
+namespace vkr::ui {
 
 namespace {
 
@@ -54,7 +58,7 @@ QGroupBox* frame(const char* name, const char* title, QWidget* parent)
 
 } // namespace
 
-StrategiesPage::StrategiesPage(QWidget* parent) : QWidget(parent), boxes_(new vkr::ui::TeamBoxes(this))
+StrategiesPage::StrategiesPage(QWidget* parent) : QWidget(parent), boxes_(new vkr::ui::FormBinder(this, vkr::teamFieldTable(), vkr::recomputeAfterChange))
 {
     tabStrategy_ = new QTabWidget(this);
     tabStrategy_->setObjectName("tabStrategy");
@@ -74,7 +78,7 @@ StrategiesPage::StrategiesPage(QWidget* parent) : QWidget(parent), boxes_(new vk
 
     auto* page = new QVBoxLayout(this);
     page->addWidget(tabStrategy_);
-    connect(boxes_, &vkr::ui::TeamBoxes::changed, this, &StrategiesPage::changed);
+    connect(boxes_, &vkr::ui::FormBinder::changed, this, &StrategiesPage::changed);
 }
 
 QGroupBox* StrategiesPage::buildBasicStrategies()
@@ -226,3 +230,5 @@ void StrategiesPage::setFramesEnabled(bool enabled)
     for (QGroupBox* f : {fraBasicStrat_, fraLineAssign_, fraWeight_})
         f->setEnabled(enabled);
 }
+
+} // namespace vkr::ui

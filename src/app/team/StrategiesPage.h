@@ -13,9 +13,11 @@ class QTabWidget;
 namespace vkr {
 class TeamForm;
 namespace ui {
-class TeamBoxes;
+class FormBinder;
 }
 }
+
+namespace vkr::ui {
 
 class StrategiesPage : public QWidget {
     Q_OBJECT
@@ -46,9 +48,11 @@ private:
     QGroupBox* buildLineAssignments();
     QGroupBox* buildWeights();
 
-    vkr::ui::TeamBoxes* boxes_;
+    vkr::ui::FormBinder* boxes_;
     QTabWidget* tabStrategy_ = nullptr;
     QGroupBox* fraBasicStrat_ = nullptr;
     QGroupBox* fraLineAssign_ = nullptr;
     QGroupBox* fraWeight_ = nullptr;
 };
+
+} // namespace vkr::ui

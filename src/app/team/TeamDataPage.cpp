@@ -2,7 +2,9 @@
 
 #include "common/WinColourQt.h"
 
-#include "TeamBoxes.h"
+#include "common/FormBinder.h"
+#include "team/TeamControls.h"
+#include "team/TeamFieldRules.h"
 #include "common/WinColour.h"
 #include "team/TeamColours.h"
 #include "team/TeamControls.h"
@@ -16,6 +18,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+
+namespace vkr::ui {
 
 namespace {
 
@@ -58,7 +62,7 @@ void selectIndex(QComboBox* list, int index)
 
 } // namespace
 
-TeamDataPage::TeamDataPage(QWidget* parent) : QWidget(parent), boxes_(new vkr::ui::TeamBoxes(this))
+TeamDataPage::TeamDataPage(QWidget* parent) : QWidget(parent), boxes_(new vkr::ui::FormBinder(this, vkr::teamFieldTable(), vkr::recomputeAfterChange))
 {
     auto* top = new QHBoxLayout;
     top->addWidget(buildFranchise());
@@ -73,7 +77,7 @@ TeamDataPage::TeamDataPage(QWidget* parent) : QWidget(parent), boxes_(new vkr::u
         if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w))
             w->installEventFilter(this);
 
-    connect(boxes_, &vkr::ui::TeamBoxes::changed, this, &TeamDataPage::changed);
+    connect(boxes_, &vkr::ui::FormBinder::changed, this, &TeamDataPage::changed);
     for (QComboBox* list : {cmbForeColor_, cmbBackColor_})
         connect(list, &QComboBox::currentIndexChanged, this, [this] {
             showCityColours();
@@ -271,3 +275,5 @@ bool TeamDataPage::eventFilter(QObject* watched, QEvent* event)
         emit teamSelectorFocusRequested();
     return QWidget::eventFilter(watched, event);
 }
+
+} // namespace vkr::ui

@@ -17,9 +17,11 @@ class QLineEdit;
 namespace vkr {
 class TeamForm;
 namespace ui {
-class TeamBoxes;
+class FormBinder;
 }
 }
+
+namespace vkr::ui {
 
 class TeamDataPage : public QWidget {
     Q_OBJECT
@@ -65,7 +67,7 @@ private:
     QGroupBox* buildStatistics();
     void showCityColours();
 
-    vkr::ui::TeamBoxes* boxes_;
+    vkr::ui::FormBinder* boxes_;
     QGridLayout* franchiseGrid_ = nullptr;
     QComboBox* cmbForeColor_ = nullptr;
     QComboBox* cmbBackColor_ = nullptr;
@@ -75,3 +77,5 @@ private:
     QGroupBox* fraTeamStats_ = nullptr;
     bool teamSelected_ = false;
 };
+
+} // namespace vkr::ui

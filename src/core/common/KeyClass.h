@@ -12,6 +12,7 @@ enum class KeyClass {
     LineAssign,  // "1".."5" and "C" (a typed "c" becomes "C")
     ZeroToFour,  // "0".."4": forecheck settings, conference numbers
     Last10,      // "W", "L", "T" (typed lower case becomes upper case)
+    MinSec,      // "0".."9" and ":": a time typed as minutes and seconds
 };
 
 // Control characters (Tab, Backspace, Enter, ...) are not typed text and

@@ -11,6 +11,13 @@
 
 namespace vkr {
 
+std::string errorText(const std::exception& e)
+{
+    if (const auto* f = dynamic_cast<const FileError*>(&e); f && !f->path().empty())
+        return f->path() + ": " + f->what();
+    return e.what();
+}
+
 namespace {
 
 FileError systemError(const std::string& path, int err)

@@ -34,6 +34,10 @@ private:
     std::string path_;
 };
 
+// "<path>: <reason>" for a file error, the exception's own text otherwise:
+// how every message names what failed.
+std::string errorText(const std::exception& e);
+
 class RecordFile {
 public:
     RecordFile() = default;

@@ -1,6 +1,8 @@
 #include "ReplaceFile.h"
 
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <system_error>
@@ -26,7 +28,52 @@ struct TempGuard {
     }
 };
 
+FileError errorFor(const std::string& path, int err)
+{
+    FileError::Kind kind = FileError::Kind::Io;
+    if (err == EACCES || err == EPERM || err == EROFS)
+        kind = FileError::Kind::NoAccess;
+    else if (err == ENOENT)
+        kind = FileError::Kind::NotFound;
+    return FileError(kind, path, std::strerror(err));
+}
+
+void writeAllTo(int fd, std::span<const std::uint8_t> bytes, const std::string& path)
+{
+    try {
+        writeFdBytes(fd, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    } catch (const std::system_error& e) {
+        throw errorFor(path, e.code().value());
+    }
+    if (::fsync(fd) != 0)
+        throw errorFor(path, errno);
+}
+
 } // namespace
+
+void replaceFile(const std::string& path, std::span<const std::uint8_t> bytes, const std::string& tempPath)
+{
+    const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0)
+        throw errorFor(tempPath, errno);
+    try {
+        writeAllTo(fd, bytes, tempPath);
+    } catch (...) {
+        ::close(fd);
+        ::unlink(tempPath.c_str());
+        throw;
+    }
+    if (::close(fd) != 0) {
+        const int err = errno;
+        ::unlink(tempPath.c_str());
+        throw errorFor(tempPath, err);
+    }
+    if (std::rename(tempPath.c_str(), path.c_str()) != 0) {
+        const int err = errno;
+        ::unlink(tempPath.c_str());
+        throw errorFor(path, err);
+    }
+}
 
 void writeFdBytes(int fd, std::string_view bytes)
 {

@@ -1,17 +1,27 @@
 #pragma once
-// Writing a whole file so that it is either the new contents or still the
-// old: a temporary file in the same folder is written, synced and renamed
-// over the target.
+// Rewriting a whole file safely: the new contents go to a temporary file in
+// the same folder, are flushed to the disk and renamed over the old file, so
+// a failure at any step leaves the old file whole.
 
+#include "RecordFile.h"
+
+#include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace vkr {
 
-// write(tempPath) fills the temporary file, which exists empty when it is
-// called. Throws std::system_error with the system's error number; the
-// temporary file is removed and the target left as it was.
+// Replaces (or creates) the file at path with bytes, through tempPath, which
+// must lie in the same folder. A stale file at tempPath is overwritten. On
+// failure the temporary file is removed and FileError is thrown.
+void replaceFile(const std::string& path, std::span<const std::uint8_t> bytes, const std::string& tempPath);
+
+// The same through a temporary file of a fresh unique name beside target:
+// write(tempPath) fills it (it exists, empty, when called). Throws
+// std::system_error with the system's error number, for callers that report
+// it; the temporary file is removed and the target left as it was.
 void replaceFile(const std::string& target, const std::function<void(const std::string& tempPath)>& write);
 void replaceFileWithBytes(const std::string& target, std::string_view bytes);
 // Writes the bytes as the whole file at path (no temporary file); throws

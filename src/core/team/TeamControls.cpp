@@ -115,11 +115,12 @@ const std::vector<TeamControl>& teamControls()
     return controls;
 }
 
-const TeamControl* findTeamControl(std::string_view name)
+const FieldTable& teamFieldTable()
 {
-    const auto& all = teamControls();
-    auto it = std::find_if(all.begin(), all.end(), [&](const TeamControl& c) { return c.name == name; });
-    return it == all.end() ? nullptr : &*it;
+    static const FieldTable table(teamControls());
+    return table;
 }
+
+const TeamControl* findTeamControl(std::string_view name) { return teamFieldTable().find(name); }
 
 } // namespace vkr

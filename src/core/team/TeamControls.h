@@ -4,7 +4,7 @@
 // keys it takes, whether the program computes it and whether editing it
 // marks the team changed. Also the names of the box groups other code walks.
 
-#include "common/KeyClass.h"
+#include "common/FieldTable.h"
 
 #include <array>
 #include <string>
@@ -13,31 +13,17 @@
 
 namespace vkr {
 
-enum class ControlKind {
-    Text,       // a text box
-    Check,      // a check box: "1" / "0"
-    List,       // a combo box
-    Forecheck,  // a text box with a red mark
-};
-
 // Pages of the main tab control and of the inner strategy tab control.
 enum TeamPage : int { PageLeagueData = 0, PageTeamData = 1, PageRosterLines = 2, PageStrategies = 3 };
 enum StrategyPage : int { NoStrategyPage = -1, StrategyPageBasic = 0, StrategyPageWeights = 1 };
 
-struct TeamControl {
-    std::string name;       // the widget's objectName
-    ControlKind kind;
-    int maxLength;          // most characters typed; 0 = no limit
-    KeyClass keys;
-    bool readOnly;          // computed: locked, out of the Tab order, button-face colour
-    bool marksDirty;        // its Change or Click marks the team changed
-    int page;               // TeamPage
-    int strategyPage;       // StrategyPage
-};
+using TeamControl = FieldSpec;
 
 // All controls, in the order a page lists them.
 const std::vector<TeamControl>& teamControls();
 const TeamControl* findTeamControl(std::string_view name);
+// The same controls as the table a form and the binder work from.
+const FieldTable& teamFieldTable();
 
 // Suffixes of the statistics boxes (txtR... real life, txtL... league play),
 // in the order of the statistics block's fields.

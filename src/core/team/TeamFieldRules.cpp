@@ -29,7 +29,7 @@ bool allRadixDigits(std::string_view t, std::size_t i, int radix)
     return true;
 }
 
-double boxValue(const TeamForm& form, std::string_view name) { return readNumber(form.text(name)); }
+double boxValue(const Form& form, std::string_view name) { return readNumber(form.text(name)); }
 
 // The array base of "txtShiftFwd_3" when the name belongs to that array.
 bool inArray(std::string_view name, std::string_view base)
@@ -119,7 +119,7 @@ std::string weightTotalText(const std::vector<std::string>& boxes)
     return plainDecimal(sum);
 }
 
-std::array<std::string, NumShiftLines> shiftBoxes(const TeamForm& form, std::string_view column)
+std::array<std::string, NumShiftLines> shiftBoxes(const Form& form, std::string_view column)
 {
     std::array<std::string, NumShiftLines> boxes;
     for (int j = 1; j <= NumShiftLines; ++j)
@@ -127,18 +127,18 @@ std::array<std::string, NumShiftLines> shiftBoxes(const TeamForm& form, std::str
     return boxes;
 }
 
-ForecheckBox forecheckBox(const TeamForm& form, std::string_view name)
+ForecheckBox forecheckBox(const Form& form, std::string_view name)
 {
     return {form.text(name), form.red(name) ? colours::Red : colours::White};
 }
 
-void setForecheckBox(TeamForm& form, std::string_view name, const ForecheckBox& box)
+void setForecheckBox(Form& form, std::string_view name, const ForecheckBox& box)
 {
     form.setText(name, box.text);
     form.setRed(name, box.back == colours::Red);
 }
 
-std::vector<std::string> recomputeAfterChange(TeamForm& form, std::string_view changed)
+std::vector<std::string> recomputeAfterChange(Form& form, std::string_view changed)
 {
     std::vector<std::string> written;
     auto put = [&](const std::string& name, std::string value) {

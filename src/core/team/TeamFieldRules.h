@@ -12,7 +12,7 @@
 
 namespace vkr {
 
-class TeamForm;
+class Form;
 
 // True when the whole text, blanks around it aside and cut at a NUL, is one
 // number ("12", " 9", "-3", "2.5", "1E3", "&H1F").
@@ -32,14 +32,14 @@ std::string pointsText(std::string_view wins, std::string_view ties);
 std::string weightTotalText(const std::vector<std::string>& boxes);
 
 // The five boxes of a shift column, "txtShiftFwd" or "txtShiftDef".
-std::array<std::string, NumShiftLines> shiftBoxes(const TeamForm& form, std::string_view column);
+std::array<std::string, NumShiftLines> shiftBoxes(const Form& form, std::string_view column);
 
 // A forecheck box of the form with its mark as a background colour, and back.
-ForecheckBox forecheckBox(const TeamForm& form, std::string_view name);
-void setForecheckBox(TeamForm& form, std::string_view name, const ForecheckBox& box);
+ForecheckBox forecheckBox(const Form& form, std::string_view name);
+void setForecheckBox(Form& form, std::string_view name, const ForecheckBox& box);
 
 // After the text of `changed` was edited, recomputes the computed boxes its
 // Change handler refreshes. Returns their names in the order written.
-std::vector<std::string> recomputeAfterChange(TeamForm& form, std::string_view changed);
+std::vector<std::string> recomputeAfterChange(Form& form, std::string_view changed);
 
 } // namespace vkr

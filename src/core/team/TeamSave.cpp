@@ -198,7 +198,7 @@ TeamSaveResult applyTeamSave(League& league, int recNo, const TeamForm& form, co
     try {
         stored = league.readTeam(recNo);
     } catch (const std::exception& e) {
-        return failed(e.what());
+        return failed(errorText(e));
     }
     TeamSavePlan plan = buildTeamSave(stored, form, lineSlots, roster);
     if (!plan.ok)
@@ -218,7 +218,7 @@ TeamSaveResult applyTeamSave(League& league, int recNo, const TeamForm& form, co
             writes.push_back({u.recNo, p, changed});
         }
     } catch (const std::exception& e) {
-        return failed(e.what());
+        return failed(errorText(e));
     }
 
     std::size_t written = 0;
@@ -229,12 +229,15 @@ TeamSaveResult applyTeamSave(League& league, int recNo, const TeamForm& form, co
     } catch (const std::exception& e) {
         // Put back what was written, latest first, so a record listed twice
         // ends as it started.
+        std::string why = errorText(e);
         try {
             for (std::size_t i = written; i-- > 0;)
                 league.writePlayer(writes[i].recNo, writes[i].before);
-        } catch (const std::exception&) {
+        } catch (const std::exception& back) {
+            why += "\r\nThe players' Active flags written before the failure could not be put back: "
+                   + errorText(back);
         }
-        return failed(e.what());
+        return failed(why);
     }
     return {true, {}};
 }

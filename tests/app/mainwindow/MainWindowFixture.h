@@ -20,6 +20,7 @@
 #include <QTabWidget>
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <functional>
 #include <memory>
 #include <unistd.h>
 
@@ -112,6 +113,34 @@ protected:
         o.poolPlayers = 1;
         vkrdemo::writeDemoLeague(dir, o);
         writeAll(dir + "/LEAGUE.DAT", recordBytes(rec));
+        return QString::fromStdString(dir);
+    }
+    enum class Rosters {
+        Small,  // six players a team, the fixture league record
+        Full,   // the demo's rosters of 26 (the first 20 active, lines filled), its own league record
+    };
+    // A generated league of four teams; edit may change its files before the window opens them.
+    QString makeTeamLeague(const QString& name, Rosters rosters = Rosters::Small,
+                           const std::function<void(vkr::League&)>& edit = {})
+    {
+        const std::string dir = tmp.file(name.toStdString());
+        vkrdemo::DemoOptions o;
+        o.teams = 4;
+        if (rosters == Rosters::Small) {
+            o.playersPerTeam = 6;
+            o.poolPlayers = 2;
+        } else {
+            o.poolPlayers = 10;
+        }
+        vkrdemo::writeDemoLeague(dir, o);
+        if (rosters == Rosters::Small)
+            writeAll(dir + "/LEAGUE.DAT", recordBytes(fixtureLeagueRecord()));
+        if (edit) {
+            vkr::League lg;
+            lg.open(dir);
+            edit(lg);
+            lg.close();
+        }
         return QString::fromStdString(dir);
     }
     static std::string leagueFileBytes(const QString& dir) { return readAll(dir.toStdString() + "/LEAGUE.DAT"); }

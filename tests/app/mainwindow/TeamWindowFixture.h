@@ -18,24 +18,6 @@ namespace vkrtest {
 
 class TeamWindowTest : public MainWindowTest {
 protected:
-    QString makeTeamLeague(const QString& name, const std::function<void(vkr::League&)>& edit = {})
-    {
-        const std::string dir = tmp.file(name.toStdString());
-        vkrdemo::DemoOptions o;
-        o.teams = 4;
-        o.playersPerTeam = 6;
-        o.poolPlayers = 2;
-        vkrdemo::writeDemoLeague(dir, o);
-        writeAll(dir + "/LEAGUE.DAT", recordBytes(fixtureLeagueRecord()));
-        if (edit) {
-            vkr::League lg;
-            lg.open(dir);
-            edit(lg);
-            lg.close();
-        }
-        return QString::fromStdString(dir);
-    }
-
     QComboBox* cboTeamLines() const { return child<QComboBox>("cboTeamLines"); }
     QString teamBox(const QString& name) const
     {

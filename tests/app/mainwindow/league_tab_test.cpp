@@ -99,6 +99,11 @@ TEST_F(LeagueTab, LeavingANameBoxRecountsAndMarksTheLeagueChanged)
     child("txtDivName_1")->setText(" ");
     leave(child("txtDivName_1"));
     EXPECT_EQ(child("txtNumDivs")->text(), "1");
+
+    // Leaving without a change still counts as a change.
+    session->setLeagueDirty(false);
+    leave(child("txtDivName_2"));
+    EXPECT_TRUE(session->leagueDirty());
 }
 
 TEST_F(LeagueTab, ValidationMessagesTakeTheUserToTheFaultyBox)

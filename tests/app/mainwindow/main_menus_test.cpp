@@ -9,12 +9,14 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 
+using vkr::ui::MainMenus;
+
 namespace {
 
 struct Window {
     MenuState state;
     QMainWindow window;
-    MainMenus* menus = new MainMenus(&window, [this] { return state; });
+    MainMenus* menus = new vkr::ui::MainMenus(&window, [this] { return state; });
 };
 
 struct Item {
@@ -235,7 +237,7 @@ TEST(MainMenus, ToolBarButtonsCarryTheirIdsAndAreNeverDisabled)
             order << a->data().toInt();
     EXPECT_EQ(order, QList<int>({1, 2, 3, 41, 42, 5, 6, 7, 8, 9, 10}));
 
-    QSignalSpy clicked(w.menus, &MainMenus::toolButtonClicked);
+    QSignalSpy clicked(w.menus, &vkr::ui::MainMenus::toolButtonClicked);
     w.menus->applyState();  // a clean state with no team: menus grey out, buttons do not
     for (const auto& [id, text, tip] : buttons) {
         SCOPED_TRACE(id);

@@ -1,7 +1,9 @@
 #include "MainWindowFixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QTimer>
 #include <QUrl>
 
 #include "common/Help.h"
@@ -66,6 +68,8 @@ TEST_F(MenuCommands, BackupAsksTheSaveQuestionFirstAndReopensTheMostRecentLeague
             txtLgName()->setText("Edited");
         if (c.answer)
             dlg.answer(*c.answer);
+        if (c.runs) // the backup window is left with Exit as soon as it is up
+            QTimer::singleShot(0, [] { QApplication::activeModalWidget()->hide(); });
         trigger("mnuBackup");
         EXPECT_EQ(runs, c.runs ? 1 : 0);
         EXPECT_EQ(filesClosed, c.runs);
@@ -149,10 +153,12 @@ TEST_F(MenuCommands, MenuItemsAndToolButtonsRunTheirCommands)
     vkr::ui::setUrlOpener({});
     EXPECT_EQ(opened, QList<QUrl>{QUrl("https://forum.example.net/")});
 
+    // Help > About shows its one window, again and again.
     w->menus()->action("mnuHelpAbout")->trigger();
-    auto* about = w->findChild<QWidget*>("frmAbout");
-    ASSERT_NE(about, nullptr);
-    EXPECT_TRUE(about->isVisible());
+    w->menus()->action("mnuHelpAbout")->trigger();
+    const auto abouts = w->findChildren<QWidget*>("frmAbout");
+    ASSERT_EQ(abouts.size(), 1);
+    EXPECT_TRUE(abouts.front()->isVisible());
 }
 
 } // namespace

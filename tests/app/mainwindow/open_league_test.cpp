@@ -75,6 +75,11 @@ TEST_F(OpenLeagueTest, AFileInUseIsReportedAndNoHalfOpenLeagueIsShown)
     EXPECT_FALSE(w->tabVESK()->isTabEnabled(vkr::PageTeamData));
     EXPECT_EQ(txtLgName()->text(), "");
     EXPECT_EQ(w->cmbCode()->count(), 0);
+    // Nothing can be typed or saved, and leaving asks nothing.
+    EXPECT_FALSE(txtLgName()->isEnabled());
+    w->menus()->applyState();
+    EXPECT_FALSE(w->menus()->action("mnuFileSave")->isEnabled());
+    EXPECT_FALSE(session->isDirty());
     // The league left behind is closed: another copy may open it.
     vkr::League again;
     EXPECT_NO_THROW(again.open(a.toStdString()));

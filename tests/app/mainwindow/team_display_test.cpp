@@ -19,7 +19,7 @@ TEST_F(TeamDisplay, TeamListsHoldEveryTeamInCodeOrderAndStayAligned)
     const std::string codes[4] = {std::string("ZZZ\0", 4), std::string("abc\0", 4), std::string("MMM\0", 4),
                                   std::string("Bq\0\0", 4)};
     const char* cities[4] = {"Zeta", "Alpha", "Middle", "Bravo"};
-    startOn(makeTeamLeague("Lg", [&](vkr::League& lg) {
+    startOn(makeTeamLeague("Lg", Rosters::Small, [&](vkr::League& lg) {
         for (int t = 0; t < 4; ++t) {
             vkr::TeamRecord r = lg.readTeam(t + 2);
             r.setTeamCode(codes[t]);
@@ -116,7 +116,7 @@ TEST_F(TeamDisplay, ClearTeamDisplayLeavesNothingOfTheTeamBehind)
 TEST_F(TeamDisplay, ValuesThatCannotBeShownShowEmptyAndWriteNothing)
 {
     int unranked = 0, numPlayers = 0;
-    const QString dir = makeTeamLeague("Lg", [&](vkr::League& lg) {
+    const QString dir = makeTeamLeague("Lg", Rosters::Small, [&](vkr::League& lg) {
         vkr::LeagueRecord league = lg.readLeague();
         league.setNumDivisions("9");
         lg.writeLeague(league);
@@ -225,7 +225,7 @@ TEST_F(TeamDisplay, UndoShowsTheStoredTeamAgain)
 
 TEST_F(TeamDisplay, RightClicksPopTheGridsMenus)
 {
-    startOn(makeTeamLeague("Lg", [](vkr::League& lg) {
+    startOn(makeTeamLeague("Lg", Rosters::Small, [](vkr::League& lg) {
         vkr::TeamRecord team = lg.readTeam(2);
         vkr::LineBlock line = team.Lines(1);
         line.setC(2);

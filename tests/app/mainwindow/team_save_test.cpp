@@ -20,17 +20,7 @@ constexpr int ShownTeam = 3;  // TEAMV3.DAT record of the team the tests edit
 
 class TeamSave : public MainWindowTest {
 protected:
-    // A full demo league (rosters of 26, the first 20 active, lines filled),
-    // its own league record kept so that the teams' divisions exist.
-    QString makeTeamLeague(const std::string& name)
-    {
-        const std::string dir = tmp.file(name);
-        vkrdemo::DemoOptions o;
-        o.teams = 4;
-        o.poolPlayers = 10;
-        vkrdemo::writeDemoLeague(dir, o);
-        return QString::fromStdString(dir);
-    }
+    QString makeTeamLeague(const QString& name) { return MainWindowTest::makeTeamLeague(name, Rosters::Full); }
 
     // Chooses team record recNo in the team code list, which shows it.
     void showTeam(int recNo)

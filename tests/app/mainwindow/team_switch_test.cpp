@@ -1,6 +1,8 @@
 #include "TeamWindowFixture.h"
 
+#include <algorithm>
 #include <optional>
+#include <unistd.h>
 
 using vkr::ui::Answer;
 
@@ -128,6 +130,38 @@ TEST_F(TeamSwitch, UnselectingThenSelectingShowsTheTeamReadAfresh)
     EXPECT_EQ(cboTeamLines()->currentIndex(), 2);
     EXPECT_FALSE(session->teamDirty());
     EXPECT_TRUE(dlg.asked().empty());
+}
+
+} // namespace
+} // namespace vkrtest
+
+namespace vkrtest {
+namespace {
+
+// A team whose record cannot be read: the message, and both lists back on
+// the team still shown, so a later save writes that team under its own entry.
+TEST_F(TeamSwitch, ATeamThatCannotBeReadLeavesTheShownTeamAndBothLists)
+{
+    const QString dir = makeTeamLeague("Lg");
+    startOn(dir);
+    w->cmbCode()->setCurrentIndex(0);
+    const int shown = w->cmbCode()->itemData(0).toInt();
+    // The file loses its last team record while the league is open.
+    int last = 0;
+    for (int i = 0; i < w->cmbCode()->count(); ++i)
+        last = std::max(last, w->cmbCode()->itemData(i).toInt());
+    ASSERT_EQ(::truncate((dir + "/TEAMV3.DAT").toLocal8Bit().constData(),
+                         static_cast<off_t>(vkr::TeamRecord::Size) * (last - 1)),
+              0);
+
+    dlg.answer(Answer::OK);
+    w->cmbCode()->setCurrentIndex(w->cmbCode()->findData(last));
+    ASSERT_EQ(dlg.asked().size(), 1u);
+    EXPECT_TRUE(dlg.last().text.startsWith("Unable to show the team.\n" + dir + "/TEAMV3.DAT: "));
+    EXPECT_EQ(w->cmbCode()->currentIndex(), 0);
+    EXPECT_EQ(cboTeamLines()->currentIndex(), 0);
+    EXPECT_EQ(session->currentTeamRecNo(), shown);
+    EXPECT_EQ(teamBox("txtCity"), storedCity(shown));
 }
 
 } // namespace

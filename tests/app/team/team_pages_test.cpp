@@ -17,17 +17,16 @@
 #include <string>
 #include <vector>
 
+using vkr::ui::StrategiesPage;
+using vkr::ui::TeamDataPage;
+
 namespace {
 
 // The window fills the division list when a league opens, then clears the
 // team display.
 void fillDivisions(TeamDataPage& page, const QStringList& names)
 {
-    auto* list = qobject_cast<QComboBox*>(page.control("cmbDivision"));
-    int k = 0;
-    for (const QString& name : names)
-        list->addItem(name, ++k);
-    list->addItem("(None)", 0);
+    page.setDivisions(names);
     page.clear();
 }
 
@@ -322,15 +321,15 @@ TEST(TeamPages, EveryEditReportsAChange)
         SCOPED_TRACE(c.what);
         Pages p;
         fillDivisions(p.data, {"East"});
-        QSignalSpy data(&p.data, &TeamDataPage::changed);
-        QSignalSpy strategies(&p.strategies, &StrategiesPage::changed);
+        QSignalSpy data(&p.data, &vkr::ui::TeamDataPage::changed);
+        QSignalSpy strategies(&p.strategies, &vkr::ui::StrategiesPage::changed);
         c.edit(p);
         EXPECT_EQ(data.count() + strategies.count() > 0, c.reports);
     }
 
     // Clicked back to its old state, the box still counts as changed twice.
     StrategiesPage page;
-    QSignalSpy changed(&page, &StrategiesPage::changed);
+    QSignalSpy changed(&page, &vkr::ui::StrategiesPage::changed);
     for (int i = 0; i < 2; ++i)
         qobject_cast<QCheckBox*>(page.control("chkIgnoreFatigue"))->click();
     EXPECT_EQ(changed.count(), 2);
@@ -354,7 +353,7 @@ TEST(TeamPages, ColourListsPaintTheCity)
 TEST(TeamPages, WithNoTeamChosenTheFocusIsHandedToTheCodeList)
 {
     TeamDataPage page;
-    QSignalSpy asked(&page, &TeamDataPage::teamSelectorFocusRequested);
+    QSignalSpy asked(&page, &vkr::ui::TeamDataPage::teamSelectorFocusRequested);
     auto focusIn = [&](const char* name) {
         QFocusEvent e(QEvent::FocusIn, Qt::TabFocusReason);
         QCoreApplication::sendEvent(page.control(name), &e);

@@ -23,6 +23,8 @@ TEST(KeyClass, TakesItsCharactersAndTurnsLettersToUpperCase)
         {KeyClass::Last10, U'w', U'W'},          {KeyClass::Last10, U'T', U'T'},
         {KeyClass::Last10, U'l', U'L'},          {KeyClass::Last10, U'x', std::nullopt},
         {KeyClass::Any, U'x', U'x'},             {KeyClass::Any, U'\u00E9', U'\u00E9'},
+        {KeyClass::MinSec, U'9', U'9'},          {KeyClass::MinSec, U':', U':'},
+        {KeyClass::MinSec, U'.', std::nullopt},  {KeyClass::MinSec, U'a', std::nullopt},
     };
     for (const Case& c : cases)
         EXPECT_EQ(vkr::filterKey(c.keys, c.typed), c.result) << int(c.keys) << " U+" << std::hex << unsigned(c.typed);
@@ -32,7 +34,7 @@ TEST(KeyClass, ControlCharactersPassEveryClass)
 {
     // Tab, Backspace, Enter, Escape and Delete move or edit; they are not text.
     for (KeyClass keys : {KeyClass::Any, KeyClass::Digits, KeyClass::LineAssign, KeyClass::ZeroToFour,
-                          KeyClass::Last10})
+                          KeyClass::Last10, KeyClass::MinSec})
         for (char32_t c : {U'\t', U'\b', U'\r', U'\x1B', U'\x7F', U'\x16'})
             EXPECT_EQ(vkr::filterKey(keys, c), c) << int(keys) << " " << unsigned(c);
 }

@@ -1,6 +1,7 @@
 // Opening damaged or truncated league files: a clear message naming the
 // file, nothing written and nothing left open.
 
+#include "demoleague/DemoLeague.h"
 #include "LeagueFixture.h"
 #include "TempDir.h"
 #include "common/League.h"
@@ -121,4 +122,11 @@ TEST(LeagueOpen, CountsComeFromTheHeaders)
     EXPECT_EQ(seen, 1);
     EXPECT_FALSE(league.validTeamRecNo(2));
     EXPECT_THROW(league.readPlayer(3), FileError);
+
+    // A whole generated league opens with its own counts.
+    vkrtest::TempDir demo;
+    vkrdemo::writeDemoLeague(demo.path());
+    League generated;
+    generated.open(demo.path());
+    EXPECT_EQ(generated.numTeams(), 24);
 }

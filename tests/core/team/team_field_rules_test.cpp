@@ -58,7 +58,7 @@ TEST(TeamControls, TableMatchesThePages)
     }
     EXPECT_EQ(findTeamControl("txtWeightDefPair_10"), nullptr);
     EXPECT_EQ(findTeamControl("chkAssignExclusive_6")->kind, ControlKind::Check);
-    EXPECT_EQ(findTeamControl("txtWeightFly_1")->strategyPage, StrategyPageWeights);
+    EXPECT_EQ(findTeamControl("txtWeightFly_1")->subPage, StrategyPageWeights);
 }
 
 TEST(TeamFieldRules, CurrentStreakFromLast10)

@@ -1,11 +1,9 @@
-#include "TeamBoxes.h"
+#include "FormBinder.h"
 
 #include "common/Cp1252.h"
-#include "common/FieldRoutines.h"
-#include "common/TypedLength.h"
-#include "team/TeamControls.h"
-#include "team/TeamFieldRules.h"
-#include "team/TeamForm.h"
+#include "FieldRoutines.h"
+#include "TypedLength.h"
+#include "common/Form.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -28,7 +26,7 @@ QString allowedKeys(KeyClass keys)
 }
 
 // Fixed width for a number of the widest characters the box will show.
-void fitWidth(QLineEdit* edit, const TeamControl& def, int chars)
+void fitWidth(QLineEdit* edit, const FieldSpec& def, int chars)
 {
     if (chars <= 0)
         chars = std::max(def.maxLength, 2);
@@ -44,11 +42,14 @@ void fitWidth(QLineEdit* edit, const TeamControl& def, int chars)
 
 } // namespace
 
-TeamBoxes::TeamBoxes(QWidget* page) : QObject(page), page_(page) {}
-
-QLineEdit* TeamBoxes::text(const std::string& name, int widthChars)
+FormBinder::FormBinder(QWidget* page, const FieldTable& table, Recompute recompute)
+    : QObject(page), page_(page), table_(table), recompute_(std::move(recompute))
 {
-    const TeamControl* def = findTeamControl(name);
+}
+
+QLineEdit* FormBinder::text(const std::string& name, int widthChars)
+{
+    const FieldSpec* def = table_.find(name);
     if (!def || (def->kind != ControlKind::Text))
         throw std::logic_error("no text box named " + name);
     auto* edit = new QLineEdit(page_);
@@ -67,14 +68,14 @@ QLineEdit* TeamBoxes::text(const std::string& name, int widthChars)
     return edit;
 }
 
-QLineEdit* TeamBoxes::element(std::string_view array, int index, int widthChars)
+QLineEdit* FormBinder::element(std::string_view array, int index, int widthChars)
 {
     return text(controlName(array, index), widthChars);
 }
 
-QCheckBox* TeamBoxes::check(const std::string& name, const QString& caption)
+QCheckBox* FormBinder::check(const std::string& name, const QString& caption)
 {
-    const TeamControl* def = findTeamControl(name);
+    const FieldSpec* def = table_.find(name);
     if (!def || def->kind != ControlKind::Check)
         throw std::logic_error("no check box named " + name);
     auto* box = new QCheckBox(caption, page_);
@@ -86,12 +87,12 @@ QCheckBox* TeamBoxes::check(const std::string& name, const QString& caption)
     return box;
 }
 
-void TeamBoxes::onTextChanged(const Box& box)
+void FormBinder::onTextChanged(const Box& box)
 {
-    if (!box.def->readOnly) {
-        TeamForm form;
+    if (!box.def->readOnly && recompute_) {
+        Form form(table_);
         collect(form);
-        for (const std::string& name : recomputeAfterChange(form, box.def->name))
+        for (const std::string& name : recompute_(form, box.def->name))
             for (const Box& b : boxes_)
                 if (b.def->name == name)
                     b.edit->setText(fromCp1252(form.text(name)));
@@ -100,7 +101,7 @@ void TeamBoxes::onTextChanged(const Box& box)
         emit changed();
 }
 
-void TeamBoxes::fill(const TeamForm& form)
+void FormBinder::fill(const Form& form)
 {
     for (const Box& b : boxes_)
         if (!b.def->readOnly)
@@ -108,11 +109,11 @@ void TeamBoxes::fill(const TeamForm& form)
     for (const Check& c : checks_)
         c.box->setChecked(form.checked(c.name));
     for (const Box& b : boxes_)
-        if (b.def->readOnly && form.texts().contains(b.def->name))
+        if (b.def->readOnly && form.has(b.def->name))
             b.edit->setText(fromCp1252(form.text(b.def->name)));
 }
 
-void TeamBoxes::collect(TeamForm& form) const
+void FormBinder::collect(Form& form) const
 {
     for (const Box& b : boxes_)
         form.setText(b.def->name, toCp1252(b.edit->text()));
@@ -120,7 +121,7 @@ void TeamBoxes::collect(TeamForm& form) const
         form.setChecked(c.name, c.box->isChecked());
 }
 
-void TeamBoxes::clearTexts()
+void FormBinder::clearTexts()
 {
     for (bool computed : {false, true})
         for (const Box& b : boxes_)

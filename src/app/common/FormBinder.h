@@ -1,14 +1,15 @@
 #pragma once
-// The text and check boxes of one team page, set up from the core's control
-// table: each text box gets its typed-length limit, its key filter and
-// select-on-focus; the computed ones are locked. A Change or Click first lets
-// the core's field rules refresh the computed boxes that follow the edited
-// one, then reports changed() when the control marks the team changed;
-// programmatic writes count as edits too.
+// The one way a window binds its boxes: each box is set up from the core's
+// field table (typed-length limit, key class, select-on-focus, computed boxes
+// locked), filled from a form and read back into one. A Change or Click
+// first lets the window's field rules refresh the computed boxes that follow
+// the edited one, then reports changed() when the control marks the window
+// changed; programmatic writes count as edits too.
 
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,18 +19,23 @@ class QLineEdit;
 class QWidget;
 
 namespace vkr {
-class TeamForm;
-struct TeamControl;
-}
+class FieldTable;
+class Form;
+struct FieldSpec;
+} // namespace vkr
 
 namespace vkr::ui {
 
-class TeamBoxes : public QObject {
+class FormBinder : public QObject {
     Q_OBJECT
 public:
-    explicit TeamBoxes(QWidget* page);
+    // The names of the computed boxes to refresh after control `changed`
+    // was edited; their new texts are in the form.
+    using Recompute = std::function<std::vector<std::string>(Form& form, std::string_view changed)>;
 
-    // A text box for control `name` of the core's table, parented to the page,
+    FormBinder(QWidget* page, const FieldTable& table, Recompute recompute = {});
+
+    // A text box for control `name` of the table, parented to the page,
     // wide enough for `widthChars` characters (0: as many as it takes typed).
     QLineEdit* text(const std::string& name, int widthChars = 0);
     // Element i of a control array ("txtBehind", 2 -> txtBehind_2).
@@ -39,16 +45,19 @@ public:
     // Every box takes its text or state from the form. Computed boxes the
     // form holds are written last, so the form's values win over what the
     // field rules derived while their inputs were written.
-    void fill(const TeamForm& form);
+    void fill(const Form& form);
     // Adds every box's text (Windows-1252) and check state to the form.
-    void collect(TeamForm& form) const;
+    void collect(Form& form) const;
     // Empties the text boxes, computed ones last so none is left refilled.
     void clearTexts();
+
+signals:
+    void changed();
 
 private:
     struct Box {
         QLineEdit* edit;
-        const TeamControl* def;
+        const FieldSpec* def;
     };
     struct Check {
         QCheckBox* box;
@@ -58,11 +67,10 @@ private:
     void onTextChanged(const Box& box);
 
     QWidget* page_;
+    const FieldTable& table_;
+    Recompute recompute_;
     std::vector<Box> boxes_;
     std::vector<Check> checks_;
-
-signals:
-    void changed();
 };
 
 } // namespace vkr::ui

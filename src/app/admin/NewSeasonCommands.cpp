@@ -1,0 +1,25 @@
+#include "NewSeasonCommands.h"
+
+#include "admin/frmNewSeason.h"
+#include "common/MainWindowLink.h"
+
+namespace vkr::ui {
+
+NewSeasonCommands::NewSeasonCommands(LeagueSession& session, MainWindowLink& link, MainMenus& menus)
+    : CommandFamily(session, link, menus)
+{
+    onAction("mnuNewSeason", [this] { mnuNewSeason_Click(); });
+}
+
+void NewSeasonCommands::mnuNewSeason_Click()
+{
+    if (!window_) {
+        window_ = new frmNewSeason(window());
+        window_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+} // namespace vkr::ui

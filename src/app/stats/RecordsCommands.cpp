@@ -1,0 +1,34 @@
+#include "RecordsCommands.h"
+
+#include "common/Dialogs.h"
+#include "common/LeagueSession.h"
+#include "common/MainWindowLink.h"
+#include "common/WaitCursor.h"
+#include "stats/frmRecords.h"
+
+namespace vkr::ui {
+
+RecordsCommands::RecordsCommands(LeagueSession& session, MainWindowLink& link, MainMenus& menus)
+    : CommandFamily(session, link, menus)
+{
+    onAction("mnuEditRecords", [this] { mnuEditRecords_Click(); });
+}
+
+void RecordsCommands::mnuEditRecords_Click()
+{
+    // The book lives in the league's directory; without one there is none.
+    if (!session_.isOpen()) {
+        inform(window(), "Open a league first: the league records belong to the league's directory.");
+        return;
+    }
+    WaitCursor wait;
+    frmRecords w(session_, window());
+    // A window that closed itself while opening has told the user why.
+    if (!w.opened())
+        return;
+    w.setWindowTitle(link_.leagueName().trimmed() + " - League Records");
+    wait.restore();
+    w.exec();
+}
+
+} // namespace vkr::ui

@@ -1,0 +1,143 @@
+#include "LeagueZip.h"
+
+#include "BackupFiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zip.h>
+
+namespace vkr {
+
+namespace {
+
+struct Item {
+    std::string entry; // name in the archive
+    std::string path;  // file on disk
+};
+
+// Why a file cannot go into the archive, or 0 when it can. A league file
+// held by another running copy of the program carries that copy's lock; its
+// bytes may change under the zip, so it is left out and named.
+int probe(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT ? zipcode::NotFound : zipcode::Unreadable;
+    int reason = 0;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        reason = zipcode::Unreadable;
+    else if (::flock(fd, LOCK_SH | LOCK_NB) != 0)
+        reason = errno == EWOULDBLOCK ? zipcode::InUse : 0;
+    ::close(fd); // also drops the probe's shared lock
+    return reason;
+}
+
+// The same file on disk, whatever way it is named.
+bool sameFile(const std::string& a, const std::string& b)
+{
+    const QFileInfo fa(QString::fromStdString(a)), fb(QString::fromStdString(b));
+    if (!fa.exists() || !fb.exists())
+        return fa.absoluteFilePath() == fb.absoluteFilePath();
+    return fa.canonicalFilePath() == fb.canonicalFilePath();
+}
+
+std::string zipErrorText(int code)
+{
+    zip_error_t e;
+    zip_error_init_with_code(&e, code);
+    std::string text = zip_error_strerror(&e);
+    zip_error_fini(&e);
+    return text;
+}
+
+} // namespace
+
+ZipResult zipFiles(const ZipRequest& req, const ZipEventHandler& onEvent)
+{
+    bool skipped = false, warned = false;
+    auto report = [&](ZipEvent::Kind kind, const std::string& file, int code) {
+        (kind == ZipEvent::Kind::Skipped ? skipped : warned) = true;
+        if (onEvent)
+            onEvent(ZipEvent{kind, file, code});
+    };
+
+    const QDir base(QString::fromStdString(req.baseDir));
+    if (req.baseDir.empty() || !base.exists() || !base.isReadable())
+        return {zipcode::FolderUnreadable, "The folder " + req.baseDir + " cannot be read."};
+    if (req.files.empty() && !req.boxscores)
+        return {zipcode::NothingToZip, "No files were chosen to zip."};
+
+    std::vector<Item> items;
+    for (const std::string& name : req.files)
+        items.push_back({name, base.filePath(QString::fromStdString(name)).toStdString()});
+    if (req.boxscores) {
+        const std::vector<std::string> folders = findBoxscoreFolders(req.baseDir);
+        if (folders.empty())
+            report(ZipEvent::Kind::Skipped, BoxscoresFolder, zipcode::NotFound);
+        for (const std::string& folder : folders) {
+            const QDir d(base.filePath(QString::fromStdString(folder)));
+            const auto entries =
+                d.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+            for (const QFileInfo& fi : entries) {
+                const std::string entry = folder + "/" + fi.fileName().toStdString();
+                if (fi.isDir())
+                    report(ZipEvent::Kind::Warning, entry, zipcode::Ignored); // the folder only, not below it
+                else
+                    items.push_back({entry, fi.filePath().toStdString()});
+            }
+        }
+    }
+
+    int err = 0;
+    // Truncating reads nothing of an old file of that name; it stays whole
+    // until the new archive replaces it.
+    zip_t* za = zip_open(req.archive.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+    if (!za)
+        return {zipcode::ArchiveNotCreated, "The archive " + req.archive + " cannot be created: " + zipErrorText(err)};
+
+    int added = 0;
+    for (const Item& item : items) {
+        if (sameFile(item.path, req.archive)) {
+            report(ZipEvent::Kind::Warning, item.entry, zipcode::Ignored); // not into itself
+            continue;
+        }
+        if (const int reason = probe(item.path)) {
+            report(ZipEvent::Kind::Skipped, item.entry, reason);
+            continue;
+        }
+        zip_source_t* src = zip_source_file(za, item.path.c_str(), 0, -1);
+        zip_int64_t index = -1;
+        if (src)
+            index = zip_file_add(za, item.entry.c_str(), src, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+        if (index < 0) {
+            const std::string why = zip_strerror(za);
+            if (src)
+                zip_source_free(src);
+            zip_discard(za);
+            return {zipcode::ArchiveNotWritten, item.entry + " cannot be added to the archive: " + why};
+        }
+        // The fastest deflate: the league's records shrink nearly as well,
+        // and a backup should take no longer than copying the files.
+        zip_set_file_compression(za, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 1);
+        ++added;
+    }
+    if (added == 0) {
+        // Nothing went in: an older archive of that name is left as it was.
+        zip_discard(za);
+    } else if (zip_close(za) != 0) {
+        const std::string why = zip_strerror(za);
+        zip_discard(za);
+        return {zipcode::ArchiveNotWritten, "The archive " + req.archive + " cannot be written: " + why};
+    }
+    if (skipped)
+        return {zipcode::FinishedWithSkips, {}};
+    return {warned ? zipcode::FinishedWithWarnings : zipcode::Success, {}};
+}
+
+} // namespace vkr

@@ -1,0 +1,132 @@
+#include "RecordBookFiles.h"
+
+#include "common/LeagueDir.h"
+#include "common/ReplaceFile.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace vkr {
+
+namespace {
+
+// A book file found without regard to letter case; two names that differ only
+// in case are refused rather than guessed between.
+FoundFile locate(const std::string& dir, const char* name)
+{
+    FoundFile f = findLeagueFile(dir, name);
+    if (f.status == FoundFile::Status::Ambiguous)
+        throw FileError(FileError::Kind::Damaged, f.path,
+                        std::string("The league directory holds more than one file named ") + name
+                            + " in different letter cases; keep only one of them.");
+    return f;
+}
+
+std::size_t index(BookBlock b) { return static_cast<std::size_t>(b); }
+
+} // namespace
+
+RecordBookFiles::~RecordBookFiles() { release(); }
+
+RecordBook RecordBookFiles::open(const std::string& dir)
+{
+    release();
+    try {
+        const FoundFile book = locate(dir, RecordBookFileName);
+        bookPath_ = book.path;
+        tempPath_ = dir + "/RECORD.NEW";
+        std::vector<std::uint8_t> bytes;
+        if (book.status == FoundFile::Status::Found) {
+            book_.open(bookPath_, 1);
+            bytes = book_.readRange(1, std::min<std::int64_t>(book_.length(), RecordBookSize));
+        }
+        lastWritten_ = RecordBook::fromBytes(bytes);
+        for (BookBlock b : AllBookBlocks) {
+            const BookBlockLayout& l = bookLayout(b);
+            const FoundFile f = locate(dir, l.splitFileName);
+            // Locked before it is written, so another copy's split file is
+            // never overwritten; a longer stale file keeps its tail unread.
+            split_[index(b)].open(f.path, l.entryLength, true);
+            madeSplit_.push_back(f.path);
+        }
+        open_ = true;
+        writeBook(lastWritten_);
+    } catch (...) {
+        release();
+        throw;
+    }
+    return lastWritten_;
+}
+
+void RecordBookFiles::writeBook(const RecordBook& book)
+{
+    auto writeEntries = [](RecordFile& f, const auto& entries) {
+        for (std::size_t n = 0; n < entries.size(); ++n)
+            f.write(static_cast<std::int64_t>(n + 1), entries[n]);
+    };
+    writeEntries(split_[index(BookBlock::Individual)], book.individual);
+    writeEntries(split_[index(BookBlock::Team)], book.team);
+    writeEntries(split_[index(BookBlock::Game)], book.game);
+}
+
+void RecordBookFiles::save(const RecordBook& book)
+{
+    if (!open_)
+        throw FileError(FileError::Kind::Io, bookPath_, "The record book is not open.");
+    try {
+        writeBook(book);
+    } catch (...) {
+        try {
+            writeBook(lastWritten_);
+        } catch (...) {
+            // The first error is the one to report.
+        }
+        throw;
+    }
+    lastWritten_ = book;
+    saved_ = true;
+}
+
+void RecordBookFiles::join()
+{
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(RecordBookSize);
+    for (BookBlock b : AllBookBlocks) {
+        const auto block = split_[index(b)].readRange(1, bookLayout(b).entries);
+        bytes.insert(bytes.end(), block.begin(), block.end());
+    }
+    // Bytes past the book are not ours to drop.
+    if (book_.isOpen() && book_.length() > static_cast<std::int64_t>(RecordBookSize)) {
+        const auto tail = book_.readRange(RecordBookSize + 1, book_.length() - static_cast<std::int64_t>(RecordBookSize));
+        bytes.insert(bytes.end(), tail.begin(), tail.end());
+    }
+    replaceFile(bookPath_, bytes, tempPath_);
+}
+
+void RecordBookFiles::close()
+{
+    if (!open_)
+        return;
+    try {
+        if (saved_)
+            join();
+    } catch (...) {
+        release();
+        throw;
+    }
+    release();
+}
+
+void RecordBookFiles::release()
+{
+    for (RecordFile& f : split_)
+        f.close();
+    book_.close();
+    for (const std::string& path : madeSplit_)
+        std::remove(path.c_str());
+    madeSplit_.clear();
+    open_ = false;
+    saved_ = false;
+}
+
+} // namespace vkr

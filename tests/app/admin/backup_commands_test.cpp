@@ -1,0 +1,109 @@
+// File > Backup Utility through the main window: the window works on the
+// closed league, a newcomer's round trip (zip, new folder, restore) gives
+// the same bytes, the league is open again afterwards, Exit keeps the
+// window's state and the close box starts it afresh. File > Start New
+// Season stays hidden but opens its window.
+
+#include "../mainwindow/MainWindowFixture.h"
+#include "admin/frmBackup.h"
+#include "admin/frmNewSeason.h"
+#include "mainwindow/MainMenus.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileSystemModel>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeView>
+#include <filesystem>
+
+using vkr::ui::Answer;
+using namespace vkrtest;
+
+namespace {
+
+class BackupCommands : public MainWindowTest {
+protected:
+    // Runs step on the backup window once it is up (it is modal).
+    void whenShown(std::function<void(frmBackup&)> step)
+    {
+        QTimer::singleShot(0, [this, step] {
+            auto* b = qobject_cast<frmBackup*>(QApplication::activeModalWidget());
+            ASSERT_NE(b, nullptr);
+            shownWindow = b;
+            leagueOpenMeanwhile = session->league().isOpen();
+            step(*b);
+        });
+    }
+    static void click(frmBackup& b, const char* name) { b.findChild<QPushButton*>(name)->click(); }
+    static QString restoreFolder(frmBackup& b)
+    {
+        auto* tree = b.findChild<QTreeView*>("Dir2");
+        return qobject_cast<QFileSystemModel*>(tree->model())->filePath(tree->currentIndex());
+    }
+
+    frmBackup* shownWindow = nullptr;
+    bool leagueOpenMeanwhile = true;
+};
+
+} // namespace
+
+TEST_F(BackupCommands, ZipCreateFolderRestoreAndTheLeagueOpensAgain)
+{
+    const QString dir = makeLeague("League");
+    startOn(dir);
+    const std::string archive = tmp.file("backup.zip");
+    QString restored;
+    whenShown([&](frmBackup& b) {
+        EXPECT_EQ(b.windowTitle(), "Icevault Backup Utility");
+        dlg.answerFile(QString::fromStdString(archive));
+        click(b, "cmdZip");
+        dlg.answerInput("Restored");
+        click(b, "cmdFolder");
+        restored = restoreFolder(b);
+        dlg.answerFile(QString::fromStdString(archive));
+        dlg.answer(Answer::OK);
+        click(b, "cmdRestore");
+        b.findChild<QAction*>("mnuExit")->trigger();
+    });
+    trigger("mnuBackup");
+    EXPECT_FALSE(leagueOpenMeanwhile);
+    EXPECT_TRUE(session->league().isOpen());
+    EXPECT_EQ(dlg.messages(), QStringList{"Finished"});
+    EXPECT_EQ(restored, dir + "/Restored");
+    for (const char* name : {"LEAGUE.DAT", "TEAMV3.DAT", "PLAYERV2.DAT", "PLAYER.NDX", "SCHEDULE.DAT"})
+        EXPECT_EQ(readAll(restored.toStdString() + "/" + name), readAll(dir.toStdString() + "/" + name)) << name;
+
+    // Exit only hid the window: the toolbar button finds it as it was left.
+    frmBackup* first = shownWindow;
+    whenShown([&](frmBackup& b) {
+        EXPECT_EQ(restoreFolder(b), restored);
+        b.close(); // the close box
+    });
+    w->menus()->toolButton(3)->trigger();
+    EXPECT_EQ(shownWindow, first);
+    EXPECT_TRUE(session->league().isOpen());
+
+    // Closed with its close box, it starts afresh in the league's directory.
+    whenShown([&](frmBackup& b) {
+        EXPECT_EQ(restoreFolder(b), dir);
+        b.hide();
+    });
+    trigger("mnuBackup");
+}
+
+TEST_F(BackupCommands, NewSeasonItemIsHiddenAndOpensItsWindowModeless)
+{
+    startOn(makeLeague("League"));
+    QAction* item = w->menus()->action("mnuNewSeason");
+    ASSERT_NE(item, nullptr);
+    w->menus()->applyState();
+    EXPECT_FALSE(item->isVisible());
+    item->trigger();
+    auto* season = w->findChild<frmNewSeason*>("frmNewSeason");
+    ASSERT_NE(season, nullptr);
+    EXPECT_TRUE(season->isVisible());
+    EXPECT_FALSE(season->isModal());
+    item->trigger();
+    EXPECT_EQ(w->findChildren<frmNewSeason*>().size(), 1);
+}

@@ -1,0 +1,155 @@
+// The record book's split files and the join: nothing is written without a
+// successful save, a save is joined whole, and a failing join leaves the old
+// book as it was.
+
+#include "TempDir.h"
+#include "stats/RecordBookFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+
+using namespace vkr;
+using vkrtest::readAll;
+using vkrtest::TempDir;
+using vkrtest::writeAll;
+
+namespace {
+
+std::string randomText(std::size_t n, std::uint32_t seed)
+{
+    std::mt19937 gen(seed);
+    std::string s(n, '\0');
+    for (char& c : s)
+        c = static_cast<char>(gen());
+    return s;
+}
+
+bool exists(const TempDir& d, const char* name) { return std::filesystem::exists(d.file(name)); }
+
+void expectNoSplitFiles(const TempDir& d)
+{
+    for (const char* name : {"INDREC.DAT", "TMREC.DAT", "GMREC.DAT", "RECORD.NEW"})
+        EXPECT_FALSE(exists(d, name)) << name;
+}
+
+std::string bookText(const RecordBook& b)
+{
+    const auto bytes = b.toBytes();
+    return std::string(bytes.begin(), bytes.end());
+}
+
+} // namespace
+
+TEST(RecordBookFiles, OpenAndCloseWithoutSaveWritesNothing)
+{
+    TempDir d;
+    const std::string original = randomText(RecordBookSize, 11);
+    writeAll(d.file("RECORD.DAT"), original);
+    {
+        RecordBookFiles files;
+        const RecordBook book = files.open(d.path());
+        EXPECT_EQ(bookText(book), original);
+        // While open, each block is in its split file, one entry a record.
+        EXPECT_EQ(readAll(d.file("INDREC.DAT")), original.substr(0, 682));
+        EXPECT_EQ(readAll(d.file("TMREC.DAT")), original.substr(682, 578));
+        EXPECT_EQ(readAll(d.file("GMREC.DAT")), original.substr(1260, 216));
+        files.close();
+    }
+    EXPECT_EQ(readAll(d.file("RECORD.DAT")), original);
+    expectNoSplitFiles(d);
+}
+
+TEST(RecordBookFiles, MissingAndShortBooks)
+{
+    TempDir d;
+    {
+        RecordBookFiles files;
+        EXPECT_EQ(files.open(d.path()), RecordBook{});
+        files.close();
+    }
+    EXPECT_FALSE(exists(d, "RECORD.DAT")) << "opening must not create the book";
+    expectNoSplitFiles(d);
+
+    // A short book opens with zeros for what it lacks; a save makes it whole.
+    const std::string shortBook = randomText(700, 12);
+    writeAll(d.file("RECORD.DAT"), shortBook);
+    RecordBookFiles files;
+    RecordBook book = files.open(d.path());
+    EXPECT_EQ(bookText(book).substr(0, 700), shortBook);
+    EXPECT_EQ(book.team[1].Value(), 0);
+    book.game[0].setValue(9);
+    files.save(book);
+    files.close();
+    const std::string joined = readAll(d.file("RECORD.DAT"));
+    ASSERT_EQ(joined.size(), RecordBookSize);
+    EXPECT_EQ(joined, bookText(book));
+}
+
+TEST(RecordBookFiles, TheLastSuccessfulSaveIsJoined)
+{
+    TempDir d;
+    // Bytes past the book belong to someone else and stay.
+    const std::string original = randomText(RecordBookSize + 10, 13);
+    writeAll(d.file("RECORD.DAT"), original);
+    RecordBookFiles files;
+    RecordBook book = files.open(d.path());
+    book.individual[8].setValue(125);
+    book.team[3].setTeamCode("BOS");
+    files.save(book);
+    EXPECT_TRUE(files.saved());
+    EXPECT_EQ(readAll(d.file("RECORD.DAT")), original) << "only the join writes the book";
+
+    const RecordBook savedBook = book;
+    book.game[2].setDescription("never saved");
+    files.close();
+
+    const std::string joined = readAll(d.file("RECORD.DAT"));
+    EXPECT_EQ(joined, bookText(savedBook) + original.substr(RecordBookSize));
+    EXPECT_EQ(static_cast<std::uint8_t>(joined[556]), 0x7D);
+    EXPECT_EQ(joined[557], 0);
+    expectNoSplitFiles(d);
+}
+
+TEST(RecordBookFiles, AFailingJoinLeavesTheOldBook)
+{
+    TempDir d;
+    const std::string original = randomText(RecordBookSize, 14);
+    writeAll(d.file("RECORD.DAT"), original);
+    RecordBookFiles files;
+    RecordBook book = files.open(d.path());
+    book.individual[0].setValue(1);
+    files.save(book);
+    // Something in the way of the temporary file makes the join fail.
+    std::filesystem::create_directory(d.file("RECORD.NEW"));
+    EXPECT_THROW(files.close(), FileError);
+    EXPECT_EQ(readAll(d.file("RECORD.DAT")), original);
+    EXPECT_FALSE(files.isOpen());
+    for (const char* name : {"INDREC.DAT", "TMREC.DAT", "GMREC.DAT"})
+        EXPECT_FALSE(exists(d, name)) << name;
+}
+
+TEST(RecordBookFiles, ABookInUseOrOutOfReachIsNotOpened)
+{
+    TempDir d;
+    const std::string original = randomText(RecordBookSize, 15);
+    writeAll(d.file("RECORD.DAT"), original);
+    RecordBookFiles first;
+    first.open(d.path());
+    RecordBookFiles second;
+    try {
+        second.open(d.path());
+        ADD_FAILURE() << "opened a book in use";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.kind(), FileError::Kind::InUse);
+    }
+    // The first opening's split files are untouched.
+    EXPECT_EQ(readAll(d.file("INDREC.DAT")), original.substr(0, 682));
+    first.close();
+
+    // A directory that is gone: an error and nothing made.
+    RecordBookFiles gone;
+    EXPECT_THROW(gone.open(d.file("nowhere")), FileError);
+    EXPECT_FALSE(std::filesystem::exists(d.file("nowhere")));
+}
