@@ -1,5 +1,6 @@
 #include "AlignmentCommands.h"
 
+#include "admin/frmAlign.h"
 #include "common/ErrorGuard.h"
 #include "common/League.h"
 #include "common/LeagueSession.h"
@@ -17,14 +18,24 @@ void AlignmentCommands::mnuEditAlign_Click()
 {
     if (!session_.isOpen())
         return;
+    // The window writes team records itself: unsaved team or league edits
+    // are offered for saving first, so that none is lost or written over it.
+    if (!link_.offerToSave(true))
+        return;
     showAlignmentWindow();
     // Written whatever happened in the window, then read back into the tab.
     if (guarded(window(), "Error saving league data.",
                 [this] { session_.league().writeLeague(link_.leagueRecord()); }))
         link_.reloadLeagueRecord();
+    // The shown team is read again: its old division must not be saved back.
+    link_.showTeamAgain();
 }
 
 // The alignment window, modal, working on the league record.
-void AlignmentCommands::showAlignmentWindow() {}
+void AlignmentCommands::showAlignmentWindow()
+{
+    frmAlign align(session_, link_, window());
+    align.exec();
+}
 
 } // namespace vkr::ui

@@ -1,5 +1,7 @@
 #include "FieldRoutines.h"
 
+#include "TypedLength.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -99,6 +101,17 @@ void setKeyFilter(QLineEdit* box, KeyClass keys)
         return;
     box->installEventFilter(new KeyFilter(box, keys));
     box->setContextMenuPolicy(Qt::NoContextMenu); // no paste around the filter
+}
+
+void setUpTextBox(QLineEdit* box, int maxLength, KeyClass keys, bool computed)
+{
+    if (maxLength > 0)
+        setTypedMaxLength(box, maxLength);
+    setKeyFilter(box, keys);
+    if (computed)
+        SetComputedField(box);
+    else
+        selectAllOnFocus(box);
 }
 
 } // namespace vkr::ui

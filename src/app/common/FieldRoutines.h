@@ -27,4 +27,9 @@ void selectAllOnFocus(QLineEdit* box);
 // dropped, since a paste would get round the filter.
 void setKeyFilter(QLineEdit* box, KeyClass keys);
 
+// A box as a window's control table describes it: its typed-length limit
+// (0: none) and key filter; a computed box is locked, others select their
+// text on focus.
+void setUpTextBox(QLineEdit* box, int maxLength, KeyClass keys, bool computed);
+
 } // namespace vkr::ui

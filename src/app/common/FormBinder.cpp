@@ -54,13 +54,7 @@ QLineEdit* FormBinder::text(const std::string& name, int widthChars)
         throw std::logic_error("no text box named " + name);
     auto* edit = new QLineEdit(page_);
     edit->setObjectName(QString::fromStdString(name));
-    if (def->maxLength > 0)
-        setTypedMaxLength(edit, def->maxLength);
-    setKeyFilter(edit, def->keys);
-    if (def->readOnly)
-        SetComputedField(edit);
-    else
-        selectAllOnFocus(edit);
+    setUpTextBox(edit, def->maxLength, def->keys, def->readOnly);
     fitWidth(edit, *def, widthChars);
     const Box box{edit, def};
     boxes_.push_back(box);

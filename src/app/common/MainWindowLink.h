@@ -20,6 +20,12 @@ struct TeamEntry {
     int recNo = 0;
 };
 
+// One player row of the roster grid: his PLAYERV2.DAT record and his name as shown.
+struct RosterEntry {
+    int recNo = 0;
+    QString name;
+};
+
 class MainWindowLink {
 public:
     virtual ~MainWindowLink() = default;
@@ -36,6 +42,10 @@ public:
     // The team code list in list order, and the record of the selected entry (0: none).
     virtual std::vector<TeamEntry> teamList() const = 0;
     virtual int selectedTeamRecNo() const = 0;
+    // The shown team's league games played as the Team Data tab shows them.
+    virtual QString teamLeagueGames() const = 0;
+    // The roster grid's player rows, in the grid's order.
+    virtual std::vector<RosterEntry> rosterRows() const = 0;
     // Selects the entry of team record recNo (-1 entries: none), running the
     // team switch with its save question, as a user's choice would.
     virtual void selectTeam(int recNo) = 0;

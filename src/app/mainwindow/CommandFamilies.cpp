@@ -4,6 +4,7 @@
 #include "admin/AlignmentCommands.h"
 #include "admin/BackupCommands.h"
 #include "admin/NewSeasonCommands.h"
+#include "admin/UsageCommands.h"
 #include "mainwindow/EditCommands.h"
 #include "mainwindow/HelpCommands.h"
 #include "mainwindow/OptionCommands.h"
@@ -26,6 +27,7 @@ void installCommandFamilies(LeagueSession& session, MainWindowLink& link, MainMe
     new AlignmentCommands(session, link, menus);
     new ExportCommands(session, link, menus);
     new RecordsCommands(session, link, menus);
+    new UsageCommands(session, link, menus);
 }
 
 } // namespace vkr::ui

@@ -6,8 +6,10 @@
 #include "team/StrategiesPage.h"
 #include "team/TeamDataPage.h"
 
+#include "common/Cp1252.h"
 #include "common/ErrorGuard.h"
 #include "common/LeagueSession.h"
+#include "lines/Roster.h"
 #include "team/TeamControls.h"
 
 #include <QAction>
@@ -160,6 +162,20 @@ std::vector<vkr::ui::TeamEntry> frmVKRComm::teamList() const
 }
 
 int frmVKRComm::selectedTeamRecNo() const { return teamSelected() ? cmbCode_->currentData().toInt() : 0; }
+
+QString frmVKRComm::teamLeagueGames() const
+{
+    const auto* box = qobject_cast<QLineEdit*>(teamDataPage_->control("txtLGP"));
+    return box ? box->text() : QString();
+}
+
+std::vector<vkr::ui::RosterEntry> frmVKRComm::rosterRows() const
+{
+    std::vector<vkr::ui::RosterEntry> out;
+    for (const vkr::RosterRow& row : rosterPage_->roster().rows)
+        out.push_back({row.recNo(), vkr::fromCp1252(row.name)});
+    return out;
+}
 
 void frmVKRComm::selectTeam(int recNo) { cmbCode_->setCurrentIndex(cmbCode_->findData(recNo)); }
 

@@ -88,6 +88,8 @@ public:
     vkr::LeagueRecord& leagueRecord() override { return LeagueRec; }
     std::vector<vkr::ui::TeamEntry> teamList() const override;
     int selectedTeamRecNo() const override;
+    QString teamLeagueGames() const override;
+    std::vector<vkr::ui::RosterEntry> rosterRows() const override;
     void selectTeam(int recNo) override;
     void showTeamAgain() override;
     void refillTeamLists() override { FillTeamLists(); }

@@ -25,6 +25,10 @@ std::optional<char32_t> filterKey(KeyClass keys, char32_t typed)
         if ((typed >= U'0' && typed <= U'9') || typed == U':')
             return typed;
         break;
+    case KeyClass::Decimal:
+        if ((typed >= U'0' && typed <= U'9') || typed == U'.')
+            return typed;
+        break;
     case KeyClass::ZeroToFour:
         if (typed >= U'0' && typed <= U'4')
             return typed;

@@ -9,6 +9,7 @@ namespace vkr {
 enum class KeyClass {
     Any,         // every character
     Digits,      // "0".."9"
+    Decimal,     // "0".."9" and "."
     LineAssign,  // "1".."5" and "C" (a typed "c" becomes "C")
     ZeroToFour,  // "0".."4": forecheck settings, conference numbers
     Last10,      // "W", "L", "T" (typed lower case becomes upper case)

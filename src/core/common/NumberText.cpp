@@ -156,6 +156,23 @@ std::string formatPicture(long long value, std::string_view picture)
     return digits;
 }
 
+std::string formatDecimals(double v, int decimals, bool leadingZero)
+{
+    long long scale = 1;
+    for (int i = 0; i < decimals; ++i)
+        scale *= 10;
+    const double s = v * static_cast<double>(scale);
+    // The nudge keeps values typed with these decimals (2.345) from rounding down.
+    const long long n = std::llround(s + (s >= 0 ? 1e-7 : -1e-7));
+    const long long whole = std::llabs(n) / scale;
+    std::string frac = std::to_string(std::llabs(n) % scale);
+    frac.insert(0, static_cast<std::size_t>(decimals) - frac.size(), '0');
+    std::string out = n < 0 ? "-" : "";
+    if (whole != 0 || leadingZero)
+        out += std::to_string(whole);
+    return out + "." + frac;
+}
+
 std::string withLeadingBlank(long long value)
 {
     return value < 0 ? std::to_string(value) : " " + std::to_string(value);

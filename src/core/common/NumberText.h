@@ -29,6 +29,11 @@ std::optional<std::int16_t> toInt16(double v);
 // of "0"s. Zero under a picture with no "0" is the empty text.
 std::string formatPicture(long long value, std::string_view picture);
 
+// A value with a fixed number of decimals, halves away from zero, as the
+// "0.00" pictures write it; without leadingZero a zero whole part is left out
+// (".912").
+std::string formatDecimals(double v, int decimals, bool leadingZero = true);
+
 // A number written with a leading blank when it is not negative (" 545").
 std::string withLeadingBlank(long long value);
 

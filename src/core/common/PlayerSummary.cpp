@@ -18,25 +18,6 @@ const std::string CrLf = "\r\n";
 std::string P(const std::string& text, int width) { return PadText(text, width, 4); }
 std::string P(long long value, int width) { return P(std::to_string(value), width); }
 
-// A value with a fixed number of decimals, halves away from zero; without
-// leadingZero a zero whole part is left out (".912").
-std::string formatDecimals(double v, int decimals, bool leadingZero)
-{
-    long long scale = 1;
-    for (int i = 0; i < decimals; ++i)
-        scale *= 10;
-    const double s = v * static_cast<double>(scale);
-    // The nudge keeps values typed with these decimals (2.345) from rounding down.
-    const long long n = std::llround(s + (s >= 0 ? 1e-7 : -1e-7));
-    const long long whole = std::llabs(n) / scale;
-    std::string frac = std::to_string(std::llabs(n) % scale);
-    frac.insert(0, static_cast<std::size_t>(decimals) - frac.size(), '0');
-    std::string out = n < 0 ? "-" : "";
-    if (whole != 0 || leadingZero)
-        out += std::to_string(whole);
-    return out + "." + frac;
-}
-
 std::string plusMinusText(int pm)
 {
     if (pm > 0)

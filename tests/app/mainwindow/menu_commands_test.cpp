@@ -1,8 +1,10 @@
 #include "MainWindowFixture.h"
+#include "ModalWindow.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QTimer>
 #include <QUrl>
 
@@ -90,6 +92,7 @@ TEST_F(MenuCommands, AlignmentWritesTheRecordAndRefillsTheTab)
     startOn(dir);
     // What the alignment window leaves in the league record.
     w->leagueRecord().setDivisionConference(1, "2");
+    onModal<QDialog>([](QDialog& align) { EXPECT_EQ(align.objectName(), "frmAlign"); });
     trigger("mnuEditAlign");
     EXPECT_EQ(child("txtConfNum_1")->text(), "2");
     EXPECT_EQ(leagueFileBytes(dir)[441], '2');

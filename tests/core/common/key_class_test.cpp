@@ -15,6 +15,8 @@ TEST(KeyClass, TakesItsCharactersAndTurnsLettersToUpperCase)
         {KeyClass::Digits, U'7', U'7'},          {KeyClass::Digits, U'-', std::nullopt},
         {KeyClass::Digits, U'.', std::nullopt},  {KeyClass::Digits, U' ', std::nullopt},
         {KeyClass::Digits, U'\u00B2', std::nullopt},  // superscript two
+        {KeyClass::Decimal, U'7', U'7'},         {KeyClass::Decimal, U'.', U'.'},
+        {KeyClass::Decimal, U',', std::nullopt}, {KeyClass::Decimal, U'-', std::nullopt},
         {KeyClass::ZeroToFour, U'0', U'0'},      {KeyClass::ZeroToFour, U'4', U'4'},
         {KeyClass::ZeroToFour, U'5', std::nullopt},
         {KeyClass::LineAssign, U'c', U'C'},      {KeyClass::LineAssign, U'C', U'C'},
@@ -33,8 +35,8 @@ TEST(KeyClass, TakesItsCharactersAndTurnsLettersToUpperCase)
 TEST(KeyClass, ControlCharactersPassEveryClass)
 {
     // Tab, Backspace, Enter, Escape and Delete move or edit; they are not text.
-    for (KeyClass keys : {KeyClass::Any, KeyClass::Digits, KeyClass::LineAssign, KeyClass::ZeroToFour,
-                          KeyClass::Last10, KeyClass::MinSec})
+    for (KeyClass keys : {KeyClass::Any, KeyClass::Digits, KeyClass::Decimal, KeyClass::LineAssign,
+                          KeyClass::ZeroToFour, KeyClass::Last10, KeyClass::MinSec})
         for (char32_t c : {U'\t', U'\b', U'\r', U'\x1B', U'\x7F', U'\x16'})
             EXPECT_EQ(vkr::filterKey(keys, c), c) << int(keys) << " " << unsigned(c);
 }

@@ -1,0 +1,111 @@
+// The usage report over one full roster and the alignment tree over every
+// team (built, then saved), each beside a plain read of the bytes it reads,
+// on a 100-team, 10,000-player league.
+
+#include "admin/Alignment.h"
+#include "admin/UsageReport.h"
+#include "common/League.h"
+#include "common/PlayerReader.h"
+#include "demoleague/DemoLeague.h"
+
+#include <QTemporaryDir>
+#include "RawRead.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int Teams = 100;
+constexpr int PlayersPerTeam = 98;
+
+struct BenchLeague {
+    QTemporaryDir dir;
+    vkr::League league;
+    std::vector<vkr::UsageRosterRow> roster;
+
+    BenchLeague()
+    {
+        const std::string path = dir.path().toStdString();
+        vkrdemo::DemoOptions o;
+        o.teams = Teams;
+        o.playersPerTeam = PlayersPerTeam;
+        o.poolPlayers = 200;
+        vkrdemo::writeDemoLeague(path, o);
+        league.open(path);
+        for (int i = 0; i < PlayersPerTeam; ++i)
+            roster.push_back({2 + 50 * PlayersPerTeam + i, "Player " + std::to_string(i)});
+    }
+};
+
+BenchLeague& bench()
+{
+    static std::unique_ptr<BenchLeague> b = std::make_unique<BenchLeague>();
+    return *b;
+}
+
+void BM_CalcUsage(benchmark::State& state)
+{
+    BenchLeague& b = bench();
+    const vkr::UsageInputs in{"41", "60", "82", false, "1.00"};
+    const vkr::PlayerReader read = vkr::playerReader(b.league);
+    for (auto _ : state) {
+        auto rows = vkr::CalcUsage(read, b.roster, in);
+        benchmark::DoNotOptimize(rows.data());
+    }
+    state.counters["rows"] = static_cast<double>(b.roster.size());
+}
+BENCHMARK(BM_CalcUsage)->Unit(benchmark::kMicrosecond);
+
+// The roster's player records read as one block of bytes: the floor under
+// BM_CalcUsage, which reads them one by one as the roster orders them.
+void BM_RawRosterRead(benchmark::State& state)
+{
+    BenchLeague& b = bench();
+    std::vector<std::uint8_t> buf(PlayersPerTeam * vkr::PlayerRecord::Size);
+    for (auto _ : state) {
+        b.league.playerFile().readRange(b.roster.front().recNo, PlayersPerTeam, buf);
+        benchmark::DoNotOptimize(buf.data());
+    }
+}
+BENCHMARK(BM_RawRosterRead)->Unit(benchmark::kMicrosecond);
+
+void BM_BuildAlignmentTree(benchmark::State& state)
+{
+    BenchLeague& b = bench();
+    const vkr::LeagueRecord rec = b.league.readLeague();
+    for (auto _ : state) {
+        auto tree = vkr::Alignment::build(rec, b.league);
+        benchmark::DoNotOptimize(tree.teamRecNos().data());
+    }
+}
+BENCHMARK(BM_BuildAlignmentTree)->Unit(benchmark::kMicrosecond);
+
+// Saving reads and writes every team record: against two raw reads.
+void BM_SaveAlignment(benchmark::State& state)
+{
+    BenchLeague& b = bench();
+    vkr::LeagueRecord rec = b.league.readLeague();
+    const auto tree = vkr::Alignment::build(rec, b.league);
+    for (auto _ : state)
+        vkr::SaveAlignment(tree, rec, b.league);
+}
+BENCHMARK(BM_SaveAlignment)->Unit(benchmark::kMicrosecond);
+
+void BM_RawTeamFileRead(benchmark::State& state)
+{
+    BenchLeague& b = bench();
+    const std::string path = b.league.teamFile().path();
+    std::vector<char> buf;
+    for (auto _ : state) {
+        vkrbench::rawRead(path, buf);
+        benchmark::DoNotOptimize(buf.data());
+    }
+}
+BENCHMARK(BM_RawTeamFileRead)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,17 @@
+#pragma once
+// Tools > Display Player Usage: the usage report of the shown team.
+
+#include "common/CommandFamily.h"
+
+namespace vkr::ui {
+
+class UsageCommands : public CommandFamily {
+    Q_OBJECT
+public:
+    UsageCommands(LeagueSession& session, MainWindowLink& link, MainMenus& menus);
+
+private:
+    void mnuToolUsage_Click();
+};
+
+} // namespace vkr::ui
