@@ -15,6 +15,8 @@ public:
     vkr::LeagueRecord& leagueRecord() override { return record; }
     std::vector<vkr::ui::TeamEntry> teamList() const override { return teams; }
     int selectedTeamRecNo() const override { return selectedRecNo; }
+    QString teamLeagueGames() const override { return leagueGames; }
+    std::vector<vkr::ui::RosterEntry> rosterRows() const override { return roster; }
     void selectTeam(int recNo) override { selectedRecNo = recNo; }
     void showTeamAgain() override { ++shownAgain; }
     void refillTeamLists() override { ++refilled; }
@@ -26,6 +28,8 @@ public:
     QString directory, name;
     vkr::LeagueRecord record;
     std::vector<vkr::ui::TeamEntry> teams;
+    QString leagueGames;
+    std::vector<vkr::ui::RosterEntry> roster;
     int selectedRecNo = 0;
     int shownAgain = 0, refilled = 0;
 };

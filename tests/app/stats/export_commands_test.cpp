@@ -1,11 +1,12 @@
 // The two File menu items open the export window in their modes.
 
 #include "../mainwindow/MainWindowFixture.h"
+#include "ModalWindow.h"
 
-#include <QApplication>
+#include "stats/frmExport.h"
+
 #include <QComboBox>
 #include <QRadioButton>
-#include <QTimer>
 
 namespace {
 
@@ -19,23 +20,17 @@ TEST_F(ExportCommandsTest, PlayerAndTeamMode)
 {
     startOn(makeLeague("lg"));
     Seen seen;
-    QTimer::singleShot(0, [&] {
-        QWidget* w = QApplication::activeModalWidget();
-        ASSERT_NE(w, nullptr);
-        seen = {w->windowTitle(), w->findChild<QRadioButton*>("optFldFixed")->text(),
-                w->findChild<QComboBox*>("cmbTeam")->currentText()};
-        w->close();
+    vkrtest::onModal<frmExport>([&](frmExport& w) {
+        seen = {w.windowTitle(), w.findChild<QRadioButton*>("optFldFixed")->text(),
+                w.findChild<QComboBox*>("cmbTeam")->currentText()};
     });
     trigger("mnuFileStats");
     EXPECT_EQ(seen.title, "Export Player Stats");
     EXPECT_EQ(seen.fixedCaption, "Fixed Width (180)");
     EXPECT_EQ(seen.team, "pool");  // no team shown
 
-    QTimer::singleShot(0, [&] {
-        QWidget* w = QApplication::activeModalWidget();
-        ASSERT_NE(w, nullptr);
-        seen = {w->windowTitle(), w->findChild<QRadioButton*>("optFldFixed")->text(), {}};
-        w->close();
+    vkrtest::onModal<frmExport>([&](frmExport& w) {
+        seen = {w.windowTitle(), w.findChild<QRadioButton*>("optFldFixed")->text(), {}};
     });
     trigger("mnuFileTmStats");
     EXPECT_EQ(seen.title, "Export Team Stats");
@@ -46,12 +41,7 @@ TEST_F(ExportCommandsTest, PlayerAndTeamMode)
     // The team shown in the main window is the one proposed.
     auto* code = child<QComboBox>("cmbCode");
     code->setCurrentIndex(1);
-    QTimer::singleShot(0, [&] {
-        QWidget* w = QApplication::activeModalWidget();
-        ASSERT_NE(w, nullptr);
-        seen.team = w->findChild<QComboBox*>("cmbTeam")->currentText();
-        w->close();
-    });
+    vkrtest::onModal<frmExport>([&](frmExport& w) { seen.team = w.findChild<QComboBox*>("cmbTeam")->currentText(); });
     trigger("mnuFileStats");
     EXPECT_EQ(seen.team, code->currentText());
 }
