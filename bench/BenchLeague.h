@@ -14,6 +14,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <span>
 #include <string>
 
 namespace vkrbench {
@@ -46,7 +47,7 @@ inline void BM_RawRead_TeamAndPlayerFiles(benchmark::State& state)
 }
 
 // Makes the league, runs the benchmarks asked for and prints the ratios.
-inline int runOnBenchLeague(int argc, char** argv, std::vector<std::pair<const char*, const char*>> ratios)
+inline int runOnBenchLeague(int argc, char** argv, std::span<const RatioPair> ratios)
 {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
@@ -55,7 +56,7 @@ inline int runOnBenchLeague(int argc, char** argv, std::vector<std::pair<const c
     bench = league.get();
     std::printf("league: %d teams, %d players in %s\n", bench->league.numTeams(), bench->league.numPlayers(),
                 bench->path().c_str());
-    RatioReporter reporter(std::move(ratios));
+    RatioReporter reporter(ratios);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatios();
     benchmark::Shutdown();

@@ -1,13 +1,14 @@
 #pragma once
 // The console output of a benchmark program, keeping the best real time of
-// every benchmark, and at the end each benchmark beside the raw read of the
-// files it reads: that ratio is the figure that matters.
+// every benchmark, and at the end each piece of work beside its yardstick
+// (a raw read or copy of the same bytes) with the ratio of the two.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <span>
 #include <string>
 #include <unistd.h>
 #include <utility>
@@ -15,11 +16,13 @@
 
 namespace vkrbench {
 
+// A benchmark's name and the name of its yardstick.
+using RatioPair = std::pair<const char*, const char*>;
+
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
-    // Pairs of (benchmark, its raw-read baseline).
-    explicit RatioReporter(std::vector<std::pair<const char*, const char*>> ratios)
-        : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_Color : OO_None), ratios_(std::move(ratios))
+    explicit RatioReporter(std::span<const RatioPair> ratios)
+        : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_Color : OO_None), ratios_(ratios)
     {
     }
 
@@ -45,13 +48,13 @@ public:
             if (w == best_.end() || b == best_.end() || b->second <= 0)
                 continue;
             if (!std::exchange(header, true))
-                std::printf("\n%-28s %12s   %-30s %12s %8s\n", "records", "time (us)", "raw read", "time (us)", "ratio");
+                std::printf("\n%-28s %12s   %-30s %12s %8s\n", "work", "time (us)", "yardstick", "time (us)", "ratio");
             std::printf("%-28s %12.1f   %-30s %12.1f %8.2f\n", work, w->second, raw, b->second, w->second / b->second);
         }
     }
 
 private:
-    std::vector<std::pair<const char*, const char*>> ratios_;
+    std::span<const RatioPair> ratios_;
     std::map<std::string, double> best_;
 };
 

@@ -37,7 +37,7 @@ BENCHMARK(BM_ExportPlayersFixed)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ExportTeamsDelimited)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ExportTeamsFixed)->Unit(benchmark::kMicrosecond);
 
-const std::vector<std::pair<const char*, const char*>> Ratios = {
+constexpr vkrbench::RatioPair Ratios[] = {
     {"BM_ExportPlayersDelimited", "BM_RawRead_TeamAndPlayerFiles"},
     {"BM_ExportPlayersFixed", "BM_RawRead_TeamAndPlayerFiles"},
     {"BM_ExportTeamsDelimited", "BM_RawRead_TeamAndPlayerFiles"},

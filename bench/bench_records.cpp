@@ -101,7 +101,7 @@ BENCHMARK(BM_RawRead_IndexFile)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FindRosterByIndexScan)->Unit(benchmark::kMicrosecond);
 
 // Each record benchmark and the raw read of the files it reads.
-const std::vector<std::pair<const char*, const char*>> Ratios = {
+constexpr vkrbench::RatioPair Ratios[] = {
     {"BM_ReadEveryTeamAndPlayer", "BM_RawRead_TeamAndPlayerFiles"},
     {"BM_FindRosterByPlayerScan", "BM_RawRead_PlayerFile"},
     {"BM_ReadEveryPlayerOneByOne", "BM_RawRead_PlayerFile"},
@@ -110,4 +110,4 @@ const std::vector<std::pair<const char*, const char*>> Ratios = {
 
 } // namespace
 
-int main(int argc, char** argv) { return vkrbench::runOnBenchLeague(argc, argv, Ratios); }
+constexpr vkrbench::RatioPair Ratios[] = {

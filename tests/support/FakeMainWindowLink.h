@@ -1,9 +1,14 @@
 #pragma once
-// A main window as another window's tests need it: a team list with a
-// selection, and a count of what was asked of it.
+// A main window link for the tests of windows that need little of the main
+// window: it answers with the league directory and the team list a test sets
+// and otherwise with nothing, and does nothing it is asked but remember the
+// team selected.
 
 #include "common/LeagueRecord.h"
 #include "common/MainWindowLink.h"
+#include "lines/RosterLinesPage.h"
+
+#include <memory>
 
 namespace vkrtest {
 
@@ -11,27 +16,35 @@ class FakeMainWindowLink : public vkr::ui::MainWindowLink {
 public:
     QWidget* window() override { return nullptr; }
     QString leagueDirectory() const override { return directory; }
-    QString leagueName() const override { return name; }
+    QString leagueName() const override { return {}; }
     vkr::LeagueRecord& leagueRecord() override { return record; }
     std::vector<vkr::ui::TeamEntry> teamList() const override { return teams; }
     int selectedTeamRecNo() const override { return selectedRecNo; }
-    QString teamLeagueGames() const override { return leagueGames; }
-    std::vector<vkr::ui::RosterEntry> rosterRows() const override { return roster; }
+    QString teamLeagueGames() const override { return {}; }
+    std::vector<vkr::ui::RosterEntry> rosterRows() const override { return {}; }
     void selectTeam(int recNo) override { selectedRecNo = recNo; }
-    void showTeamAgain() override { ++shownAgain; }
-    void refillTeamLists() override { ++refilled; }
+    void showTeamAgain() override {}
+    void refillTeamLists() override {}
     bool offerToSave(bool) override { return true; }
+    bool promptSaveChanges(const QString&, bool) override { return true; }
+    vkr::ui::RosterLinesPage& rosterLinesPage() override
+    {
+        if (!roster)
+            roster = std::make_unique<vkr::ui::RosterLinesPage>();
+        return *roster;
+    }
+    QString shownCity() const override { return {}; }
+    void showTeamDataTab() override {}
+    void refillTeamListsKeepingTeam() override {}
     void closeLeague() override {}
     void reopenLeague() override {}
     void reloadLeagueRecord() override {}
 
-    QString directory, name;
+    QString directory;
     vkr::LeagueRecord record;
     std::vector<vkr::ui::TeamEntry> teams;
-    QString leagueGames;
-    std::vector<vkr::ui::RosterEntry> roster;
     int selectedRecNo = 0;
-    int shownAgain = 0, refilled = 0;
+    std::unique_ptr<vkr::ui::RosterLinesPage> roster;
 };
 
 } // namespace vkrtest

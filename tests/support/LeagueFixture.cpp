@@ -122,4 +122,18 @@ DirSnapshot snapshot(const std::string& dir)
     return s;
 }
 
+std::string LeagueFixture::differenceOnDisk(const std::string& dir) const
+{
+    std::string out;
+    const std::pair<const char*, std::string> files[] = {
+        {"LEAGUE.DAT", leagueBytes()}, {"TEAMV3.DAT", teamBytes()}, {"PLAYERV2.DAT", playerBytes()},
+        {"PLAYER.NDX", indexBytes()}};
+    for (const auto& [name, expected] : files) {
+        const std::string d = byteDifference(readAll(dir + "/" + name), expected);
+        if (!d.empty())
+            out += std::string(out.empty() ? "" : "; ") + name + ": " + d;
+    }
+    return out;
+}
+
 } // namespace vkrtest

@@ -58,6 +58,9 @@ public:
     // Writes LEAGUE.DAT, TEAMV3.DAT, PLAYERV2.DAT, PLAYER.NDX and, when asked,
     // an empty SCHEDULE.DAT into dir.
     void write(const std::string& dir, bool withSchedule = true) const;
+    // Empty when LEAGUE.DAT, TEAMV3.DAT, PLAYERV2.DAT and PLAYER.NDX in dir
+    // hold exactly these records; otherwise each file that differs and where.
+    std::string differenceOnDisk(const std::string& dir) const;
 
     vkr::LeagueRecord league;
     vkr::TeamFileHeader teamHeader;

@@ -64,7 +64,7 @@ std::optional<QString> ScriptedDialogs::input(QWidget*, const QString& prompt, c
 
 std::optional<QString> ScriptedDialogs::openFile(QWidget*, const vkr::ui::FileDialogRequest& r)
 {
-    lastFile_ = r;
+    fileRequests_.push_back(r);
     std::optional<QString> t;
     take(t, {AskedDialog::Kind::OpenFile, r.title, r.title, vkr::ui::Icon::None, vkr::ui::Buttons::OKCancel,
              r.directory, false});
@@ -73,7 +73,7 @@ std::optional<QString> ScriptedDialogs::openFile(QWidget*, const vkr::ui::FileDi
 
 std::optional<QString> ScriptedDialogs::saveFile(QWidget*, const vkr::ui::FileDialogRequest& r)
 {
-    lastFile_ = r;
+    fileRequests_.push_back(r);
     std::optional<QString> t;
     take(t, {AskedDialog::Kind::SaveFile, r.title, r.title, vkr::ui::Icon::None, vkr::ui::Buttons::OKCancel,
              r.directory, false});
@@ -82,7 +82,7 @@ std::optional<QString> ScriptedDialogs::saveFile(QWidget*, const vkr::ui::FileDi
 
 std::optional<vkr::ui::SaveChoice> ScriptedDialogs::saveFileWithType(QWidget*, const vkr::ui::FileDialogRequest& r)
 {
-    lastFile_ = r;
+    fileRequests_.push_back(r);
     std::optional<vkr::ui::SaveChoice> c;
     take(c, {AskedDialog::Kind::SaveFile, r.title, r.title, vkr::ui::Icon::None, vkr::ui::Buttons::OKCancel,
              r.directory, false});

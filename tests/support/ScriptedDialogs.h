@@ -36,9 +36,9 @@ public:
     void answerPrinter(bool ok);                    // page set-up / print dialog
 
     const std::vector<AskedDialog>& asked() const { return asked_; }
+    // Every open and save dialog's whole request, in order.
+    const std::vector<vkr::ui::FileDialogRequest>& fileRequests() const { return fileRequests_; }
     const AskedDialog& last() const { return asked_.back(); }
-    // The whole request of the last open or save dialog (name, filter).
-    const vkr::ui::FileDialogRequest& lastFileRequest() const { return lastFile_; }
     // The message texts asked so far, in order.
     QStringList messages() const;
     void clear() { asked_.clear(); }
@@ -64,7 +64,7 @@ private:
     bool take(T& out, const AskedDialog& what);
     std::deque<Item> queue_;
     std::vector<AskedDialog> asked_;
-    vkr::ui::FileDialogRequest lastFile_;
+    std::vector<vkr::ui::FileDialogRequest> fileRequests_;
 };
 
 } // namespace vkrtest

@@ -14,7 +14,8 @@
 
 namespace {
 
-const char* const Files[] = {"LEAGUE.DAT", "TEAMV3.DAT", "PLAYERV2.DAT", "PLAYER.NDX", "SCHEDULE.DAT", "RECORD.DAT"};
+const char* const Files[] = {"LEAGUE.DAT",   "TEAMV3.DAT", "PLAYERV2.DAT", "PLAYER.NDX",
+                             "SCHEDULE.DAT", "RECORD.DAT", "GAMEFILE.DAT"};
 
 vkrdemo::DemoOptions small(std::uint32_t seed = 7)
 {

@@ -1,5 +1,6 @@
 #include "DemoLeague.h"
 
+#include "GameMaker.h"
 #include "LeagueMaker.h"
 #include "LeaguePlan.h"
 #include "PlayerMaker.h"
@@ -22,7 +23,8 @@ namespace {
 
 // Streams of the seed, one per part of the league.
 enum Stream : std::uint64_t { TeamsStream = 1, PlayersStream, ScheduleStream, RealStream, LeagueStream, RecordsStream,
-                         BookStream };
+                         BookStream,
+                         GamesStream };
 
 template <class R>
 void append(std::string& out, const R& r)
@@ -41,7 +43,8 @@ void writeFile(const std::string& path, const std::string& bytes)
 
 void check(const DemoOptions& o)
 {
-    if (o.teams < 0 || o.playersPerTeam < 0 || o.poolPlayers < 0 || o.gamesPerTeam < 0 || o.gamesPlayed < 0)
+    if (o.teams < 0 || o.playersPerTeam < 0 || o.poolPlayers < 0 || o.gamesPerTeam < 0 || o.gamesPlayed < 0
+        || o.savedGames < 0)
         throw std::invalid_argument("sizes cannot be negative");
     if (o.teams > 26 * 26 * 26)
         throw std::invalid_argument("more teams than three-letter codes");
@@ -91,8 +94,10 @@ void writeDemoLeague(const std::string& dir, const DemoOptions& o)
     bytes.clear();
     append(bytes, makeTeamHeader(rng, o.teams));
     std::vector<std::string> codes;
+    std::vector<vkr::TeamRecord> teamRecords;
     for (int t = 0; t < o.teams; ++t) {
-        append(bytes, makeTeamRecord(rng, plan, t, real, league));
+        teamRecords.push_back(makeTeamRecord(rng, plan, t, real, league));
+        append(bytes, teamRecords.back());
         codes.push_back(plan.teams[static_cast<std::size_t>(t)].code);
     }
     writeFile(dir + "/" + vkr::leaguefile::Teams, bytes);
@@ -103,8 +108,10 @@ void writeDemoLeague(const std::string& dir, const DemoOptions& o)
     std::vector<std::string> names;
     append(bytes, makePlayerHeader(rng, players, o.password, o.legacyPassword));
     append(index, makeIndexHeader(rng, players));
+    std::vector<vkr::PlayerRecord> playerRecords;
     for (int p = 0; p < players; ++p) {
-        const vkr::PlayerRecord r = makePlayerRecord(rng, plan, p, real, league);
+        playerRecords.push_back(makePlayerRecord(rng, plan, p, real, league));
+        const vkr::PlayerRecord& r = playerRecords.back();
         append(bytes, r);
         append(index, indexRecordFor(r));
         names.push_back(vkr::TrimNull(r.FirstName()) + " " + vkr::TrimNull(r.LastName()));
@@ -116,6 +123,8 @@ void writeDemoLeague(const std::string& dir, const DemoOptions& o)
     Prng bookRng = root.fork(BookStream);
     const auto book = makeRecordBook(bookRng, plan, names, codes, games, results.size()).toBytes();
     writeFile(dir + "/" + vkr::RecordBookFileName, std::string(book.begin(), book.end()));
+    Prng gamesRng = root.fork(GamesStream);
+    writeFile(dir + "/GAMEFILE.DAT", gameFileBytes(gamesRng, plan, teamRecords, playerRecords, games, o.savedGames));
 }
 
 } // namespace vkrdemo

@@ -14,13 +14,14 @@ struct DemoOptions {
     int poolPlayers = 150;
     int gamesPerTeam = 82;   // the schedule; also the real-life season
     int gamesPlayed = 30;    // league games already played, with scores
+    int savedGames = 40;     // games in GAMEFILE.DAT for the box scores
     std::string password;    // empty: no league password
     bool legacyPassword = false; // write the password in the older form
 };
 
-// Writes LEAGUE.DAT, TEAMV3.DAT, PLAYERV2.DAT, PLAYER.NDX, SCHEDULE.DAT and the
-// record book RECORD.DAT into dir (created when missing), replacing files of
-// those names. Throws
+// Writes LEAGUE.DAT, TEAMV3.DAT, PLAYERV2.DAT, PLAYER.NDX, SCHEDULE.DAT, the
+// record book RECORD.DAT and the saved games' GAMEFILE.DAT into dir (created
+// when missing), replacing files of those names. Throws
 // std::invalid_argument for sizes the files cannot hold and
 // std::runtime_error when a file cannot be written.
 void writeDemoLeague(const std::string& dir, const DemoOptions& options = {});

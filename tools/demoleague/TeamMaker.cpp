@@ -35,6 +35,8 @@ std::string capitals(const std::string& word)
     return out;
 }
 
+} // namespace
+
 vkr::TeamStatBlock statBlock(const TeamTotals& t)
 {
     const int values[14] = {t.gp,  t.w,      t.l,      t.t,     2 * t.w + t.t, t.gf,    t.ga,
@@ -46,6 +48,8 @@ vkr::TeamStatBlock statBlock(const TeamTotals& t)
     }
     return b;
 }
+
+namespace {
 
 vkr::WinLossTieBlock wlt(const WinLossTie& r)
 {

@@ -15,6 +15,9 @@ inline constexpr int DemoDivisions = 4;
 // Teams spread over the four divisions in order; codes are unique.
 void planTeams(Prng& rng, LeaguePlan& plan, int teams);
 
+// Figures as the team record stores them (numbers as text; points 2 a win, 1 a tie).
+vkr::TeamStatBlock statBlock(const TeamTotals& totals);
+
 vkr::TeamRecord makeTeamRecord(Prng& rng, const LeaguePlan& plan, int team, const Season& real, const Season& league);
 
 } // namespace vkrdemo

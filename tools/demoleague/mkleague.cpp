@@ -1,5 +1,5 @@
 // mkleague: writes a demo league, or makes a league the most recent one.
-//   mkleague [--seed N] [--teams N] [--players-per-team N] [--pool N] [--password P] DIR
+//   mkleague [--seed N] [--teams N] [--players-per-team N] [--pool N] [--games N] [--password P] DIR
 //   mkleague --register-recent DIR   (only when the user has no recent league yet)
 #include "DemoLeague.h"
 
@@ -14,7 +14,7 @@ namespace {
 int usage()
 {
     std::fprintf(stderr, "usage: mkleague [--seed N] [--teams N] [--players-per-team N] [--pool N] "
-                         "[--password P] DIR\n       mkleague --register-recent DIR\n");
+                         "[--games N] [--password P] DIR\n       mkleague --register-recent DIR\n");
     return 2;
 }
 
@@ -50,6 +50,8 @@ int main(int argc, char** argv)
             o.playersPerTeam = std::atoi(v);
         else if (a == "--pool" && (v = next()))
             o.poolPlayers = std::atoi(v);
+        else if (a == "--games" && (v = next()))
+            o.savedGames = std::atoi(v);
         else if (a == "--password" && (v = next()))
             o.password = v;
         else if (!a.empty() && a[0] != '-' && dir.empty())

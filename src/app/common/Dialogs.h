@@ -24,6 +24,9 @@ struct FileDialogRequest {
     QString directory;
     QString fileName;
     QString filter;  // "Text (*.txt)|*.txt|All files (*.*)|*.*" or Qt's ";;" form
+    int filterIndex = 1;     // the filter shown first, from 1
+    bool mustExist = false;  // an Open dialog takes only files that exist
+    bool askCreate = false;  // an Open dialog asks before it takes a missing file
 };
 
 // A save dialog's answer with the file type chosen (1 = the filter's first).

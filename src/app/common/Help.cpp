@@ -41,9 +41,19 @@ bool isWebAddress(const QUrl& url)
     return url.isValid() && (url.scheme() == u"http" || url.scheme() == u"https") && !url.host().isEmpty();
 }
 
+// The page every window's Help > Contents opens.
+QString& programPage()
+{
+    static QString page = pageForContext(0);
+    return page;
+}
+
 } // namespace
 
-QString GetHelpTarget(int kind) { return kind == ProgramHelp ? helpPage(pageForContext(0)) : QString(); }
+QString programHelpPage() { return programPage(); }
+void setProgramHelpPage(const QString& fileName) { programPage() = fileName; }
+
+QString GetHelpTarget(int kind) { return kind == ProgramHelp ? helpPage(programPage()) : QString(); }
 
 void ShowHelpContents(int kind)
 {

@@ -22,6 +22,12 @@ constexpr int BackupHelpContext = 3;
 inline const QString ForumSection = QStringLiteral("Options");
 inline const QString ForumKey = QStringLiteral("ForumURL");
 
+// The page of the program's help that every window's Help > Contents opens
+// ("index.html" in the help folder). A window with help of its own puts its
+// page in place while it is open and gives the old one back when it closes.
+QString programHelpPage();
+void setProgramHelpPage(const QString& fileName);
+
 // The contents page of a help kind; "" for kinds that have none.
 QString GetHelpTarget(int kind);
 // Opens the contents page of the kind.

@@ -14,6 +14,8 @@ class LeagueRecord;
 
 namespace vkr::ui {
 
+class RosterLinesPage;
+
 // One entry of the team code list: the code as shown and its TEAMV3.DAT record.
 struct TeamEntry {
     QString code;
@@ -59,6 +61,21 @@ public:
     // when the caller may go on (saved, or No). clearTeam drops the team's
     // edits on No.
     virtual bool offerToSave(bool clearTeam) = 0;
+    // The question of a command that must not lose the shown team's edits,
+    // asked by the caller while they are unsaved: Yes saves the league (true
+    // when the save succeeded), No goes on (dropping the team's edits when
+    // clearTeam), Cancel stops (false).
+    virtual bool promptSaveChanges(const QString& question, bool clearTeam) = 0;
+    // The shown team's Roster / Lines page (its roster rows and line slots)
+    // and the text of the Team Data page's city box.
+    virtual RosterLinesPage& rosterLinesPage() = 0;
+    virtual QString shownCity() const = 0;
+    // Brings the Team Data tab to the front.
+    virtual void showTeamDataTab() = 0;
+    // Rebuilds both team lists from the team file (a team was added) with the
+    // shown team still selected and its edits kept.
+    virtual void refillTeamListsKeepingTeam() = 0;
+
     // Closes the league's files; opens the most recent league again.
     virtual void closeLeague() = 0;
     virtual void reopenLeague() = 0;

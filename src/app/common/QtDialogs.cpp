@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -123,10 +124,32 @@ std::optional<QString> QtDialogs::input(QWidget* parent, const QString& prompt, 
 std::optional<QString> QtDialogs::openFile(QWidget* parent, const FileDialogRequest& r)
 {
     const PointerLift lift;
-    QString f = QFileDialog::getOpenFileName(parent, r.title, startPath(r), qtFilter(r.filter));
-    if (f.isEmpty())
-        return std::nullopt;
-    return f;
+    const QStringList filters = qtFilter(r.filter).split(QStringLiteral(";;"), Qt::SkipEmptyParts);
+    QString selectedFilter = filters.value(r.filterIndex - 1);
+    if (!r.askCreate || r.mustExist) {
+        QString f = QFileDialog::getOpenFileName(parent, r.title, startPath(r), qtFilter(r.filter), &selectedFilter);
+        if (f.isEmpty())
+            return std::nullopt;
+        return f;
+    }
+    // A name typed for a file that is not there yet is taken once the user agrees to create it.
+    QFileDialog dlg(parent, r.title, startPath(r), qtFilter(r.filter));
+    dlg.setAcceptMode(QFileDialog::AcceptSave);
+    dlg.setOption(QFileDialog::DontConfirmOverwrite);
+    dlg.setLabelText(QFileDialog::Accept, QStringLiteral("&Open"));
+    if (!selectedFilter.isEmpty())
+        dlg.selectNameFilter(selectedFilter);
+    for (;;) {
+        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+            return std::nullopt;
+        const QString f = dlg.selectedFiles().first();
+        if (QFileInfo::exists(f))
+            return f;
+        if (QMessageBox::question(parent, r.title,
+                                  QStringLiteral("%1\nThis file does not exist.\nDo you want to create it?").arg(f))
+            == QMessageBox::Yes)
+            return f;
+    }
 }
 
 std::optional<QString> QtDialogs::saveFile(QWidget* parent, const FileDialogRequest& r)

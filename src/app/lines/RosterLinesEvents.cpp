@@ -11,6 +11,7 @@
 #include "lines/LineDrops.h"
 #include "lines/RosterEvents.h"
 #include "lines/RosterMarks.h"
+#include "lines/RosterRelease.h"
 
 #include <QTimer>
 
@@ -127,6 +128,37 @@ void RosterLinesPage::showPlayerSummary(int recNo)
 {
     if (const auto box = ShowPlayerSummary(read_, recNo))
         showMessage(this, *box);
+}
+
+int RosterLinesPage::currentPlayerRow() const
+{
+    const int row = grdRoster_->currentGridRow();
+    return roster_.isPlayerRow(row) ? row : 0;
+}
+
+int RosterLinesPage::currentLinesRecNo() const
+{
+    return lines_.lineSlots.at(grdLines_->currentLine(), grdLines_->currentSlot());
+}
+
+std::vector<int> RosterLinesPage::rosterRecNos() const
+{
+    std::vector<int> recNos;
+    for (const RosterRow& r : roster_.rows)
+        recNos.push_back(r.recNo());
+    return recNos;
+}
+
+void RosterLinesPage::RemoveReleasedRow(int row)
+{
+    if (removeReleasedRow(roster_, row, lines_.lineSlots))
+        rosterEdited(false);
+}
+
+void RosterLinesPage::UntickActive(int row)
+{
+    if (setRosterActive(roster_, row, false, lines_.lineSlots))
+        rosterEdited(false);
 }
 
 } // namespace vkr::ui

@@ -89,6 +89,19 @@ public:
     void SelectLinesCell(int line, int slot);
     QString activeMenuCaption(int row) const;
     void showPlayerSummary(int recNo);
+    // The roster grid's current player row (0: none), and the record number
+    // in the lines grid's current cell (0: an empty cell).
+    int currentPlayerRow() const;
+    int currentLinesRecNo() const;
+    // The record number of every player row, in row order.
+    std::vector<int> rosterRecNos() const;
+    // The player of row `row` was released: his row leaves the grid, the
+    // rest are sorted again; the team is not marked changed.
+    void RemoveReleasedRow(int row);
+    // The player of row `row` was marked as maxed on disk: his Active box is
+    // unticked, so that a later team save keeps him inactive, without marking
+    // the team changed.
+    void UntickActive(int row);
 
     // A player dropped on lines cell (line, slot); the grid's drop event ends
     // here once the drag is over.

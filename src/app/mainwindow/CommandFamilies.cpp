@@ -5,11 +5,16 @@
 #include "admin/BackupCommands.h"
 #include "admin/NewSeasonCommands.h"
 #include "admin/UsageCommands.h"
+#include "boxscore/BoxScoreCommands.h"
+#include "admin/PlayerToolCommands.h"
+#include "admin/TeamToolCommands.h"
+#include "lines/PopupCommands.h"
 #include "mainwindow/EditCommands.h"
 #include "mainwindow/HelpCommands.h"
 #include "mainwindow/OptionCommands.h"
 #include "mainwindow/PasswordCommands.h"
 #include "mainwindow/PrinterCommands.h"
+#include "mainwindow/SortCommands.h"
 #include "stats/ExportCommands.h"
 #include "stats/RecordsCommands.h"
 
@@ -28,6 +33,11 @@ void installCommandFamilies(LeagueSession& session, MainWindowLink& link, MainMe
     new ExportCommands(session, link, menus);
     new RecordsCommands(session, link, menus);
     new UsageCommands(session, link, menus);
+    new BoxScoreCommands(session, link, menus);
+    new PlayerToolCommands(session, link, menus);
+    new TeamToolCommands(session, link, menus);
+    new PopupCommands(session, link, menus);
+    new SortCommands(session, link, menus);
 }
 
 } // namespace vkr::ui

@@ -54,6 +54,13 @@ bool frmVKRComm::DisplayTeam(int recNo)
 
 void frmVKRComm::FillTeamLists()
 {
+    fillTeamListEntries();
+    ClearTeamDisplay();
+}
+
+// Both lists from the team file, with nothing selected and the switch not run.
+void frmVKRComm::fillTeamListEntries()
+{
     std::vector<vkr::TeamListItem> items;
     if (session_.isOpen())
         items = vkr::teamListItems(session_.league());
@@ -69,7 +76,18 @@ void frmVKRComm::FillTeamLists()
         }
     }
     rosterPage_->setTeamList(rows);
-    ClearTeamDisplay();
+}
+
+void frmVKRComm::refillTeamListsKeepingTeam()
+{
+    const int shown = selectedTeamRecNo();
+    fillTeamListEntries();
+    {
+        // The team stays shown as it is: the switch does not run.
+        const QSignalBlocker quiet(cmbCode_);
+        cmbCode_->setCurrentIndex(shown ? cmbCode_->findData(shown) : -1);
+    }
+    endTeamSwitch();
 }
 
 void frmVKRComm::ClearTeamDisplay()
@@ -94,3 +112,7 @@ void frmVKRComm::clearTeamPages()
     rosterPage_->clear();
     session_.setCurrentTeamRecNo(0);
 }
+
+QString frmVKRComm::shownCity() const { return teamDataPage_->cityText(); }
+
+void frmVKRComm::showTeamDataTab() { tabVESK_->setCurrentIndex(vkr::PageTeamData); }

@@ -94,6 +94,14 @@ public:
     void showTeamAgain() override;
     void refillTeamLists() override { FillTeamLists(); }
     bool offerToSave(bool clearTeam) override;
+    bool promptSaveChanges(const QString& question, bool clearTeam) override
+    {
+        return PromptSaveChanges(question, clearTeam);
+    }
+    vkr::ui::RosterLinesPage& rosterLinesPage() override { return *rosterPage_; }
+    QString shownCity() const override;
+    void showTeamDataTab() override;
+    void refillTeamListsKeepingTeam() override;
     void closeLeague() override { CloseAllFiles(); }
     void reopenLeague() override { OpenLeague(1); }
     void reloadLeagueRecord() override { OpenLeagueFiles(false); }
@@ -109,6 +117,7 @@ private:
     void showNoLeague();
     QString leagueSaveQuestion() const;
     void fillDivisionList();
+    void fillTeamListEntries();
     void clearTeamPages();
     void restorePreviousTeam();
     void endTeamSwitch();

@@ -276,4 +276,6 @@ bool TeamDataPage::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+QString TeamDataPage::cityText() const { return txtCity_->text(); }
+
 } // namespace vkr::ui

@@ -40,6 +40,9 @@ public:
     // No team shown: the lists lose their selection, every box is emptied.
     void clear();
 
+    // The city box's text as it stands (the league tools name the team by it).
+    QString cityText() const;
+
     // Any control of the page by objectName (boxes, lists, frames).
     QWidget* control(const QString& name) const;
 

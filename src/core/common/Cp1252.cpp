@@ -1,5 +1,7 @@
 #include "Cp1252.h"
 
+#include <algorithm>
+
 namespace vkr {
 
 namespace {
@@ -12,16 +14,31 @@ constexpr char16_t High[32] = {
 };
 } // namespace
 
+char16_t cp1252CodePoint(unsigned char b)
+{
+    if (b >= 0x80 && b <= 0x9F && High[b - 0x80] != 0)
+        return High[b - 0x80];
+    return static_cast<char16_t>(b);
+}
+
+int compareCharCodes(std::string_view a, std::string_view b)
+{
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const char16_t x = cp1252CodePoint(static_cast<unsigned char>(a[i]));
+        const char16_t y = cp1252CodePoint(static_cast<unsigned char>(b[i]));
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
 QString fromCp1252(std::string_view bytes)
 {
     QString out;
     out.reserve(static_cast<qsizetype>(bytes.size()));
-    for (unsigned char b : bytes) {
-        if (b >= 0x80 && b <= 0x9F && High[b - 0x80] != 0)
-            out += QChar(High[b - 0x80]);
-        else
-            out += QChar(static_cast<char16_t>(b));
-    }
+    for (unsigned char b : bytes)
+        out += QChar(cp1252CodePoint(b));
     return out;
 }
 

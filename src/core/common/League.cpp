@@ -1,5 +1,6 @@
 #include "League.h"
 
+#include "FileSetReplace.h"
 #include "LeagueDir.h"
 #include "Password.h"
 
@@ -61,6 +62,14 @@ void League::open(const std::string& dir)
 
 void League::openAll(const std::string& dir)
 {
+    // A rewrite of several files that a crash cut short is finished first,
+    // so that the files opened below belong together.
+    try {
+        finishPendingReplace(dir);
+    } catch (const std::exception& e) {
+        throw LeagueOpenError(FileError::Kind::Io, dir + "/" + ReplaceJournalName,
+                              "Unable to open the league in " + dir + ".\n" + e.what());
+    }
     const std::string leaguePath = locate(dir, leaguefile::League, true);
     const std::string teamPath = locate(dir, leaguefile::Teams, true);
     const std::string playerPath = locate(dir, leaguefile::Players, true);

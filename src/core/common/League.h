@@ -44,7 +44,8 @@ public:
     // Opens the league in dir. Every file is checked before anything is
     // written; a failure closes whatever was opened and throws
     // LeagueOpenError naming the file. A missing SCHEDULE.DAT is created
-    // empty and a password in the older form is converted once.
+    // empty and a password in the older form is converted once. A rewrite
+    // of several files that a crash cut short is finished first.
     void open(const std::string& dir);
     void close();
     bool isOpen() const { return league_.isOpen(); }
@@ -55,6 +56,9 @@ public:
     RecordFile& playerFile() { return players_; }
     RecordFile& indexFile() { return index_; }
     RecordFile& scheduleFile() { return schedule_; }
+    const RecordFile& teamFile() const { return teams_; }
+    const RecordFile& playerFile() const { return players_; }
+    const RecordFile& indexFile() const { return index_; }
 
     int numTeams() const { return numTeams_; }
     int numPlayers() const { return numPlayers_; }

@@ -4,9 +4,8 @@
 
 namespace vkr {
 
-PlayerRecord ClearPlayerStats(League& league, int recNo, bool alsoInjury)
+void clearPlayerStats(PlayerRecord& p, bool alsoInjury)
 {
-    PlayerRecord p = league.readPlayer(recNo);
     p.setGameStats(PlayerStatBlock());
     p.setGameGoalie(GoalieStatBlock());
     p.setGamePenalties(PenaltyBlock());
@@ -14,6 +13,12 @@ PlayerRecord ClearPlayerStats(League& league, int recNo, bool alsoInjury)
         p.setGamesInjured(0);
     p.setLastGameGoals(0);
     p.setLastGameAssists(0);
+}
+
+PlayerRecord ClearPlayerStats(League& league, int recNo, bool alsoInjury)
+{
+    PlayerRecord p = league.readPlayer(recNo);
+    clearPlayerStats(p, alsoInjury);
     league.writePlayer(recNo, p);
     return p;
 }

@@ -6,6 +6,8 @@
 
 namespace vkr {
 
+// The clearing below on a record in memory.
+void clearPlayerStats(PlayerRecord& p, bool alsoInjury);
 // Zeroes the league-play statistics, goaltending and penalties of player
 // record recNo and the last game's goals and assists; with alsoInjury also
 // the games injured. Returns the record as written.

@@ -29,7 +29,7 @@ FileError systemError(const std::string& path, int err)
         kind = FileError::Kind::NoAccess;
     else if (err == EWOULDBLOCK)
         kind = FileError::Kind::InUse;
-    return FileError(kind, path, std::strerror(err));
+    return FileError(kind, path, std::strerror(err), err);
 }
 
 // Records first .. first + count - 1 have a byte offset the system can address.
@@ -43,7 +43,8 @@ bool addressable(std::int64_t first, std::int64_t count, std::size_t recLen)
 
 RecordFile::~RecordFile() { close(); }
 
-RecordFile::RecordFile(RecordFile&& o) noexcept : fd_(o.fd_), recLen_(o.recLen_), path_(std::move(o.path_))
+RecordFile::RecordFile(RecordFile&& o) noexcept
+    : fd_(o.fd_), readOnly_(o.readOnly_), recLen_(o.recLen_), path_(std::move(o.path_))
 {
     o.fd_ = -1;
 }
@@ -53,6 +54,7 @@ RecordFile& RecordFile::operator=(RecordFile&& o) noexcept
     if (this != &o) {
         close();
         fd_ = o.fd_;
+        readOnly_ = o.readOnly_;
         recLen_ = o.recLen_;
         path_ = std::move(o.path_);
         o.fd_ = -1;
@@ -60,12 +62,13 @@ RecordFile& RecordFile::operator=(RecordFile&& o) noexcept
     return *this;
 }
 
-void RecordFile::open(const std::string& path, std::size_t recordLength, bool create)
+void RecordFile::open(const std::string& path, std::size_t recordLength, bool create, Access access)
 {
     close();
     if (recordLength == 0)
         throw std::invalid_argument("a record file needs a record length");
-    int flags = O_RDWR | O_CLOEXEC | (create ? O_CREAT : 0);
+    const bool readOnly = access == Access::ReadOnly;
+    int flags = (readOnly ? O_RDONLY : O_RDWR | (create ? O_CREAT : 0)) | O_CLOEXEC;
     int fd = ::open(path.c_str(), flags, 0666);
     if (fd < 0)
         throw systemError(path, errno);
@@ -74,10 +77,11 @@ void RecordFile::open(const std::string& path, std::size_t recordLength, bool cr
         int err = errno;
         ::close(fd);
         if (err == EWOULDBLOCK)
-            throw FileError(FileError::Kind::InUse, path, "The file is currently in use.");
+            throw FileError(FileError::Kind::InUse, path, "The file is currently in use.", err);
         throw systemError(path, err);
     }
     fd_ = fd;
+    readOnly_ = readOnly;
     recLen_ = recordLength;
     path_ = path;
 }
@@ -170,15 +174,47 @@ void RecordFile::readRange(std::int64_t first, std::int64_t count, std::span<std
     }
 }
 
-void RecordFile::write(std::int64_t n, std::span<const std::uint8_t> data)
+void RecordFile::requireWritable() const
 {
     requireOpen();
-    if (!addressable(n, 1, recLen_) || data.size() != recLen_)
+    if (readOnly_)
+        throw FileError(FileError::Kind::NoAccess, path_, "The file is open for reading only.", EBADF);
+}
+
+void RecordFile::truncate(std::int64_t records)
+{
+    requireWritable();
+    if (!addressable(1, records, recLen_))
+        throw FileError(FileError::Kind::PastEnd, path_, "Bad record count " + std::to_string(records) + ".");
+    while (::ftruncate(fd_, static_cast<off_t>(records * static_cast<std::int64_t>(recLen_))) != 0)
+        if (errno != EINTR)
+            throw systemError(path_, errno);
+}
+
+void RecordFile::sync()
+{
+    requireOpen();
+    if (::fsync(fd_) != 0)
+        throw systemError(path_, errno);
+}
+
+void RecordFile::write(std::int64_t n, std::span<const std::uint8_t> data)
+{
+    if (data.size() != recLen_)
         throw FileError(FileError::Kind::PastEnd, path_, "Bad record number " + std::to_string(n) + ".");
-    const off_t off = static_cast<off_t>((n - 1) * static_cast<std::int64_t>(recLen_));
+    writeRange(n, data);
+}
+
+void RecordFile::writeRange(std::int64_t first, std::span<const std::uint8_t> data)
+{
+    requireWritable();
+    if (recLen_ == 0 || data.size() % recLen_ != 0
+        || !addressable(first, static_cast<std::int64_t>(data.size() / recLen_), recLen_))
+        throw FileError(FileError::Kind::PastEnd, path_, "Bad record number " + std::to_string(first) + ".");
+    const off_t off = static_cast<off_t>((first - 1) * static_cast<std::int64_t>(recLen_));
     std::size_t done = 0;
-    while (done < recLen_) {
-        ssize_t r = ::pwrite(fd_, data.data() + done, recLen_ - done, off + static_cast<off_t>(done));
+    while (done < data.size()) {
+        ssize_t r = ::pwrite(fd_, data.data() + done, data.size() - done, off + static_cast<off_t>(done));
         if (r < 0) {
             if (errno == EINTR)
                 continue;

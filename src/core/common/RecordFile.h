@@ -22,16 +22,20 @@ public:
         Damaged,    // contents that cannot be what the game wrote (counts, lengths)
         Io,         // any other error of the system
     };
-    FileError(Kind kind, std::string path, const std::string& description)
-        : std::runtime_error(description), kind_(kind), path_(std::move(path))
+    FileError(Kind kind, std::string path, const std::string& description, int sysError = 0)
+        : std::runtime_error(description), kind_(kind), path_(std::move(path)), sysError_(sysError)
     {
     }
     Kind kind() const { return kind_; }
     const std::string& path() const { return path_; }
+    // The system's error number (errno) behind the failure; 0 when the
+    // program itself found the fault.
+    int sysError() const { return sysError_; }
 
 private:
     Kind kind_;
     std::string path_;
+    int sysError_;
 };
 
 // "<path>: <reason>" for a file error, the exception's own text otherwise:
@@ -47,11 +51,16 @@ public:
     RecordFile(RecordFile&& other) noexcept;
     RecordFile& operator=(RecordFile&& other) noexcept;
 
+    enum class Access { ReadWrite, ReadOnly };
+
     // Opens for reading and writing and takes the lock. A missing file is
-    // created empty only when create is set.
-    void open(const std::string& path, std::size_t recordLength, bool create = false);
+    // created empty only when create is set. ReadOnly opens for reading only
+    // (never creating); writes then fail with Kind::NoAccess.
+    void open(const std::string& path, std::size_t recordLength, bool create = false,
+              Access access = Access::ReadWrite);
     void close();
     bool isOpen() const { return fd_ >= 0; }
+    bool isReadOnly() const { return readOnly_; }
     const std::string& path() const { return path_; }
     std::size_t recordLength() const { return recLen_; }
 
@@ -61,6 +70,11 @@ public:
 
     void read(std::int64_t n, std::span<std::uint8_t> out) const;
     void write(std::int64_t n, std::span<const std::uint8_t> data);
+    // Cuts (or extends with NULs) the file to count whole records.
+    void truncate(std::int64_t records);
+    // Pushes what was written to the disk before the caller relies on it
+    // (a rename over the old file, a reported success).
+    void sync();
     // Records first .. first + count - 1 in one read.
     std::vector<std::uint8_t> readRange(std::int64_t first, std::int64_t count) const;
     // The same into the caller's buffer of exactly count records, so that a
@@ -75,6 +89,17 @@ public:
                       "a record must be exactly its bytes to be read in place");
         readRange(first, static_cast<std::int64_t>(out.size()),
                   std::span<std::uint8_t>(reinterpret_cast<std::uint8_t*>(out.data()), out.size() * R::Size));
+    }
+
+    // Whole records from record first on, in one write.
+    void writeRange(std::int64_t first, std::span<const std::uint8_t> data);
+    template <class R>
+    void writeRecords(std::int64_t first, std::span<const R> records)
+    {
+        static_assert(std::is_trivially_copyable_v<R> && sizeof(R) == R::Size,
+                      "a record must be exactly its bytes to be written in place");
+        writeRange(first, std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(records.data()),
+                                                        records.size() * R::Size));
     }
 
     template <class R>
@@ -94,7 +119,9 @@ public:
 private:
     void requireOpen() const;
     void checkRange(std::int64_t first, std::int64_t count) const;
+    void requireWritable() const;
     int fd_ = -1;
+    bool readOnly_ = false;
     std::size_t recLen_ = 0;
     std::string path_;
 };

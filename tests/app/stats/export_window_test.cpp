@@ -173,7 +173,7 @@ TEST_F(ExportWindow, ExportToTheChosenFile)
     d.answerFile(file("abc.txt"));
     d.answer(Answer::OK);
     click(*w, "cmdOK");
-    const vkr::ui::FileDialogRequest& asked = d.lastFileRequest();
+    const vkr::ui::FileDialogRequest& asked = d.fileRequests().back();
     EXPECT_EQ(asked.title, "Export Stats");
     EXPECT_EQ(asked.directory, QString::fromStdString(dir.path()));
     EXPECT_EQ(asked.filter, "Data (*.dat)|*.dat|Text (*.txt)|*.txt|All (*.)|*.*");
@@ -190,7 +190,7 @@ TEST_F(ExportWindow, ExportToTheChosenFile)
     // proposes the name chosen last.
     d.answerFile(std::nullopt);
     click(*w, "cmdOK");
-    EXPECT_EQ(d.lastFileRequest().fileName, file("abc.txt"));
+    EXPECT_EQ(d.fileRequests().back().fileName, file("abc.txt"));
     EXPECT_FALSE(std::filesystem::exists(scratch()));
     EXPECT_EQ(get<QPushButton>(*w, "cmdCancel")->text(), "&Close");
     EXPECT_EQ(d.messages().size(), 1);

@@ -44,7 +44,7 @@ TEST_F(GridExportTest, CancelWritesNothingAndSaysNothing)
     d.answerFileType(std::nullopt);
     ExportGrid(grid, owner, nullptr);
     ASSERT_EQ(d.asked().size(), 1u);
-    const FileDialogRequest& asked = d.lastFileRequest();
+    const FileDialogRequest& asked = d.fileRequests().back();
     EXPECT_EQ(asked.title, "Save Standings");  // the owner's settings kept
     EXPECT_EQ(asked.directory, "/leagues/demo");
     EXPECT_EQ(asked.fileName, "standings");

@@ -68,15 +68,6 @@ vkrtest::LeagueFixture afterDelete(const vkrtest::LeagueFixture& fx, int recNo, 
     return e;
 }
 
-void expectFiles(const vkrtest::TempDir& dir, const vkrtest::LeagueFixture& e)
-{
-    using vkrtest::byteDifference, vkrtest::readAll;
-    EXPECT_EQ(byteDifference(readAll(dir.file("LEAGUE.DAT")), e.leagueBytes()), "") << "LEAGUE.DAT";
-    EXPECT_EQ(byteDifference(readAll(dir.file("TEAMV3.DAT")), e.teamBytes()), "") << "TEAMV3.DAT";
-    EXPECT_EQ(byteDifference(readAll(dir.file("PLAYERV2.DAT")), e.playerBytes()), "") << "PLAYERV2.DAT";
-    EXPECT_EQ(byteDifference(readAll(dir.file("PLAYER.NDX")), e.indexBytes()), "") << "PLAYER.NDX";
-}
-
 } // namespace
 
 TEST(DeletePlayer, MovesTheLastPlayerAndMendsTheSlotsOfEveryTeam)
@@ -96,7 +87,7 @@ TEST(DeletePlayer, MovesTheLastPlayerAndMendsTheSlotsOfEveryTeam)
         DeletePlayer(league, c.recNo, c.teamRecNo);
         EXPECT_EQ(league.numPlayers(), 5);
         league.close();
-        expectFiles(dir, afterDelete(fx, c.recNo));
+        EXPECT_EQ(afterDelete(fx, c.recNo).differenceOnDisk(dir.path()), "");
     }
 }
 
@@ -148,7 +139,7 @@ TEST(DeletePlayer, DeletingEveryPlayerInTurnEmptiesTheLeague)
         DeletePlayer(league, 2, 2);
         fx = afterDelete(fx, 2, last);
         EXPECT_EQ(league.numPlayers(), last - 2);
-        expectFiles(dir, fx);
+        EXPECT_EQ(fx.differenceOnDisk(dir.path()), "");
     }
     for (int t = 2; t <= 4; ++t)
         for (int line = 1; line <= TeamRecord::NumLines; ++line)
@@ -203,7 +194,7 @@ TEST(ClearPlayerStats, ZeroesOnlyLeaguePlayStatistics)
         league.close();
 
         fx.player(3) = PlayerRecord(written.bytes());
-        expectFiles(dir, fx);
+        EXPECT_EQ(fx.differenceOnDisk(dir.path()), "");
     }
 }
 

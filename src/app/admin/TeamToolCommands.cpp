@@ -1,0 +1,145 @@
+#include "TeamToolCommands.h"
+
+#include "TypedTeamCode.h"
+#include "admin/LeagueToolTexts.h"
+#include "admin/PlayerStatsTools.h"
+#include "admin/TeamTools.h"
+#include "common/CoreMessage.h"
+#include "common/Cp1252.h"
+#include "common/ErrorGuard.h"
+#include "common/League.h"
+#include "common/LeagueSession.h"
+#include "common/MainWindowLink.h"
+#include "common/WaitCursor.h"
+#include "lines/RosterLinesPage.h"
+#include "team/TeamStatsReset.h"
+
+namespace vkr::ui {
+
+TeamToolCommands::TeamToolCommands(LeagueSession& session, MainWindowLink& link, MainMenus& menus)
+    : CommandFamily(session, link, menus)
+{
+    onAction("mnuToolClearTeam", [this] { zeroTeamStats(false); });
+    onAction("mnuToolClearLeague", [this] { zeroTeamStats(true); });
+    onAction("mnuEditCode", [this] { mnuEditCode_Click(); });
+    onAction("mnuToolDelTeamRel", [this] { deleteTeam(false); });
+    onAction("mnuToolDelTeamDel", [this] { deleteTeam(true); });
+    onAction("mnuToolDelLeague", [this] { mnuToolDelLeague_Click(); });
+    onAction("mnuToolNew", [this] { mnuToolNew_Click(); });
+}
+
+void TeamToolCommands::zeroTeamStats(bool wholeLeague)
+{
+    const int teamRecNo = link_.selectedTeamRecNo();
+    if (!session_.isOpen() || (!wholeLeague && teamRecNo == 0))
+        return;
+    if (session_.teamDirty() && !link_.promptSaveChanges(texts::SaveBeforeTeamDataLost, true))
+        return;
+    const Answer lines = showMessage(window(), texts::askClearLines(!wholeLeague));
+    if (lines == Answer::Cancel)
+        return;
+    const Answer players = showMessage(window(), texts::askZeroPlayersToo());
+    if (players == Answer::Cancel)
+        return;
+    WaitCursor wait;
+    League& league = session_.league();
+    guarded(window(), "Unable to zero the statistics.", [&] {
+        if (players == Answer::Yes) {
+            if (wholeLeague)
+                clearAllPlayerStats(league);
+            else
+                clearPlayersStats(league, link_.rosterLinesPage().rosterRecNos());
+        }
+        if (wholeLeague)
+            zeroAllTeamStats(league, lines == Answer::Yes);
+        else
+            ZeroTeamStats(league, teamRecNo, lines == Answer::Yes);
+    });
+    link_.showTeamAgain();
+}
+
+void TeamToolCommands::mnuEditCode_Click()
+{
+    const int teamRecNo = link_.selectedTeamRecNo();
+    if (teamRecNo == 0 || showMessage(window(), texts::confirmCodeChange()) != Answer::Yes)
+        return;
+    if (session_.teamDirty() && !link_.promptSaveChanges(texts::SaveBeforeCodeChange, false))
+        return;
+    QString current;
+    for (const TeamEntry& t : link_.teamList())
+        if (t.recNo == teamRecNo)
+            current = t.code.trimmed();
+    const auto answer = dialogs().input(window(), texts::CodeChangePrompt, texts::CodeChangeTitle, current);
+    if (!answer || answer->isEmpty())
+        return;
+    const auto code = acceptTeamCode(window(), *answer, &session_.league(), teamRecNo);
+    if (!code)
+        return;
+    changeTeamCode(session_.league(), teamRecNo, *code, link_.rosterLinesPage().rosterRecNos());
+    session_.setTeamDirty(false);
+    link_.refillTeamLists();
+    link_.selectTeam(teamRecNo);
+}
+
+void TeamToolCommands::deleteTeam(bool deletePlayers)
+{
+    const int teamRecNo = link_.selectedTeamRecNo();
+    if (teamRecNo == 0)
+        return;
+    const std::string city = toCp1252(link_.shownCity());
+    if (showMessage(window(), texts::confirmDeleteTeam(city, deletePlayers)) != Answer::Yes)
+        return;
+    WaitCursor wait;
+    const bool done = guarded(window(), "Unable to delete the team.", [&] {
+        vkr::deleteTeam(session_.league(), teamRecNo, link_.rosterLinesPage().rosterRecNos(), deletePlayers);
+    });
+    showNoTeam();
+    wait.restore();
+    if (done)
+        showMessage(window(), texts::teamDeleted(city, deletePlayers));
+}
+
+void TeamToolCommands::mnuToolDelLeague_Click()
+{
+    if (!session_.isOpen() || showMessage(window(), texts::confirmDeleteAllTeams()) != Answer::Yes)
+        return;
+    WaitCursor wait;
+    const bool done = guarded(window(), "Unable to delete the teams.", [&] { deleteAllTeams(session_.league()); });
+    showNoTeam();
+    wait.restore();
+    if (done)
+        showMessage(window(), texts::allTeamsDeleted());
+}
+
+void TeamToolCommands::showNoTeam()
+{
+    link_.refillTeamLists();
+    link_.showTeamDataTab();
+}
+
+void TeamToolCommands::mnuToolNew_Click()
+{
+    if (!session_.isOpen())
+        return;
+    const int teams = session_.league().numTeams();
+    if (teams >= texts::GameTeamLimit && showMessage(window(), texts::confirmTeamOverLimit(teams)) != Answer::Yes)
+        return;
+    const auto answer = dialogs().input(window(), texts::NewTeamPrompt, texts::NewTeamTitle);
+    if (!answer || answer->trimmed().isEmpty())
+        return;
+    const auto code = acceptTeamCode(window(), *answer, &session_.league());
+    if (!code)
+        return;
+    const int recNo = addNewTeam(session_.league(), *code);
+    // The new team joins the lists; choosing it runs the team switch, whose
+    // Cancel keeps the team shown before (the new team stays added).
+    link_.refillTeamListsKeepingTeam();
+    link_.selectTeam(recNo);
+    if (link_.selectedTeamRecNo() != recNo)
+        return;
+    link_.showTeamDataTab();
+    // Its city, nickname and the rest are saved with the next save.
+    session_.setTeamDirty(true);
+}
+
+} // namespace vkr::ui

@@ -1,0 +1,30 @@
+#include "BoxScoreCommands.h"
+
+#include "boxscore/frmBrevix.h"
+
+namespace vkr::ui {
+
+BoxScoreCommands::BoxScoreCommands(LeagueSession& session, MainWindowLink& link, MainMenus& menus)
+    : CommandFamily(session, link, menus)
+{
+    onAction("mnuBrevix", [this] { RunBoxScoreUtility(); });
+    onToolButton(8, [this] { RunBoxScoreUtility(); });
+}
+
+BoxScoreCommands::~BoxScoreCommands() { delete brevix_.data(); }
+
+frmBrevix* BoxScoreCommands::boxScoreWindow() const { return brevix_.data(); }
+
+void BoxScoreCommands::RunBoxScoreUtility()
+{
+    if (!brevix_) {
+        // No owner: it runs beside the main window, not on top of it.
+        brevix_ = new frmBrevix(session_, link_);
+        brevix_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    brevix_->show();
+    brevix_->raise();
+    brevix_->activateWindow();
+}
+
+} // namespace vkr::ui

@@ -1,0 +1,110 @@
+#pragma once
+// The box-score window ("Box Score Generator"): the games of one game file
+// in a list, the box-score kind and options, and the game file's upkeep
+// (copy, move, delete, captions, name repair). Modeless, one at a time, with
+// no owner; the main window's Tools > Brevix Utility shows it. While it is
+// open, Help > Contents of every window shows the box-score help page.
+
+#include "boxscore/BrevixCommands.h"
+#include "boxscore/GameFile.h"
+
+#include <QMainWindow>
+#include <QString>
+#include <array>
+#include <functional>
+#include <optional>
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QRadioButton;
+class QToolButton;
+
+namespace vkr::ui {
+class LeagueSession;
+class MainWindowLink;
+}
+
+class frmBrevix : public QMainWindow {
+    Q_OBJECT
+public:
+    frmBrevix(vkr::ui::LeagueSession& session, vkr::ui::MainWindowLink& link, QWidget* parent = nullptr);
+    ~frmBrevix() override;
+
+    // Flags of the Open dialog.
+    static constexpr int MustExistFlag = 4096; // the file must exist
+    static constexpr int AskCreateFlag = 8192; // ask before a missing file is created
+
+    // Game file access: open path as the window's kind of game file into f,
+    // telling every failure; with fillList the path box and the list show it.
+    bool OpenGameFile(vkr::GameFile& f, const QString& path, bool fillList);
+    // The Open dialog, then OpenGameFile on the file chosen.
+    bool OpenFile(vkr::GameFile& f, int flags, const QString& title, bool fillList);
+    // File > Open: the shown file closed and another chosen until one opens
+    // or the dialog is cancelled.
+    void DoOpenFile();
+
+    // Game file upkeep; mode 0 copy, 1 move, 2 delete.
+    void CopyMoveGames(int mode);
+    // True when the games were removed.
+    bool DeleteGames(int mode);
+    void ChangeCaption();
+    void FixGameFileNames();
+
+    // The commands of the box scores themselves; they come with the builders.
+    void DoSave() {}
+    void DoPrint() {}
+    void PrintPreview(int /*listIndex*/) {}
+
+    // The window's unload: options written, game file closed, help page
+    // given back. Runs once, also when the program ends with the window open.
+    void Form_Unload();
+
+    const vkr::GameFile& gameFile() const { return gameFile_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void buildMenus();
+    QAction* addItem(QMenu* menu, const QString& name, const QString& caption, const QKeySequence& key = {});
+    void Form_Load();
+    void connectCommands();
+    void guardedCommand(const QString& what, const std::function<void()>& fn);
+
+    // The dialog part of OpenFile: the chosen path, or nothing on Cancel.
+    std::optional<QString> chooseGameFile(int flags, const QString& title);
+    // The list shows the games of gameFile_ (after a rebuild or a refill).
+    void fillList();
+    void setListLine(int row, const std::string& line);
+    std::vector<int> selectedRecords(bool selected) const;
+    // The selection-driven enabling; only a change of selection applies it.
+    void lstGames_SelectionChanged();
+    void applyStates(const vkr::BrevixCommandStates& s);
+    void showToolTip(QToolButton* button, int y);
+
+    vkr::ui::LeagueSession& session_;
+    vkr::ui::MainWindowLink& link_;
+    QString leaguePath_;         // the league directory, taken once at Load
+    vkr::GameFile gameFile_;     // the game file shown
+    bool gameFileChosen_ = false;
+    int filterIndex_ = 1;        // the Open dialog's filter index
+    QString dialogFileName_;     // the dialog's last file name
+    QString helpPageBefore_;
+    bool unloaded_ = false;
+    bool refilling_ = false;
+
+    QToolButton* cmdOpen_ = nullptr;
+    QToolButton* cmdSave_ = nullptr;
+    QToolButton* cmdPrint_ = nullptr;
+    QToolButton* cmdPreview_ = nullptr;
+    QLabel* pnlToolTips_ = nullptr;
+    QGroupBox* fraBoxScore_ = nullptr;
+    std::array<QRadioButton*, 3> optType_{};
+    QListWidget* lstGames_ = nullptr;
+    QLineEdit* txtPath_ = nullptr;
+};

@@ -1,0 +1,36 @@
+#include "PlayerStatsTools.h"
+
+#include "RecNoChecks.h"
+#include "common/PlayerMaintenance.h"
+#include "common/WholeFiles.h"
+
+namespace vkr {
+
+int clearPlayersStats(League& league, std::span<const int> recNos)
+{
+    requirePlayerRecNos(league, recNos);
+    for (int n : recNos)
+        ClearPlayerStats(league, n, true);
+    return static_cast<int>(recNos.size());
+}
+
+int clearAllPlayerStats(League& league)
+{
+    std::vector<PlayerRecord> players = readAllPlayers(league);
+    for (auto& p : players)
+        clearPlayerStats(p, true);
+    writeAllPlayers(league, players);
+    return league.numPlayers();
+}
+
+void markAsMaxed(League& league, int recNo)
+{
+    const int one[] = {recNo};
+    requirePlayerRecNos(league, one);
+    PlayerRecord p = league.readPlayer(recNo);
+    p.setInactive(3);
+    p.setGamesInjured(255);
+    league.writePlayer(recNo, p);
+}
+
+} // namespace vkr

@@ -1,0 +1,20 @@
+#pragma once
+// Zeroing league-play statistics of many players, and marking one player as
+// maxed out.
+
+#include "common/League.h"
+
+#include <span>
+
+namespace vkr {
+
+// ClearPlayerStats, games injured included, on each listed player; every
+// number is checked before anything is written. Returns the count.
+int clearPlayersStats(League& league, std::span<const int> recNos);
+// The same on every player of the league, in one read and one write.
+int clearAllPlayerStats(League& league);
+
+// The player has used up his games: inactive mark 3 and 255 games injured.
+void markAsMaxed(League& league, int recNo);
+
+} // namespace vkr

@@ -1,0 +1,93 @@
+#include "TeamTools.h"
+
+#include "PlayerRelease.h"
+#include "RecNoChecks.h"
+#include "RosterDelete.h"
+#include "TeamCodeRules.h"
+#include "common/FieldCodec.h"
+#include "common/WholeFiles.h"
+#include "team/TeamStatsReset.h"
+
+#include <limits>
+#include <stdexcept>
+
+namespace vkr {
+
+namespace {
+
+void requireCode(const League& league, std::string_view code, int exceptTeamRecNo)
+{
+    if (auto problem = teamCodeProblem(league, code, exceptTeamRecNo))
+        throw std::invalid_argument(*problem);
+}
+
+} // namespace
+
+TeamRecord newTeamRecord(std::string_view code)
+{
+    TeamRecord rec;
+    rec.setTeamCode(encodeTeamCode4(code));
+    SetDefaultTeamStrategy(rec);
+    return rec;
+}
+
+int addNewTeam(League& league, std::string_view code)
+{
+    requireCode(league, code, 0);
+    // The header counts records in a 16-bit number.
+    if (league.numTeams() + 2 > std::numeric_limits<std::int16_t>::max())
+        throw std::invalid_argument("The team file cannot hold another team.");
+    const int recNo = league.numTeams() + 2;
+    league.writeTeam(recNo, newTeamRecord(code));
+    league.setNumTeams(league.numTeams() + 1);
+    return recNo;
+}
+
+void changeTeamCode(League& league, int teamRecNo, std::string_view code, std::span<const int> rosterRecNos)
+{
+    requireTeamRecNo(league, teamRecNo);
+    requirePlayerRecNos(league, rosterRecNos);
+    requireCode(league, code, teamRecNo);
+    for (int n : rosterRecNos) {
+        PlayerIndexRecord x = league.readIndex(n);
+        x.setTeamCode(code);
+        league.writeIndex(n, x);
+    }
+    TeamRecord team = league.readTeam(teamRecNo);
+    team.setTeamCode(encodeTeamCode4(code));
+    league.writeTeam(teamRecNo, team);
+    for (int n : rosterRecNos) {
+        PlayerRecord p = league.readPlayer(n);
+        p.setTeamCode(code);
+        league.writePlayer(n, p);
+    }
+}
+
+int deleteTeam(League& league, int teamRecNo, std::span<const int> rosterRecNos, bool deletePlayers)
+{
+    requireTeamRecNo(league, teamRecNo);
+    requirePlayerRecNos(league, rosterRecNos);
+    const int count = deletePlayers ? vkr::deletePlayers(league, rosterRecNos, teamRecNo)
+                                    : releasePlayers(league, rosterRecNos);
+    const int last = league.numTeams() + 1;
+    if (teamRecNo < last)
+        league.writeTeam(teamRecNo, league.readTeam(last));
+    league.setNumTeams(league.numTeams() - 1);
+    return count;
+}
+
+void deleteAllTeams(League& league)
+{
+    releaseAllPlayers(league);
+    league.setNumTeams(0);
+}
+
+void zeroAllTeamStats(League& league, bool clearLines)
+{
+    std::vector<TeamRecord> teams = readAllTeams(league);
+    for (auto& t : teams)
+        zeroTeamStats(t, clearLines);
+    writeAllTeams(league, teams);
+}
+
+} // namespace vkr

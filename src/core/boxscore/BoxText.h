@@ -1,0 +1,25 @@
+#pragma once
+// Column helpers of the fixed-width box scores. Every box-score layout cuts,
+// pads and right-aligns with these three, so their treatment of values that
+// do not fit is part of each layout. Texts are single-byte record text.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace vkr {
+
+// The text with (width - length) / 2 blanks in front, the fraction dropped;
+// nothing behind. A text longer than the width gets no blanks.
+std::string CenterText(std::string_view text, int width);
+
+// The text padded with blanks to width, or its first width characters. A
+// negative width counts as 0.
+std::string FitText(std::string_view text, int width);
+
+// The last width characters of width blanks followed by the value's text
+// form (blank or "-" in front), so a value too wide loses its leading
+// characters, sign included. A negative width counts as 0.
+std::string RightAlign(std::int16_t value, int width);
+
+} // namespace vkr

@@ -1,0 +1,262 @@
+// Sorting rewrites the files whole: every line slot of every team keeps
+// naming the same player, and a failure or a crash at any step leaves the old
+// set of files or the new one, never a mix.
+
+#include "LeagueFixture.h"
+#include "TempDir.h"
+#include "common/FileSetReplace.h"
+#include "mainwindow/FileSort.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace vkr;
+using namespace std::string_literals;
+using vkrtest::LeagueFixture;
+
+namespace {
+
+constexpr std::size_t C = 0, LD = 2, RW = 8;
+
+// Teams AAA (2) and BBB (3); players 2..9 of random bytes. AAA's lines name a
+// pool player (5) and a BBB player (7); BBB's name an AAA player (2); one
+// slot holds a number past the players and one a negative number.
+LeagueFixture league()
+{
+    LeagueFixture fx;
+    const int aaa = fx.addTeam("AAA\0"s), bbb = fx.addTeam("BBB\0"s);
+    const char* codes[] = {"BBB", "AAA", "\0\0\0", "AAA", "BBB", "BBB", "AAA", "\0\0\0"};
+    for (int i = 0; i < 8; ++i)
+        fx.addPlayer(std::string(codes[i], 3), i % 3 == 0 ? "G\0"s : "LW");
+    fx.setSlot(aaa, 1, C, 3);
+    fx.setSlot(aaa, 1, LD, 5);
+    fx.setSlot(aaa, 2, C, 7);
+    fx.setSlot(aaa, 9, RW, 9);
+    fx.setGoalie(aaa, 8);
+    fx.setSlot(bbb, 1, C, 2);
+    fx.setSlot(bbb, 4, RW, 2);
+    fx.setSlot(bbb, 5, C, 40);
+    fx.setSlot(bbb, 5, LD, -3);
+    fx.setGoalie(bbb, 6);
+    return fx;
+}
+
+std::string who(const PlayerRecord& p) { return std::string(p.bytes().begin(), p.bytes().end()); }
+
+// For each team and slot: the player the slot names (his whole record), or
+// the number itself when it names no player.
+std::vector<std::string> slotOwners(const League& l)
+{
+    std::vector<std::string> out;
+    l.forEachTeam([&](int, const TeamRecord& t) {
+        for (int line = 1; line <= TeamRecord::NumLines; ++line)
+            for (std::size_t off : LineBlock::SlotOffsets) {
+                const int n = t.Lines(line).i16(off);
+                out.push_back(l.validPlayerRecNo(n) ? who(l.readPlayer(n)) : std::to_string(n));
+            }
+    });
+    return out;
+}
+
+// The files after a sort into order: players and index records moved
+// together, the headers as they were.
+LeagueFixture sorted(const LeagueFixture& fx, const std::vector<int>& order)
+{
+    LeagueFixture e = fx;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        e.players[i] = fx.players[static_cast<std::size_t>(order[i] - 2)];
+        e.index[i] = fx.index[static_cast<std::size_t>(order[i] - 2)];
+    }
+    return e;
+}
+
+void expectPlayerFiles(const vkrtest::TempDir& dir, const LeagueFixture& e)
+{
+    using vkrtest::byteDifference, vkrtest::readAll;
+    EXPECT_EQ(byteDifference(readAll(dir.file("PLAYERV2.DAT")), e.playerBytes()), "") << "PLAYERV2.DAT";
+    EXPECT_EQ(byteDifference(readAll(dir.file("PLAYER.NDX")), e.indexBytes()), "") << "PLAYER.NDX";
+}
+
+std::vector<std::string> leftovers(const std::string& dir)
+{
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) {
+        const std::string n = e.path().filename().string();
+        if (n.ends_with(".NEW") || n.starts_with("VKRCOMM."))
+            names.push_back(n);
+    }
+    return names;
+}
+
+// Fails the rename of the file-th file (0 = the player file) as a crash or a
+// full disk would leave it.
+class FailingRename : public ReplaceSteps {
+public:
+    explicit FailingRename(int failAt) : failAt_(failAt) {}
+    void rename(const std::string& from, const std::string& to) override
+    {
+        if (calls_++ == failAt_)
+            throw std::runtime_error("Unable to rename " + from + ": no space left");
+        ReplaceSteps::rename(from, to);
+    }
+
+private:
+    int failAt_;
+    int calls_ = 0;
+};
+
+} // namespace
+
+TEST(FileSort, EverySortKeepsEverySlotOnItsPlayer)
+{
+    for (PlayerSort kind : {PlayerSort::AlphaLeague, PlayerSort::AlphaTeam, PlayerSort::PosLeague,
+                            PlayerSort::PosTeam, PlayerSort::StatsReal, PlayerSort::StatsGame}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        vkrtest::TempDir dir;
+        const LeagueFixture fx = league();
+        fx.write(dir.path());
+        League l;
+        l.open(dir.path());
+        const auto before = slotOwners(l);
+        EXPECT_EQ(sortPlayerFiles(l, kind), 8);
+        ASSERT_TRUE(l.isOpen());
+        EXPECT_EQ(l.numPlayers(), 8);
+        EXPECT_EQ(slotOwners(l), before);
+        l.close();
+        expectPlayerFiles(dir, sorted(fx, playerSortOrder(fx.players, kind)));
+        EXPECT_EQ(leftovers(dir.path()), std::vector<std::string>());
+    }
+}
+
+TEST(FileSort, TeamSortRewritesTheTeamFileInCityOrder)
+{
+    vkrtest::TempDir dir;
+    LeagueFixture fx = league();
+    fx.addTeam("CCC\0"s);
+    fx.team(2).setCity("Toronto");
+    fx.team(3).setCity("Boston");
+    fx.team(4).setCity("Albany");
+    fx.write(dir.path());
+    League l;
+    l.open(dir.path());
+    EXPECT_EQ(sortTeamFile(l, TeamSort::City), 3);
+    EXPECT_EQ(l.readTeam(2).code3(), "CCC");
+    EXPECT_EQ(l.readTeam(3).code3(), "BBB");
+    EXPECT_EQ(l.readTeam(4).code3(), "AAA");
+    l.close();
+    LeagueFixture e = fx;
+    e.teams = {fx.team(4), fx.team(3), fx.team(2)};
+    EXPECT_EQ(vkrtest::byteDifference(vkrtest::readAll(dir.file("TEAMV3.DAT")), e.teamBytes()), "");
+    EXPECT_EQ(leftovers(dir.path()), std::vector<std::string>());
+}
+
+TEST(FileSort, FilesWithoutRecordsAreNotWritten)
+{
+    vkrtest::TempDir dir;
+    LeagueFixture().write(dir.path());
+    const auto before = vkrtest::snapshot(dir.path());
+    League l;
+    l.open(dir.path());
+    EXPECT_EQ(sortPlayerFiles(l, PlayerSort::AlphaLeague), 0);
+    EXPECT_EQ(sortTeamFile(l, TeamSort::City), 0);
+    l.close();
+    EXPECT_TRUE(vkrtest::snapshot(dir.path()) == before);
+}
+
+TEST(FileSort, FailedFirstRenameLeavesTheOldLeagueOpen)
+{
+    vkrtest::TempDir dir;
+    league().write(dir.path());
+    const auto before = vkrtest::snapshot(dir.path());
+    League l;
+    l.open(dir.path());
+    FailingRename failFirst(0);
+    EXPECT_THROW(sortPlayerFiles(l, PlayerSort::AlphaLeague, failFirst), ReplaceError);
+    ASSERT_TRUE(l.isOpen());
+    EXPECT_EQ(l.numPlayers(), 8);
+    l.close();
+    EXPECT_TRUE(vkrtest::snapshot(dir.path()) == before);
+    League again;
+    EXPECT_NO_THROW(again.open(dir.path()));
+}
+
+TEST(FileSort, FailureAfterTheCommitEndsWithTheNewSet)
+{
+    vkrtest::TempDir dir;
+    const LeagueFixture fx = league();
+    fx.write(dir.path());
+    League l;
+    l.open(dir.path());
+    const auto before = slotOwners(l);
+    FailingRename failSecond(1);
+    EXPECT_EQ(sortPlayerFiles(l, PlayerSort::AlphaTeam, failSecond), 8);
+    ASSERT_TRUE(l.isOpen());
+    EXPECT_EQ(slotOwners(l), before);
+    l.close();
+    expectPlayerFiles(dir, sorted(fx, playerSortOrder(fx.players, PlayerSort::AlphaTeam)));
+    EXPECT_EQ(leftovers(dir.path()), std::vector<std::string>());
+}
+
+TEST(FileSort, CrashBetweenRenamesIsFinishedWhenTheLeagueOpens)
+{
+    vkrtest::TempDir dir;
+    const LeagueFixture fx = league();
+    fx.write(dir.path());
+    // New bytes for the three files: the sorted set, built by a sort in a copy.
+    vkrtest::TempDir copy;
+    fx.write(copy.path());
+    {
+        League c;
+        c.open(copy.path());
+        sortPlayerFiles(c, PlayerSort::PosTeam);
+    }
+    std::vector<FileReplacement> files;
+    for (auto [name, temp] : {std::pair{"PLAYERV2.DAT", "PLAYERV2.NEW"}, std::pair{"PLAYER.NDX", "PLAYER.NEW"},
+                              std::pair{"TEAMV3.DAT", "TEAMV3.NEW"}}) {
+        const std::string bytes = vkrtest::readAll(copy.file(name));
+        files.push_back({dir.file(name), temp, std::vector<std::uint8_t>(bytes.begin(), bytes.end())});
+    }
+    // The program dies after the player file's rename: the index and team
+    // files on disk are still the old ones.
+    FailingRename crash(1);
+    EXPECT_THROW(replaceFiles(dir.path(), files, crash), ReplaceError);
+    EXPECT_EQ(vkrtest::readAll(dir.file("PLAYER.NDX")), fx.indexBytes());
+
+    League l;
+    l.open(dir.path());
+    l.close();
+    for (const char* name : {"PLAYERV2.DAT", "PLAYER.NDX", "TEAMV3.DAT"})
+        EXPECT_EQ(vkrtest::readAll(dir.file(name)), vkrtest::readAll(copy.file(name))) << name;
+    EXPECT_EQ(leftovers(dir.path()), std::vector<std::string>());
+}
+
+TEST(FileSort, LeftoverTemporaryFilesAreReplacedNotReused)
+{
+    vkrtest::TempDir dir;
+    const LeagueFixture fx = league();
+    fx.write(dir.path());
+    vkrtest::writeAll(dir.file("PLAYERV2.NEW"), std::string(262 * 40, 'x'));
+    vkrtest::writeAll(dir.file("VKRCOMM.JN~"), "TEAMV3.NEW\tLEAGUE.DAT\n");
+    League l;
+    l.open(dir.path());
+    sortPlayerFiles(l, PlayerSort::AlphaLeague);
+    l.close();
+    expectPlayerFiles(dir, sorted(fx, playerSortOrder(fx.players, PlayerSort::AlphaLeague)));
+    EXPECT_EQ(leftovers(dir.path()), std::vector<std::string>());
+}
+
+TEST(FileSort, AJournalReachingBeyondTheTemporaryFilesIsRefused)
+{
+    for (const char* journal : {"LEAGUE.DAT\tTEAMV3.DAT\n", "PLAYER.NEW\t../PLAYER.NDX\n", "garbage"}) {
+        SCOPED_TRACE(journal);
+        vkrtest::TempDir dir;
+        league().write(dir.path());
+        vkrtest::writeAll(dir.file("PLAYER.NEW"), "x");
+        vkrtest::writeAll(dir.file(ReplaceJournalName), journal);
+        const auto before = vkrtest::snapshot(dir.path());
+        League l;
+        EXPECT_THROW(l.open(dir.path()), LeagueOpenError);
+        EXPECT_TRUE(vkrtest::snapshot(dir.path()) == before);
+    }
+}
