@@ -110,4 +110,4 @@ constexpr vkrbench::RatioPair Ratios[] = {
 
 } // namespace
 
-constexpr vkrbench::RatioPair Ratios[] = {
+int main(int argc, char** argv) { return vkrbench::runOnBenchLeague(argc, argv, Ratios); }
