@@ -3,13 +3,7 @@
 // At start-up a league of 100 teams and 10,000 players is generated in a
 // temporary directory. Each record benchmark is printed again at the end
 // beside its raw-read baseline; that ratio is the figure that matters.
-#include "RatioReporter.h"
-#include "RawRead.h"
-#include "TenfoldLeague.h"
-#include "demoleague/DemoLeague.h"
-
-#include "common/League.h"
-#include "common/LeagueDir.h"
+#include "BenchLeague.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,32 +22,9 @@
 
 namespace {
 
-struct BenchLeague {
-    vkrbench::TenfoldLeague files;
-    vkr::League league;
-    std::string code; // the team whose roster is looked for
-
-    BenchLeague()
-    {
-        league.open(path());
-        code = league.readTeam(league.numTeams() / 2 + 2).code3();
-    }
-    std::string path() const { return files.path(); }
-    std::string file(const char* name) const { return path() + "/" + name; }
-};
-
-BenchLeague* bench = nullptr;
-
+using vkrbench::bench;
+using vkrbench::BM_RawRead_TeamAndPlayerFiles;
 using vkrbench::rawRead;
-
-void BM_RawRead_TeamAndPlayerFiles(benchmark::State& state)
-{
-    std::vector<char> teams, players;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(rawRead(bench->file(vkr::leaguefile::Teams), teams));
-        benchmark::DoNotOptimize(rawRead(bench->file(vkr::leaguefile::Players), players));
-    }
-}
 
 void BM_ReadEveryTeamAndPlayer(benchmark::State& state)
 {
@@ -139,18 +110,4 @@ constexpr vkrbench::RatioPair Ratios[] = {
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    auto league = std::make_unique<BenchLeague>();
-    bench = league.get();
-    std::printf("league: %d teams, %d players in %s\n", bench->league.numTeams(), bench->league.numPlayers(),
-                bench->path().c_str());
-    vkrbench::RatioReporter reporter(Ratios);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return vkrbench::runOnBenchLeague(argc, argv, Ratios); }

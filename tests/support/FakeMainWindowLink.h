@@ -1,7 +1,8 @@
 #pragma once
 // A main window link for the tests of windows that need little of the main
-// window: it answers with the league directory a test sets and otherwise
-// with nothing, and does nothing it is asked.
+// window: it answers with the league directory and the team list a test sets
+// and otherwise with nothing, and does nothing it is asked but remember the
+// team selected.
 
 #include "common/LeagueRecord.h"
 #include "common/MainWindowLink.h"
@@ -18,13 +19,13 @@ public:
     QString leagueDirectory() const override { return directory; }
     QString leagueName() const override { return {}; }
     vkr::LeagueRecord& leagueRecord() override { return record; }
-    std::vector<vkr::ui::TeamEntry> teamList() const override { return {}; }
-    int selectedTeamRecNo() const override { return 0; }
+    std::vector<vkr::ui::TeamEntry> teamList() const override { return teams; }
+    int selectedTeamRecNo() const override { return selectedRecNo; }
     QString teamLeagueGames() const override { return {}; }
     std::vector<vkr::ui::RosterEntry> rosterRows() const override { return {}; }
     int rosterPlayerRecNo() const override { return 0; }
     int linesPlayerRecNo() const override { return 0; }
-    void selectTeam(int) override {}
+    void selectTeam(int recNo) override { selectedRecNo = recNo; }
     void showTeamAgain() override {}
     void refillTeamLists() override {}
     bool offerToSave(bool) override { return true; }
@@ -45,6 +46,8 @@ public:
 
     QString directory;
     vkr::LeagueRecord record;
+    std::vector<vkr::ui::TeamEntry> teams;
+    int selectedRecNo = 0;
     std::unique_ptr<vkr::ui::RosterLinesPage> roster;
 };
 

@@ -19,6 +19,7 @@ void ScriptedDialogs::answer(Answer a) { queue_.emplace_back(a); }
 void ScriptedDialogs::answerInput(std::optional<QString> t) { queue_.emplace_back(std::move(t)); }
 void ScriptedDialogs::answerFile(std::optional<QString> p) { queue_.emplace_back(std::move(p)); }
 void ScriptedDialogs::answerFiles(std::optional<QStringList> p) { queue_.emplace_back(std::move(p)); }
+void ScriptedDialogs::answerFileType(std::optional<vkr::ui::SaveChoice> c) { queue_.emplace_back(std::move(c)); }
 void ScriptedDialogs::answerColor(std::optional<QColor> c) { queue_.emplace_back(c); }
 void ScriptedDialogs::answerPrinter(bool ok) { queue_.emplace_back(ok); }
 
@@ -86,6 +87,15 @@ std::optional<QString> ScriptedDialogs::saveFile(QWidget*, const vkr::ui::FileDi
     take(t, {AskedDialog::Kind::SaveFile, r.title, r.title, vkr::ui::Icon::None, vkr::ui::Buttons::OKCancel,
              r.directory, false});
     return t;
+}
+
+std::optional<vkr::ui::SaveChoice> ScriptedDialogs::saveFileWithType(QWidget*, const vkr::ui::FileDialogRequest& r)
+{
+    fileRequests_.push_back(r);
+    std::optional<vkr::ui::SaveChoice> c;
+    take(c, {AskedDialog::Kind::SaveFile, r.title, r.title, vkr::ui::Icon::None, vkr::ui::Buttons::OKCancel,
+             r.directory, false});
+    return c;
 }
 
 std::optional<QString> ScriptedDialogs::chooseDirectory(QWidget*, const QString& title, const QString& start)

@@ -31,6 +31,8 @@ public:
     void answerInput(std::optional<QString> text);  // input boxes (nullopt = Cancel)
     void answerFile(std::optional<QString> path);   // open / save / directory
     void answerFiles(std::optional<QStringList> paths);  // open with several files
+    // A save dialog with a file type (1-based); nullopt = Cancel.
+    void answerFileType(std::optional<vkr::ui::SaveChoice> choice);
     void answerColor(std::optional<QColor> c);
     void answerPrinter(bool ok);                    // page set-up / print dialog
 
@@ -51,6 +53,7 @@ public:
     std::optional<QString> openFile(QWidget*, const vkr::ui::FileDialogRequest& r) override;
     std::optional<QStringList> openFiles(QWidget*, const vkr::ui::FileDialogRequest& r) override;
     std::optional<QString> saveFile(QWidget*, const vkr::ui::FileDialogRequest& r) override;
+    std::optional<vkr::ui::SaveChoice> saveFileWithType(QWidget*, const vkr::ui::FileDialogRequest& r) override;
     std::optional<QString> chooseDirectory(QWidget*, const QString& title, const QString& start) override;
     std::optional<QColor> chooseColor(QWidget*, const QColor& initial) override;
     bool pageSetup(QWidget*, QPrinter&) override;
@@ -58,7 +61,7 @@ public:
 
 private:
     using Item = std::variant<vkr::ui::Answer, std::optional<QString>, std::optional<QColor>, bool,
-                              std::optional<QStringList>>;
+                              std::optional<QStringList>, std::optional<vkr::ui::SaveChoice>>;
     template <class T>
     bool take(T& out, const AskedDialog& what);
     std::deque<Item> queue_;

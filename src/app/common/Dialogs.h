@@ -30,6 +30,12 @@ struct FileDialogRequest {
     bool askCreate = false;  // an Open dialog asks before it takes a missing file
 };
 
+// A save dialog's answer with the file type chosen (1 = the filter's first).
+struct SaveChoice {
+    QString path;
+    int filterIndex = 1;
+};
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
@@ -43,6 +49,9 @@ public:
     // Several existing files at once, in the order the dialog gives them.
     virtual std::optional<QStringList> openFiles(QWidget* parent, const FileDialogRequest& request) = 0;
     virtual std::optional<QString> saveFile(QWidget* parent, const FileDialogRequest& request) = 0;
+    // A save dialog whose caller acts on the file type chosen. By default the
+    // plain save dialog, with the first type.
+    virtual std::optional<SaveChoice> saveFileWithType(QWidget* parent, const FileDialogRequest& request);
     virtual std::optional<QString> chooseDirectory(QWidget* parent, const QString& title, const QString& start) = 0;
     virtual std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial) = 0;
     // Page set-up and the print dialog; false when cancelled.

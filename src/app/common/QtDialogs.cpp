@@ -169,6 +169,24 @@ std::optional<QString> QtDialogs::saveFile(QWidget* parent, const FileDialogRequ
     return f;
 }
 
+std::optional<SaveChoice> Dialogs::saveFileWithType(QWidget* parent, const FileDialogRequest& r)
+{
+    if (auto f = saveFile(parent, r))
+        return SaveChoice{*f, 1};
+    return std::nullopt;
+}
+
+std::optional<SaveChoice> QtDialogs::saveFileWithType(QWidget* parent, const FileDialogRequest& r)
+{
+    const QString filters = qtFilter(r.filter);
+    QString chosen;
+    QString f = QFileDialog::getSaveFileName(parent, r.title, startPath(r), filters, &chosen);
+    if (f.isEmpty())
+        return std::nullopt;
+    const int index = static_cast<int>(filters.split(";;").indexOf(chosen));
+    return SaveChoice{f, index < 0 ? 1 : index + 1};
+}
+
 std::optional<QString> QtDialogs::chooseDirectory(QWidget* parent, const QString& title, const QString& start)
 {
     const PointerLift lift;

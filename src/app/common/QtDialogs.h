@@ -14,6 +14,7 @@ public:
     std::optional<QStringList> openFiles(QWidget* parent, const FileDialogRequest& r) override;
     std::optional<QString> openFile(QWidget* parent, const FileDialogRequest& request) override;
     std::optional<QString> saveFile(QWidget* parent, const FileDialogRequest& request) override;
+    std::optional<SaveChoice> saveFileWithType(QWidget* parent, const FileDialogRequest& request) override;
     std::optional<QString> chooseDirectory(QWidget* parent, const QString& title, const QString& start) override;
     std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial) override;
     bool pageSetup(QWidget* parent, QPrinter& printer) override;

@@ -18,6 +18,7 @@
 #include "mainwindow/PrinterCommands.h"
 #include "mainwindow/SortCommands.h"
 #include "player/PlayerCommands.h"
+#include "stats/ExportCommands.h"
 #include "stats/RecordsCommands.h"
 
 namespace vkr::ui {
@@ -33,6 +34,7 @@ void installCommandFamilies(LeagueSession& session, MainWindowLink& link, MainMe
     new NewSeasonCommands(session, link, menus);
     new AlignmentCommands(session, link, menus);
     new PlayerCommands(session, link, menus);
+    new ExportCommands(session, link, menus);
     new RecordsCommands(session, link, menus);
     new UsageCommands(session, link, menus);
     new BoxScoreCommands(session, link, menus);

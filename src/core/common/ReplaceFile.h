@@ -6,8 +6,10 @@
 #include "RecordFile.h"
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace vkr {
 
@@ -15,5 +17,20 @@ namespace vkr {
 // must lie in the same folder. A stale file at tempPath is overwritten. On
 // failure the temporary file is removed and FileError is thrown.
 void replaceFile(const std::string& path, std::span<const std::uint8_t> bytes, const std::string& tempPath);
+
+// The same through a temporary file of a fresh unique name beside target:
+// write(tempPath) fills it (it exists, empty, when called). Throws
+// std::system_error with the system's error number, for callers that report
+// it; the temporary file is removed and the target left as it was.
+void replaceFile(const std::string& target, const std::function<void(const std::string& tempPath)>& write);
+void replaceFileWithBytes(const std::string& target, std::string_view bytes);
+// Writes the bytes as the whole file at path (no temporary file); throws
+// std::system_error.
+void writeFileBytes(const std::string& path, std::string_view bytes);
+// Every byte to an open file descriptor, resuming after interruptions;
+// throws std::system_error.
+void writeFdBytes(int fd, std::string_view bytes);
+// The whole file; throws std::system_error.
+std::string readWholeFile(const std::string& path);
 
 } // namespace vkr

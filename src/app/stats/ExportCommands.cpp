@@ -1,0 +1,24 @@
+#include "ExportCommands.h"
+
+#include "common/LeagueSession.h"
+#include "stats/frmExport.h"
+
+namespace vkr::ui {
+
+ExportCommands::ExportCommands(LeagueSession& session, MainWindowLink& link, MainMenus& menus)
+    : CommandFamily(session, link, menus)
+{
+    onAction("mnuFileStats", [this] { showExportWindow(false); });
+    onAction("mnuFileTmStats", [this] { showExportWindow(true); });
+}
+
+void ExportCommands::showExportWindow(bool teamMode)
+{
+    if (!session_.isOpen())
+        return;
+    frmExport w(session_, link_, window());
+    w.setTeamMode(teamMode);
+    w.exec();
+}
+
+} // namespace vkr::ui

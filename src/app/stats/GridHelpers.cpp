@@ -1,0 +1,108 @@
+#include "GridHelpers.h"
+
+#include "common/WaitCursor.h"
+#include "stats/GridFiles.h"
+
+#include <QAbstractItemView>
+#include <QDir>
+#include <QHeaderView>
+#include <QStandardPaths>
+#include <QTableView>
+
+namespace vkr::ui {
+
+namespace {
+
+const QString GridFilter =
+    QStringLiteral("Excel File (*.xls)|*.xls|HTML File (*.htm)|*.htm|Tab-delimited File(*.txt)|*.txt");
+
+// The cells the user sees, in view order, the column titles first.
+GridTable visibleTable(const QAbstractItemView& view)
+{
+    GridTable t;
+    const QAbstractItemModel* m = view.model();
+    if (!m)
+        return t;
+    const auto* table = qobject_cast<const QTableView*>(&view);
+    std::vector<int> cols;
+    for (int c = 0; c < m->columnCount(); ++c)
+        if (!table || !table->isColumnHidden(c))
+            cols.push_back(c);
+    if (table && !table->horizontalHeader()->isHidden()) {
+        std::vector<QVariant> titles;
+        for (int c : cols)
+            titles.push_back(m->headerData(c, Qt::Horizontal, Qt::DisplayRole));
+        t.rows.push_back(std::move(titles));
+        t.titleRows = 1;
+    }
+    for (int r = 0; r < m->rowCount(); ++r) {
+        if (table && table->isRowHidden(r))
+            continue;
+        std::vector<QVariant> row;
+        for (int c : cols)
+            row.push_back(m->data(m->index(r, c), Qt::DisplayRole));
+        t.rows.push_back(std::move(row));
+    }
+    return t;
+}
+
+void tell(QWidget* parent, const QString& text) { dialogs().message(parent, text, Buttons::OK, Icon::None); }
+
+} // namespace
+
+void AutoSizeGridColumns(QTableView& grid)
+{
+    const QAbstractItemModel* m = grid.model();
+    if (!m)
+        return;
+    for (int c = 0; c < m->columnCount(); ++c) {
+        int widest = 0;
+        for (int r = 0; r < m->rowCount(); ++r) {
+            const QModelIndex i = m->index(r, c);
+            const QVariant f = m->data(i, Qt::FontRole);
+            const QFontMetrics fm(f.isValid() ? f.value<QFont>() : grid.font());
+            widest = std::max(widest, fm.horizontalAdvance(m->data(i, Qt::DisplayRole).toString()));
+        }
+        grid.setColumnWidth(c, widest + grid.fontMetrics().averageCharWidth());
+    }
+}
+
+QString gridExportLogFolder() { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
+
+void ExportGrid(QAbstractItemView& grid, const FileDialogRequest& dialog, QWidget* parent)
+{
+    FileDialogRequest request = dialog;
+    request.filter = GridFilter;
+    request.fileName = QStringLiteral("standings");
+    const auto choice = dialogs().saveFileWithType(parent, request);
+    if (!choice)
+        return;
+    const QString& file = choice->path;
+    bool ok = false;
+    QString failure;
+    {
+        WaitCursor wait;
+        const GridTable table = visibleTable(grid);
+        switch (choice->filterIndex) {
+        case 1: {
+            const QString log = QDir::toNativeSeparators(gridExportLogFolder() + "/excellog.txt");
+            ok = saveGridWorkbook(table, file, QStringLiteral("Error Accts"), log);
+            failure = "Error saving file. File not saved.\rPlease refer to " + log + " for more info.";
+            break;
+        }
+        case 2:
+            ok = saveGridHtml(table, file, gridExportLogFolder() + "/htmllog.txt");
+            failure = QStringLiteral("Error saving file. File not saved");
+            break;
+        case 3:
+            ok = saveGridText(table, file);
+            failure = QStringLiteral("Error saving file. File not saved");
+            break;
+        default:
+            return;
+        }
+    }
+    tell(parent, ok ? QStringLiteral("File Saved") : failure);
+}
+
+} // namespace vkr::ui

@@ -1,0 +1,52 @@
+#include "ExportText.h"
+
+#include "common/NumberText.h"
+#include "common/TextRoutines.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace vkr {
+
+void appendNum(std::string& out, long long v)
+{
+    char buf[24];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    out.append(buf, static_cast<std::size_t>(r.ptr - buf));
+}
+
+std::string wholeText(double v)
+{
+    const double r = std::round(v); // halves away from zero
+    if (r == 0 || std::isnan(r))
+        return "0";
+    if (std::fabs(r) < 9.0e18)
+        return numText(static_cast<long long>(r));
+    char buf[400];
+    std::snprintf(buf, sizeof buf, "%.0f", r);
+    return buf;
+}
+
+std::string storedValueText(std::string_view stored) { return wholeText(readNumber(stored)); }
+
+std::string plusMinusText(long long v) { return v > 0 ? "+" + numText(v) : numText(v); }
+
+std::string cleanedText(std::string_view text) { return RemoveNulls(text); }
+
+void appendField(std::string& out, std::string_view text, std::size_t width)
+{
+    const std::size_t n = std::min(text.size(), width);
+    out.append(text.data(), n);
+    out.append(width - n, ' ');
+}
+
+void fitField(std::string& out, std::size_t start, std::size_t width)
+{
+    if (out.size() - start > width)
+        out.resize(start + width);
+    else
+        out.append(width - (out.size() - start), ' ');
+}
+
+} // namespace vkr

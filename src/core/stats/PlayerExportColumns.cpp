@@ -1,0 +1,211 @@
+#include "PlayerExportColumns.h"
+
+#include "stats/ExportText.h"
+
+#include "common/TextRoutines.h"
+
+#include <array>
+#include <cstdlib>
+
+namespace vkr {
+
+PlayerLine::PlayerLine(const PlayerRecord& record, bool gameStats, char sep)
+    : p(record),
+      s(gameStats ? record.GameStats() : record.RealStats()),
+      g(gameStats ? record.GameGoalie() : record.RealGoalie()),
+      separator(sep)
+{
+}
+
+namespace {
+
+using L = PlayerLine;
+
+// Surname without its initial, ", ", and the first name's 13 stored
+// characters, padding and all.
+std::string fullName(const L& l) { return FormatPlayerName(trimBlanks(l.p.LastName()), 4) + ", " + l.p.FirstName(); }
+std::string shortName(const L& l) { return FormatPlayerName(trimBlanks(l.p.LastName()), 6); }
+std::string otherPositions(const L& l)
+{
+    std::array<std::string, 6> ranks;
+    for (int i = 1; i <= 6; ++i)
+        ranks[static_cast<std::size_t>(i - 1)] = l.p.PosRank(i);
+    return ListSecondaryPositions(ranks);
+}
+// Minutes, ":" and the seconds in two digits.
+std::string fatigueText(long long seconds)
+{
+    const long long rest = seconds % 60;
+    const std::string two = (std::llabs(rest) < 10 ? "0" : "") + numText(std::llabs(rest));
+    return numText(seconds / 60) + ":" + (rest < 0 ? "-" : "") + two;
+}
+std::string withBlank(long long v) { return " " + numText(v); }
+
+#define NUM(expr) [](const L& l, std::string& o) { appendNum(o, l.expr); }
+#define TEXT(expr) [](const L& l, std::string& o) { o += expr; }
+
+constexpr PlayerColumn DelimitedColumns[] = {
+    {"Name", TEXT(l.separator == ',' ? "\"" + fullName(l) + "\"" : fullName(l))},
+    {"Short Name", TEXT(shortName(l))},
+    {"Team", TEXT(cleanedText(l.p.TeamCode()))},
+    {"ShotPct", NUM(p.ShotPctRating(6))},
+    {"SOGPlus", NUM(p.SOGPlusRating(6))},
+    {"Pos", TEXT(cleanedText(l.p.Position()))},
+    {"Other Pos", TEXT(otherPositions(l))},
+    {"Rook", TEXT(cleanedText(l.p.Rookie()))},
+    {"GP", NUM(s.GP())},
+    {"Goals", NUM(s.Goals())},
+    {"Asst", NUM(s.Assists())},
+    {"Pts", NUM(s.Points())},
+    {"SOG", NUM(s.SOG())},
+    {"FOW", NUM(s.FOW())},
+    {"FOL", NUM(s.FOL())},
+    {"PPG", NUM(s.PPG())},
+    {"SHG", NUM(s.SHG())},
+    {"GWG", NUM(s.GWG())},
+    {"GTG", NUM(s.GTG())},
+    {"PIM", NUM(s.PIM())},
+    {"Mins", NUM(s.Mins())},
+    {"+/-", TEXT(plusMinusText(l.s.PlusMinus()))},
+    {"Pas C", NUM(s.PassCmp())},
+    {"Pas I", NUM(s.PassInc())},
+    {"Cor W", NUM(s.CornersWon())},
+    {"Cor L", NUM(s.CornersLost())},
+    {"Ft W", NUM(s.FightsWon())},
+    {"Ft L", NUM(s.FightsLost())},
+    {"Ft D", NUM(s.FightsDrawn())},
+    {"Hits", NUM(s.Hits())},
+    {"Blks", NUM(s.BlockedShots())},
+    {"Saves", NUM(g.Saves())},
+    {"Gls A", NUM(g.GoalsAgainst())},
+    {"GAA", TEXT(cleanedText(l.g.GAAvg()))},
+    {"W", NUM(g.W())},
+    {"L", NUM(g.L())},
+    {"T", NUM(g.T())},
+    {"EN", NUM(g.EN())},
+    {"ShO", NUM(g.ShO())},
+    {"Sv Pct", TEXT(cleanedText(l.g.SvPct()))},
+    {"Sh Fat", NUM(p.ShiftFatigue())},
+    {"Gm Fat", TEXT(fatigueText(l.p.GameFatigue()))},
+    {"Inj Rt", NUM(p.InjuryRating())},
+    {"Skate", NUM(p.Skating())},
+    {"Pass", NUM(p.Passing())},
+    {"Fchk", NUM(p.Forecheck())},
+    {"Phys", NUM(p.Physical())},
+    {"Int", NUM(p.Intimidate())},
+    {"Clr", NUM(p.Clear())},
+    {"Rock", NUM(p.Rock())},
+    {"Kill", NUM(p.PenaltyKill())},
+    {"Blk", NUM(p.Block())},
+    {"FO", NUM(p.Faceoff())},
+    {"Speed", NUM(p.Speed())},
+    {"C", NUM(p.DefenseRating(1))},
+    {"LW", NUM(p.DefenseRating(2))},
+    {"RW", NUM(p.DefenseRating(3))},
+    {"LD", NUM(p.DefenseRating(4))},
+    {"RD", NUM(p.DefenseRating(5))},
+};
+
+// Always from the real-life blocks, whichever statistics are chosen.
+constexpr PlayerColumn RatingColumns[] = {
+    {"On Goal", TEXT(withBlank(l.p.RealStats().ShotOnGoalRating()))},
+    {"Wide", TEXT(withBlank(l.p.RealStats().ShotWideRating()))},
+    {"Deflect", TEXT(withBlank(l.p.RealStats().ShotDeflectedRating()))},
+    {"Defend", TEXT(withBlank(l.p.RealStats().ShotDefenseRating()))},
+    {"Sv/Reb", TEXT(withBlank(l.p.RealGoalie().SaveReboundRating()))},
+    {"Sv/Hold", TEXT(withBlank(l.p.RealGoalie().SaveFaceoffRating()))},
+    {"Sv/Clr", TEXT(withBlank(l.p.RealGoalie().SaveClearRating()))},
+    {"Goal", TEXT(withBlank(l.p.RealGoalie().GoalScoredRating()))},
+};
+
+const std::string Nul(1, '\0');
+
+constexpr PlayerField FixedFields[] = {
+    {30, TEXT(fullName(l))},
+    {15, TEXT(shortName(l))},
+    {3, TEXT(cleanedText(l.p.TeamCode()))},
+    {2, TEXT(cleanedText(l.p.Position()))},
+    {11, TEXT(otherPositions(l))},
+    {2, NUM(s.GP())},
+    {3, NUM(s.Goals())},
+    {3, NUM(s.Assists())},
+    {3, NUM(s.Points())},
+    {4, NUM(s.SOG())},
+    {4, NUM(s.FOW())},
+    {4, NUM(s.FOL())},
+    {2, NUM(s.PPG())},
+    {2, NUM(s.SHG())},
+    {2, NUM(s.GWG())},
+    {2, NUM(s.GTG())},
+    {3, NUM(s.PIM())},
+    {4, NUM(s.Mins())},
+    {3, TEXT(plusMinusText(l.s.PlusMinus()))},
+    {4, NUM(s.PassCmp())},
+    {4, NUM(s.PassInc())},
+    {3, NUM(s.CornersWon())},
+    {3, NUM(s.CornersLost())},
+    {2, NUM(s.FightsWon())},
+    {2, NUM(s.FightsLost())},
+    {2, NUM(s.FightsDrawn())},
+    {4, NUM(s.Hits())},
+    {3, NUM(s.BlockedShots())},
+    {4, NUM(g.Saves())},
+    {3, NUM(g.GoalsAgainst())},
+    {4, TEXT(RemoveChar(l.g.GAAvg(), Nul))}, // blanks kept
+    {2, NUM(g.W())},
+    {2, NUM(g.L())},
+    {2, NUM(g.T())},
+    {2, NUM(g.EN())},
+    {2, NUM(g.ShO())},
+    {5, TEXT(RemoveChar(l.g.SvPct(), Nul))},
+    {3, NUM(p.ShiftFatigue())},
+    // Two characters cannot hold "m:ss": the whole minutes, cut like any field.
+    {2, NUM(p.GameFatigue() / 60)},
+    {2, NUM(p.InjuryRating())},
+    {1, NUM(p.Skating())},
+    {1, NUM(p.Passing())},
+    {1, NUM(p.Forecheck())},
+    {1, NUM(p.Physical())},
+    {1, NUM(p.Intimidate())},
+    {1, NUM(p.Clear())},
+    {1, NUM(p.Rock())},
+    {1, NUM(p.PenaltyKill())},
+    {1, NUM(p.Block())},
+    {1, NUM(p.Faceoff())},
+    {1, NUM(p.Speed())},
+    {1, NUM(p.DefenseRating(1))},
+    {1, NUM(p.DefenseRating(2))},
+    {1, NUM(p.DefenseRating(3))},
+    {1, NUM(p.DefenseRating(4))},
+    {1, NUM(p.DefenseRating(5))},
+};
+
+#undef NUM
+#undef TEXT
+
+static_assert(std::size(DelimitedColumns) == 59);
+static_assert(totalWidth(FixedFields) + 2 == FixedPlayerRecordLength);
+
+} // namespace
+
+std::span<const PlayerColumn> delimitedPlayerColumns() { return DelimitedColumns; }
+std::span<const PlayerColumn> delimitedPlayerRatingColumns() { return RatingColumns; }
+std::span<const PlayerField> fixedPlayerFields() { return FixedFields; }
+
+PlayerSelection::PlayerSelection(const ExportOptions& o) : all_(o.allPlayers)
+{
+    if (o.pool)
+        code_ = std::string(1, '\0') + "  ";
+    else
+        code_ = (o.teamText + "   ").substr(0, 3);
+}
+
+bool PlayerSelection::operator()(const PlayerRecord& p) const
+{
+    if (all_)
+        return true;
+    const std::string code = p.TeamCode();
+    return code == code_ || (code_[0] == '\0' && code[0] == '\0');
+}
+
+} // namespace vkr

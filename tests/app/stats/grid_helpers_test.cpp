@@ -1,0 +1,119 @@
+// Column sizing and the grid export as the statistics window will use them.
+
+#include "ScriptedDialogs.h"
+#include "TempDir.h"
+#include "ZipEntry.h"
+
+#include "stats/GridHelpers.h"
+
+#include <QDir>
+#include <QHeaderView>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace vkr::ui;
+
+namespace {
+
+class GridExportTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        qputenv("XDG_DATA_HOME", QByteArray::fromStdString(dir.file("data")));
+        grid.setRowCount(2);
+        grid.setColumnCount(3);
+        grid.setHorizontalHeaderLabels({"Team", "W", "Hidden"});
+        grid.setItem(0, 0, new QTableWidgetItem("<i>Otters</i>"));
+        auto* wins = new QTableWidgetItem;
+        wins->setData(Qt::DisplayRole, 18);
+        grid.setItem(0, 1, wins);
+        grid.setItem(1, 0, new QTableWidgetItem("Pike"));
+        grid.setColumnHidden(2, true);
+    }
+    QString path(const char* name) const { return QString::fromStdString(dir.file(name)); }
+    vkrtest::TempDir dir;
+    QTableWidget grid;
+    vkrtest::ScriptedDialogs d;
+    FileDialogRequest owner{"Save Standings", "/leagues/demo", {}, {}};
+};
+
+TEST_F(GridExportTest, CancelWritesNothingAndSaysNothing)
+{
+    d.answerFileType(std::nullopt);
+    ExportGrid(grid, owner, nullptr);
+    ASSERT_EQ(d.asked().size(), 1u);
+    const FileDialogRequest& asked = d.fileRequests().back();
+    EXPECT_EQ(asked.title, "Save Standings");  // the owner's settings kept
+    EXPECT_EQ(asked.directory, "/leagues/demo");
+    EXPECT_EQ(asked.fileName, "standings");
+    EXPECT_EQ(asked.filter, "Excel File (*.xls)|*.xls|HTML File (*.htm)|*.htm|Tab-delimited File(*.txt)|*.txt");
+}
+
+TEST_F(GridExportTest, EachFileTypeWrittenAndReadBack)
+{
+    d.answerFileType(SaveChoice{path("s.xls"), 1});
+    d.answer(Answer::OK);
+    d.answerFileType(SaveChoice{path("s.htm"), 2});
+    d.answer(Answer::OK);
+    d.answerFileType(SaveChoice{path("s.txt"), 3});
+    d.answer(Answer::OK);
+    for (int i = 0; i < 3; ++i)
+        ExportGrid(grid, owner, nullptr);
+    EXPECT_EQ(d.messages(), QStringList({"File Saved", "File Saved", "File Saved"}));
+    EXPECT_EQ(d.last().icon, Icon::None);
+    EXPECT_EQ(d.last().title, AppTitle);
+
+    EXPECT_NE(vkrtest::zipEntry(dir.file("s.xls"), "xl/workbook.xml").find("\"Error Accts\""), std::string::npos);
+    EXPECT_NE(vkrtest::zipEntry(dir.file("s.xls"), "xl/sharedStrings.xml").find("&lt;i&gt;Otters"), std::string::npos);
+    const std::string page = vkrtest::readAll(dir.file("s.htm"));
+    EXPECT_NE(page.find("<tr><th>Team</th><th>W</th></tr>"), std::string::npos);  // hidden column left out
+    EXPECT_NE(page.find("<td>&lt;i&gt;Otters&lt;/i&gt;</td><td>18</td>"), std::string::npos);
+    EXPECT_EQ(vkrtest::readAll(dir.file("s.txt")), "Team\tW\r\n<i>Otters</i>\t18\r\nPike\t\r\n");
+    // The logs go to the user's data folder, not the program's.
+    EXPECT_TRUE(gridExportLogFolder().startsWith(path("data")));
+    EXPECT_TRUE(std::filesystem::exists(gridExportLogFolder().toStdString() + "/excellog.txt"));
+    EXPECT_TRUE(std::filesystem::exists(gridExportLogFolder().toStdString() + "/htmllog.txt"));
+}
+
+TEST_F(GridExportTest, FailuresAndTheirMessages)
+{
+    grid.horizontalHeader()->hide();
+    const QString log = QDir::toNativeSeparators(gridExportLogFolder() + "/excellog.txt");
+    for (int type : {1, 2, 3}) {
+        d.answerFileType(SaveChoice{path("missing/s"), type});
+        d.answer(Answer::OK);
+    }
+    d.answerFileType(SaveChoice{path("s.dat"), 4});  // no such type: nothing at all
+    for (int i = 0; i < 4; ++i)
+        ExportGrid(grid, owner, nullptr);
+    EXPECT_EQ(d.messages(), QStringList({"Error saving file. File not saved.\rPlease refer to " + log + " for more info.",
+                                         "Error saving file. File not saved", "Error saving file. File not saved"}));
+    EXPECT_NE(vkrtest::readAll(log.toStdString()).find("missing/s"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("s.dat")));
+}
+
+TEST(AutoSizeGridColumns, WidestTextPlusOneCharacter)
+{
+    QTableWidget grid(3, 3);
+    const char* texts[3][3] = {{"abcd", "", ""}, {"ab", "a much longer text", ""}, {"", "x", ""}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            grid.setItem(r, c, new QTableWidgetItem(texts[r][c]));
+    QFont bold = grid.font();
+    bold.setBold(true);
+    grid.item(0, 0)->setFont(bold);
+    AutoSizeGridColumns(grid);
+    const QFontMetrics fm(grid.font());
+    const int unit = fm.averageCharWidth();
+    EXPECT_EQ(grid.columnWidth(0), QFontMetrics(bold).horizontalAdvance("abcd") + unit);
+    EXPECT_EQ(grid.columnWidth(1), fm.horizontalAdvance("a much longer text") + unit);
+    // An empty column: one character, or the narrowest the header allows.
+    EXPECT_EQ(grid.columnWidth(2), std::max(unit, grid.horizontalHeader()->minimumSectionSize()));
+
+    QTableWidget empty(0, 0);
+    AutoSizeGridColumns(empty);  // nothing to size
+}
+
+} // namespace
