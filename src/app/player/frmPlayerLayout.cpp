@@ -81,10 +81,10 @@ void frmPlayer::buildWindow()
     setWindowTitle("VKRComm - Player Editor");
     binder_ = new ui::FormBinder(this, playerFieldTable());
     for (const PlayerBox& b : playerBoxes()) {
-        if (b.spec.kind == ControlKind::Text)
-            binder_->text(b.spec.name, widthFor(b.spec));
-        else if (b.spec.kind == ControlKind::Check)
-            binder_->check(b.spec.name);
+        if (b.def.kind == ControlKind::Text)
+            binder_->text(b.def.name, widthFor(b.def));
+        else if (b.def.kind == ControlKind::Check)
+            binder_->check(b.def.name);
     }
     findChild<QCheckBox*>("chkRookie")->setText("Rookie");
     findChild<QCheckBox*>("chkActive")->setText("Active");

@@ -26,8 +26,8 @@ public:
              int page, ControlKind kind = ControlKind::Text)
     {
         const bool computed = change == ChangeKind::None && kind == ControlKind::Text;
-        FieldSpec spec{std::move(name), kind, max, keys, computed, change != ChangeKind::None, page};
-        boxes.push_back({std::move(spec), conv, change, field});
+        FieldSpec def{std::move(name), kind, max, keys, computed, change != ChangeKind::None, page};
+        boxes.push_back({std::move(def), conv, change, field});
     }
     void num(std::string name, PlayerField f, int max, KeyClass keys, ChangeKind change, int page)
     {
@@ -202,7 +202,7 @@ std::vector<FieldSpec> specs()
 {
     std::vector<FieldSpec> out;
     for (const PlayerBox& b : playerBoxes())
-        out.push_back(b.spec);
+        out.push_back(b.def);
     return out;
 }
 
@@ -222,10 +222,10 @@ const FieldTable& playerFieldTable()
 
 const PlayerBox* findPlayerBox(std::string_view name)
 {
-    const FieldSpec* spec = playerFieldTable().find(name);
-    if (!spec)
+    const FieldSpec* def = playerFieldTable().find(name);
+    if (!def)
         return nullptr;
-    return &playerBoxes()[static_cast<std::size_t>(spec - playerFieldTable().fields().data())];
+    return &playerBoxes()[static_cast<std::size_t>(def - playerFieldTable().fields().data())];
 }
 
 } // namespace vkr

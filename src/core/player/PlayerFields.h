@@ -52,7 +52,7 @@ struct PlayerField {
 };
 
 struct PlayerBox {
-    FieldSpec spec;
+    FieldSpec def;
     Conversion conversion;
     ChangeKind change;
     PlayerField field;

@@ -60,7 +60,7 @@ std::string signedText(long long value)
 void playerToForm(const PlayerRecord& rec, Form& form, const std::vector<std::string>& skip)
 {
     for (const PlayerBox& b : playerBoxes()) {
-        const std::string& name = b.spec.name;
+        const std::string& name = b.def.name;
         if (std::find(skip.begin(), skip.end(), name) != skip.end())
             continue;
         switch (b.conversion) {
@@ -113,7 +113,7 @@ std::string formToPlayer(const Form& form, int gameFatigueSecs, PlayerRecord& re
             failure = std::move(f);
     };
     for (const PlayerBox& b : playerBoxes()) {
-        const std::string& t = form.text(b.spec.name);
+        const std::string& t = form.text(b.def.name);
         const PlayerField& f = b.field;
         switch (b.conversion) {
         case Conversion::Derived:
@@ -139,10 +139,10 @@ std::string formToPlayer(const Form& form, int gameFatigueSecs, PlayerRecord& re
             rec.setText(f.offset, 1, t.empty() ? std::string(" ") : t.substr(0, 1));
             break;
         case Conversion::Rookie:
-            rec.setText(f.offset, 1, YesNo(form.checked(b.spec.name)));
+            rec.setText(f.offset, 1, YesNo(form.checked(b.def.name)));
             break;
         case Conversion::Active:
-            rec.setU8(f.offset, form.checked(b.spec.name) ? 0 : 1);
+            rec.setU8(f.offset, form.checked(b.def.name) ? 0 : 1);
             break;
         case Conversion::Team:
             if (!t.empty())

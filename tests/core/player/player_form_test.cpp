@@ -78,7 +78,7 @@ TEST(PlayerFields, TableHoldsThe146BoxesAndCoversEveryByteOnce)
     int texts = 0;
     std::vector<int> owner(PlayerRecord::Size, 0);
     for (const PlayerBox& b : playerBoxes()) {
-        if (b.spec.kind == ControlKind::Text)
+        if (b.def.kind == ControlKind::Text)
             ++texts;
         if (b.conversion == Conversion::Derived || b.conversion == Conversion::Injured)
             continue;
@@ -133,12 +133,12 @@ TEST(PlayerFields, LimitsKeysAndChangeKindsFollowTheBoxes)
     for (const Case& c : cases) {
         const PlayerBox* b = findPlayerBox(c.name);
         ASSERT_NE(b, nullptr) << c.name;
-        EXPECT_EQ(b->spec.maxLength, c.max) << c.name;
-        EXPECT_EQ(b->spec.keys, c.keys) << c.name;
+        EXPECT_EQ(b->def.maxLength, c.max) << c.name;
+        EXPECT_EQ(b->def.keys, c.keys) << c.name;
         EXPECT_EQ(b->change, c.change) << c.name;
-        EXPECT_EQ(b->spec.readOnly, c.readOnly) << c.name;
-        EXPECT_EQ(b->spec.marksDirty, c.change != ChangeKind::None) << c.name;
-        EXPECT_EQ(b->spec.page, c.page) << c.name;
+        EXPECT_EQ(b->def.readOnly, c.readOnly) << c.name;
+        EXPECT_EQ(b->def.marksDirty, c.change != ChangeKind::None) << c.name;
+        EXPECT_EQ(b->def.page, c.page) << c.name;
     }
 }
 

@@ -119,9 +119,9 @@ TEST(RecordBookBoxes, ControlTableHoldsEveryBoxWithItsLimitAndKeys)
                                                    {"txtTmCodeVis_1", 3, KeyClass::Any, 2},
                                                    {"txtGmValue_6", 5, KeyClass::Digits, 2}}) {
         SCOPED_TRACE(r.name);
-        const FieldSpec* spec = recordBookFields().find(r.name);
-        ASSERT_TRUE(spec);
-        const FieldSpec& c = *spec;
+        const FieldSpec* def = recordBookFields().find(r.name);
+        ASSERT_TRUE(def);
+        const FieldSpec& c = *def;
         EXPECT_EQ(c.maxLength, r.limit);
         EXPECT_EQ(c.keys, r.keys);
         EXPECT_EQ(c.page, r.tab);
