@@ -43,4 +43,13 @@ std::size_t ReportTable::addRow()
     return rows.size() - 1;
 }
 
+void ReportTable::setRowColours(std::size_t row, std::uint32_t fore, std::uint32_t back, bool bold)
+{
+    for (ReportCell& c : rows.at(row)) {
+        c.fore = fore;
+        c.back = back;
+        c.bold = bold;
+    }
+}
+
 } // namespace vkr

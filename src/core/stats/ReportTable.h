@@ -4,6 +4,7 @@
 // grid's print header with its codes ("/c" centre, "/fb1" bold, "/n" new
 // line). The window only renders it.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,9 @@ struct ReportCell {
     int decimals = 0;   // number cells
     Align align = Align::Left;
     bool bold = false;
+    // Colours as stored, &HBBGGRR: black on white unless a page paints them.
+    std::uint32_t fore = 0x000000;
+    std::uint32_t back = 0xFFFFFF;
 
     static ReportCell textCell(std::string t, bool bold = false);
     static ReportCell staticText(std::string t, Align align = Align::Left, bool bold = false);
@@ -34,6 +38,8 @@ struct ReportTable {
     int columnCount() const { return static_cast<int>(columnWidths.size()); }
     // A new row of empty cells; its index.
     std::size_t addRow();
+    // Paints every cell of a row.
+    void setRowColours(std::size_t row, std::uint32_t fore, std::uint32_t back, bool bold);
     ReportCell& cell(std::size_t row, int column) { return rows.at(row).at(static_cast<std::size_t>(column - 1)); }
     const ReportCell& cell(std::size_t row, int column) const
     {
