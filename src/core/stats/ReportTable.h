@@ -23,6 +23,8 @@ struct ReportCell {
     // Colours as stored, &HBBGGRR: black on white unless a page paints them.
     std::uint32_t fore = 0x000000;
     std::uint32_t back = 0xFFFFFF;
+    int span = 1;       // columns the cell covers, itself included
+    int pointSize = 0;  // 0: the grid's default font size
 
     static ReportCell textCell(std::string t, bool bold = false);
     static ReportCell staticText(std::string t, Align align = Align::Left, bool bold = false);
@@ -34,6 +36,7 @@ struct ReportTable {
     std::vector<std::vector<ReportCell>> rows;
     std::string printHeader;
     bool gridLines = true;  // the report look hides grid lines and border
+    bool headings = false;  // the grid's own row and column headings
 
     int columnCount() const { return static_cast<int>(columnWidths.size()); }
     // A new row of empty cells; its index.
