@@ -12,6 +12,7 @@
 #include "lines/ProfileCommands.h"
 #include "lines/RosterToolCommands.h"
 #include "mainwindow/EditCommands.h"
+#include "stats/StatsCommands.h"
 #include "mainwindow/HelpCommands.h"
 #include "mainwindow/OptionCommands.h"
 #include "mainwindow/PasswordCommands.h"
@@ -44,6 +45,7 @@ void installCommandFamilies(LeagueSession& session, MainWindowLink& link, MainMe
     new SortCommands(session, link, menus);
     new ProfileCommands(session, link, menus);
     new RosterToolCommands(session, link, menus);
+    new StatsCommands(session, link, menus);
 }
 
 } // namespace vkr::ui

@@ -90,7 +90,7 @@ int compareCells(const ReportCell& a, const ReportCell& b)
     return a.text.compare(b.text);
 }
 
-SortOrder turned(SortOrder o) { return o == SortOrder::Ascending ? SortOrder::Descending : SortOrder::Ascending; }
+SortOrder turned(SortOrder o) { return o == SortAscending ? SortDescending : SortAscending; }
 
 } // namespace
 
@@ -105,7 +105,7 @@ void SkaterSort::headerClicked(int col)
     keys[1] = keys[0];
     orders[1] = turned(orders[0]);
     keys[0] = col;
-    orders[0] = col == 1 || col == 2 ? SortOrder::Ascending : SortOrder::Descending;
+    orders[0] = col == 1 || col == 2 ? SortAscending : SortDescending;
 }
 
 void sortRows(ReportTable& table, int first, int last, const std::array<int, 3>& keys,
@@ -116,12 +116,12 @@ void sortRows(ReportTable& table, int first, int last, const std::array<int, 3>&
     const int columns = table.columnCount();
     std::stable_sort(table.rows.begin() + first - 1, table.rows.begin() + last, [&](const auto& a, const auto& b) {
         for (std::size_t k = 0; k < keys.size(); ++k) {
-            if (keys[k] < 1 || keys[k] > columns || orders[k] == SortOrder::None)
+            if (keys[k] < 1 || keys[k] > columns || orders[k] == SortNone)
                 continue;  // no key
             const std::size_t c = static_cast<std::size_t>(keys[k] - 1);
             const int cmp = compareCells(a[c], b[c]);
             if (cmp != 0)
-                return orders[k] == SortOrder::Ascending ? cmp < 0 : cmp > 0;
+                return orders[k] == SortAscending ? cmp < 0 : cmp > 0;
         }
         return false;
     });
@@ -144,7 +144,7 @@ TeamStatsBuild buildTeamStats(const std::vector<PlayerRecord>& players, const st
         if (onTeam(p))
             skaterRow(t, t.addRow(), p, count);
     b.lastSkaterRow = static_cast<int>(t.rows.size());
-    sortRows(t, 2, b.lastSkaterRow, {6, 4, 3}, {SortOrder::Descending, SortOrder::Descending, SortOrder::Ascending});
+    sortRows(t, 2, b.lastSkaterRow, {6, 4, 3}, {SortDescending, SortDescending, SortAscending});
 
     t.addRow();
     t.addRow();
@@ -154,7 +154,7 @@ TeamStatsBuild buildTeamStats(const std::vector<PlayerRecord>& players, const st
         if (onTeam(p) && RemoveNulls(p.Position()) == "G")
             goalieRow(t, t.addRow(), p);
     sortRows(t, firstGoalie, static_cast<int>(t.rows.size()), {8, 3, 1},
-             {SortOrder::Ascending, SortOrder::Descending, SortOrder::Ascending});
+             {SortAscending, SortDescending, SortAscending});
     return b;
 }
 

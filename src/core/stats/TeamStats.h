@@ -5,6 +5,7 @@
 
 #include "ReportTable.h"
 #include "common/PlayerRecord.h"
+#include "lines/RosterSort.h"
 
 #include <array>
 #include <string>
@@ -12,7 +13,7 @@
 
 namespace vkr {
 
-enum class SortOrder { None = 0, Ascending = 1, Descending = 2 };
+
 
 // The header-click sort of the player table; it lives as long as the window.
 // A key of 0 is no key.

@@ -103,7 +103,7 @@ TEST(TeamStats, HeaderClicksRotateTheKeys)
     EXPECT_EQ(click(6), (std::vector<std::string>{"B", "A", "C"}));  // again: lowest first
     EXPECT_EQ(click(4), (std::vector<std::string>{"A", "C", "B"}));  // goals, highest first
     EXPECT_EQ(sort.keys, (std::array<int, 3>{4, 6, 0}));
-    EXPECT_EQ(sort.orders[1], SortOrder::Descending);  // the last points sort, turned round
+    EXPECT_EQ(sort.orders[1], SortDescending);  // the last points sort, turned round
     EXPECT_EQ(click(1), (std::vector<std::string>{"A", "B", "C"}));  // names ascending
 }
 

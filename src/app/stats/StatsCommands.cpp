@@ -1,0 +1,24 @@
+#include "StatsCommands.h"
+
+#include "frmStats.h"
+
+namespace vkr::ui {
+
+StatsCommands::StatsCommands(LeagueSession& session, MainWindowLink& link, MainMenus& menus)
+    : CommandFamily(session, link, menus)
+{
+    onAction("mnuStats", [this] { ShowStatReports(); });
+    onToolButton(7, [this] { ShowStatReports(); });
+}
+
+// Shown without an owner; a second showing only brings it to the front.
+void StatsCommands::ShowStatReports()
+{
+    if (!window_)
+        window_ = new frmStats(session_, link_);
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+} // namespace vkr::ui
