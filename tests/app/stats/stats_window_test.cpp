@@ -1,0 +1,167 @@
+// The statistics window through the main window: what opening builds, the
+// tab switches, the schedule save, printing, saving a grid, and the team the
+// main window shows keeping its edits.
+#include "../mainwindow/MainWindowFixture.h"
+#include "RecordingPrintJobs.h"
+
+#include "common/TextRoutines.h"
+#include "stats/frmStats.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+using vkr::ui::Answer;
+
+namespace vkrtest {
+namespace {
+
+class StatsWindow : public MainWindowTest {
+protected:
+    frmStats* open()
+    {
+        startOn(makeTeamLeague("Lg"));
+        trigger("mnuStats");
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* s = qobject_cast<frmStats*>(top))
+                return s;
+        ADD_FAILURE() << "no statistics window";
+        return nullptr;
+    }
+    template <class T>
+    static T* in(QWidget* w, const char* name)
+    {
+        T* c = w->findChild<T*>(name);
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+    void TearDown() override
+    {
+        QList<QPointer<QWidget>> windows;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (qobject_cast<frmStats*>(top))
+                windows << top;
+        for (const QPointer<QWidget>& w : windows)
+            delete w.data();
+        MainWindowTest::TearDown();
+    }
+};
+
+TEST_F(StatsWindow, OpensWithNothingBuiltAndEachTabBuildsItsPage)
+{
+    frmStats* s = open();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->windowTitle(), "VESK League Stats");
+    auto* tabs = in<QTabWidget>(s, "tabStats");
+    auto* kinds = in<QComboBox>(s, "cboStandings");
+    EXPECT_EQ(kinds->count(), 4);
+    EXPECT_EQ(kinds->currentIndex(), -1);
+    EXPECT_EQ(in<QTableWidget>(s, "grdStandings")->rowCount(), 0);
+    EXPECT_EQ(in<QComboBox>(s, "cboTeams")->count(), 4);
+
+    // A second showing brings the same window forward.
+    trigger("mnuStats");
+    int windows = 0;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        windows += qobject_cast<frmStats*>(top) != nullptr;
+    EXPECT_EQ(windows, 1);
+
+    tabs->setCurrentIndex(2);
+    EXPECT_EQ(in<QTableWidget>(s, "grdTeamLeaders")->rowCount(), 5);  // header and four teams
+    tabs->setCurrentIndex(0);
+    EXPECT_EQ(kinds->currentIndex(), 0);
+    EXPECT_GT(in<QTableWidget>(s, "grdStandings")->rowCount(), 0);
+    tabs->setCurrentIndex(3);
+    tabs->setCurrentIndex(1);
+    tabs->setCurrentIndex(3);
+    EXPECT_EQ(in<QListWidget>(s, "lstLeaders")->count(), 27);
+
+    // The Teams tab keeps what it shows.
+    auto* teams = in<QComboBox>(s, "cboTeams");
+    teams->setCurrentIndex(0);
+    emit teams->activated(0);
+    auto* grid = in<QTableWidget>(s, "grdTeamStats");
+    const int rows = grid->rowCount();
+    EXPECT_GT(rows, 4);
+    tabs->setCurrentIndex(4);
+    EXPECT_EQ(grid->rowCount(), rows);
+    EXPECT_EQ(grid->columnCount(), 14);
+    in<QAbstractButton>(s, "optType_1")->click();
+    EXPECT_EQ(grid->columnCount(), 25);
+}
+
+TEST_F(StatsWindow, ScheduleEditsAreWrittenOnlyBySave)
+{
+    frmStats* s = open();
+    ASSERT_NE(s, nullptr);
+    const std::string before = readAll(session->league().scheduleFile().path());
+    in<QTabWidget>(s, "tabStats")->setCurrentIndex(1);
+    auto* grid = in<QTableWidget>(s, "grdSchedule");
+    ASSERT_GT(grid->rowCount(), 2);
+    grid->setRangeSelected(QTableWidgetSelectionRange(0, 0, 1, 0), true);
+    in<QLineEdit>(s, "txtSetGames")->setText("MX");
+    dlg.answer(Answer::No);
+    in<QPushButton>(s, "cmdSetGames")->click();
+    EXPECT_NE(grid->item(0, 0)->text(), "MX");
+    dlg.answer(Answer::Yes);
+    in<QPushButton>(s, "cmdSetGames")->click();
+    EXPECT_EQ(dlg.last().text, "Are You Sure?");
+    EXPECT_EQ(grid->item(1, 0)->text(), "MX");
+    EXPECT_EQ(readAll(session->league().scheduleFile().path()), before);
+
+    in<QPushButton>(s, "cmdSave")->click();
+    const std::string after = readAll(session->league().scheduleFile().path());
+    EXPECT_EQ(after.size(), before.size());
+    EXPECT_EQ(after[36 + 6], 'M');
+    EXPECT_EQ(after[72 + 6], 'M');
+}
+
+TEST_F(StatsWindow, PrintingAndSavingAGrid)
+{
+    frmStats* s = open();
+    ASSERT_NE(s, nullptr);
+    // Entering the Standings tab from another builds the normal standings.
+    in<QTabWidget>(s, "tabStats")->setCurrentIndex(2);
+    in<QTabWidget>(s, "tabStats")->setCurrentIndex(0);
+    RecordingPrintJobs jobs;
+    in<QPushButton>(s, "cmdPrintStats_0")->click();
+    ASSERT_EQ(jobs.documents.size(), 1u);
+    const std::vector<std::string> printed = jobs.documents[0]->page.texts();
+    EXPECT_NE(std::find(printed.begin(), printed.end(), "BASIC STANDINGS"), printed.end());
+
+    // The save dialog proposes "standings"; Cancel writes nothing and says nothing.
+    dlg.answerFileType(std::nullopt);
+    in<QPushButton>(s, "cmdSaveStats_0")->click();
+    EXPECT_EQ(dlg.last().kind, AskedDialog::Kind::SaveFile);
+    EXPECT_EQ(dlg.pending(), 0u);
+
+    const std::string path = tmp.file("standings.txt");
+    dlg.answerFileType(vkr::ui::SaveChoice{QString::fromStdString(path), 3});
+    dlg.answer(Answer::OK);
+    in<QPushButton>(s, "cmdSaveStats_0")->click();
+    EXPECT_EQ(dlg.last().text, "File Saved");
+    EXPECT_NE(readAll(path).find("PTS"), std::string::npos);
+}
+
+// The window never touches the team the main window shows with unsaved edits.
+TEST_F(StatsWindow, AnEditedTeamInTheMainWindowKeepsItsEdits)
+{
+    frmStats* s = open();
+    ASSERT_NE(s, nullptr);
+    w->cmbCode()->setCurrentIndex(0);
+    const int recNo = w->cmbCode()->itemData(0).toInt();
+    child("txtHomeIce")->setText("Edited Arena");
+    in<QTabWidget>(s, "tabStats")->setCurrentIndex(2);
+    in<QTabWidget>(s, "tabStats")->setCurrentIndex(0);
+    EXPECT_GT(in<QTableWidget>(s, "grdStandings")->rowCount(), 0);
+    session->setOptions({false, true, true});
+    w->SaveChanges();
+    EXPECT_EQ(vkr::TrimNull(session->league().readTeam(recNo).HomeIce()).substr(0, 12), "Edited Arena");
+}
+
+} // namespace
+} // namespace vkrtest
