@@ -32,6 +32,8 @@ void showReport(QTableWidget& grid, const ReportTable& table)
     grid.horizontalHeader()->setVisible(table.headings);
     grid.verticalHeader()->setVisible(table.headings);
     grid.setShowGrid(table.gridLines);
+    // Texts run on in one line, as the report reads, instead of wrapping.
+    grid.setWordWrap(false);
     grid.setFrameShape(table.gridLines ? QFrame::StyledPanel : QFrame::NoFrame);
     const int charWidth = grid.fontMetrics().averageCharWidth();
     for (int c = 0; c < table.columnCount(); ++c)
@@ -51,6 +53,14 @@ void showReport(QTableWidget& grid, const ReportTable& table)
                 item->setFont(f);
             }
             grid.setItem(static_cast<int>(r), c - 1, item);
+            // A heading is never cut: its column is at least as wide as it.
+            if (cell.bold && cell.span == 1 && !cell.text.empty()) {
+                QFont f = grid.font();
+                f.setBold(true);
+                const int need = QFontMetrics(f).horizontalAdvance(item->text()) + 10;
+                if (grid.columnWidth(c - 1) < need)
+                    grid.setColumnWidth(c - 1, need);
+            }
             if (cell.span > 1)
                 grid.setSpan(static_cast<int>(r), c - 1, 1, cell.span);
         }

@@ -2,6 +2,7 @@
 
 #include "GridHelpers.h"
 #include "ReportGrid.h"
+#include "mainwindow/ToolBarIcons.h"
 
 #include "common/Cp1252.h"
 #include "common/Dialogs.h"
@@ -118,8 +119,7 @@ QPushButton* frmStats::printButton(int index, QWidget* page)
 {
     auto* b = new QPushButton(page);
     b->setObjectName(QStringLiteral("cmdPrintStats_%1").arg(index));
-    b->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-    b->setIcon(QIcon::fromTheme("document-print", b->icon()));
+    b->setIcon(toolBarIcon(5, style()));  // the main toolbar's printer
     b->setToolTip("Print");
     connect(b, &QPushButton::clicked, this, [this, index] { cmdPrintStats_Click(index); });
     return b;
