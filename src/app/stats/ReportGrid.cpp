@@ -53,16 +53,23 @@ void showReport(QTableWidget& grid, const ReportTable& table)
                 item->setFont(f);
             }
             grid.setItem(static_cast<int>(r), c - 1, item);
+            // A text runs on over the empty cells to its right, as a title does.
+            int span = cell.span;
+            if (span == 1 && cell.kind == ReportCell::Kind::Text && !cell.text.empty())
+                while (c + span <= table.columnCount() && table.cell(r, c + span).kind == ReportCell::Kind::Empty)
+                    ++span;
+            if (span > 1) {
+                grid.setSpan(static_cast<int>(r), c - 1, 1, span);
+                continue;
+            }
             // A heading is never cut: its column is at least as wide as it.
-            if (cell.bold && cell.span == 1 && !cell.text.empty()) {
+            if (cell.bold && !cell.text.empty()) {
                 QFont f = grid.font();
                 f.setBold(true);
                 const int need = QFontMetrics(f).horizontalAdvance(item->text()) + 10;
                 if (grid.columnWidth(c - 1) < need)
                     grid.setColumnWidth(c - 1, need);
             }
-            if (cell.span > 1)
-                grid.setSpan(static_cast<int>(r), c - 1, 1, cell.span);
         }
 }
 

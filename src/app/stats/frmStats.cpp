@@ -387,9 +387,8 @@ void frmStats::reloadChosenTeam()
 void frmStats::LoadTeamStats(const std::string& code)
 {
     WaitCursor wait;
-    std::vector<PlayerRecord> players;
-    if (session_.isOpen())
-        session_.league().forEachPlayer([&](int, const PlayerRecord& p) { players.push_back(p); });
+    const std::vector<PlayerRecord> players = session_.isOpen() ? teamPlayers(session_.league(), code)
+                                                                 : std::vector<PlayerRecord>{};
     teamStats_ = buildTeamStats(players, code, optType_[1]->isChecked());
     showTeamStats();
 }

@@ -1,6 +1,7 @@
 #include "TeamStats.h"
 
 #include "TeamLeaders.h"
+#include "common/League.h"
 #include "common/NumberText.h"
 #include "common/TextRoutines.h"
 
@@ -127,6 +128,16 @@ void sortRows(ReportTable& table, int first, int last, const std::array<int, 3>&
     });
     for (int r = first; r <= last; ++r)
         table.setRowColours(static_cast<std::size_t>(r - 1), 0x000000, r % 2 == 1 ? LightGrey : 0xFFFFFF, false);
+}
+
+std::vector<PlayerRecord> teamPlayers(const League& league, const std::string& code)
+{
+    std::vector<PlayerRecord> out;
+    league.forEachPlayer([&](int, const PlayerRecord& p) {
+        if (trimmed(p.TeamCode()) == code)
+            out.push_back(p);
+    });
+    return out;
 }
 
 TeamStatsBuild buildTeamStats(const std::vector<PlayerRecord>& players, const std::string& code, bool detailed)

@@ -13,6 +13,8 @@
 
 namespace vkr {
 
+class League;
+
 
 
 // The header-click sort of the player table; it lives as long as the window.
@@ -30,7 +32,11 @@ struct TeamStatsBuild {
     int lastSkaterRow = 0;  // grid row (from 1) of the last player row
 };
 
-// players: records 2 to NumPlayers + 1 in file order; code: the team's code.
+// The players whose code, trimmed, is the team's code, in file order.
+std::vector<PlayerRecord> teamPlayers(const League& league, const std::string& code);
+
+// players: records 2 to NumPlayers + 1 in file order (or only the team's);
+// code: the team's code.
 TeamStatsBuild buildTeamStats(const std::vector<PlayerRecord>& players, const std::string& code, bool detailed);
 
 // Sorts grid rows first..last (from 1) by up to three keys and bands them.

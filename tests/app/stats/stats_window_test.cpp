@@ -137,6 +137,7 @@ TEST_F(StatsWindow, PrintingAndSavingAGrid)
     dlg.answerFileType(std::nullopt);
     in<QPushButton>(s, "cmdSaveStats_0")->click();
     EXPECT_EQ(dlg.last().kind, AskedDialog::Kind::SaveFile);
+    EXPECT_EQ(dlg.fileRequests().back().fileName, "standings");
     EXPECT_EQ(dlg.pending(), 0u);
 
     const std::string path = tmp.file("standings.txt");
