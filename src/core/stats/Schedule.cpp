@@ -10,23 +10,16 @@ namespace vkr {
 
 namespace {
 
-std::string trimmed(std::string_view text)
-{
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
 
 // The text trimmed, cut or blank-filled to width, then a NUL.
 std::string padded(const std::string& text, std::size_t width)
 {
-    std::string out = trimmed(text).substr(0, width);
+    std::string out = trimBlanks(text).substr(0, width);
     out.resize(width, ' ');
     return out + '\0';
 }
 
-std::string shown(const std::string& field) { return trimmed(field.substr(0, field.find('\0'))); }
+std::string shown(const std::string& field) { return trimBlanks(field.substr(0, field.find('\0'))); }
 
 } // namespace
 

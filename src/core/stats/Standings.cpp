@@ -20,14 +20,6 @@ constexpr int PtsColumn = 7;
 constexpr int WinsColumn = 4;
 constexpr std::size_t NameWidth = 21;
 
-std::string trimmed(std::string_view text)
-{
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = text.find_last_not_of(' ');
-    return std::string(text.substr(first, last - first + 1));
-}
 
 long long valueOf(const std::string& text) { return static_cast<long long>(readNumber(text)); }
 
@@ -78,7 +70,7 @@ private:
             std::clamp<long long>(valueOf(league_.NumDivisions()), 0, LeagueRecord::MaxDivisions));
     }
 
-    std::string leagueName() const { return trimmed(RemoveChar(league_.LeagueName(), std::string_view("\0", 1))); }
+    std::string leagueName() const { return trimBlanks(RemoveChar(league_.LeagueName(), std::string_view("\0", 1))); }
 
     // Rows are counted from 1 as the page counts them; row r is rows[r - 1].
     std::size_t rowAt(int r)
@@ -104,8 +96,8 @@ private:
     }
 
     int divisionConference(int j) const { return static_cast<int>(valueOf(league_.DivisionConference(j))); }
-    std::string conferenceName(int k) const { return trimmed(TrimNull(league_.ConferenceNames(k))); }
-    std::string divisionName(int j) const { return trimmed(TrimNull(league_.Divisions(j).DivisionName())); }
+    std::string conferenceName(int k) const { return trimBlanks(TrimNull(league_.ConferenceNames(k))); }
+    std::string divisionName(int j) const { return trimBlanks(TrimNull(league_.Divisions(j).DivisionName())); }
 
     void buildDivisionGroups()
     {
@@ -159,9 +151,9 @@ private:
     {
         const TeamRecord team = clean(stored);
         ReportTable& t = out_.table;
-        const std::string city = trimmed(team.City());
+        const std::string city = trimBlanks(team.City());
         t.cell(row, 1) = ReportCell::textCell({});
-        t.cell(row, 2) = ReportCell::textCell(expanded_ ? city : city + " " + trimmed(team.Nickname()));
+        t.cell(row, 2) = ReportCell::textCell(expanded_ ? city : city + " " + trimBlanks(team.Nickname()));
         const TeamStatBlock s = team.GameStats();
         const long long w = valueOf(s.W()), l = valueOf(s.L()), ties = valueOf(s.T());
         const std::array<long long, 5> firstValues = {valueOf(s.GP()), w, l, ties, valueOf(s.Pts())};
@@ -173,7 +165,7 @@ private:
             t.cell(row, col++) = ReportCell::number(static_cast<double>(valueOf(s.GA())));
             return;
         }
-        const std::string last10 = trimmed(team.Last10());
+        const std::string last10 = trimBlanks(team.Last10());
         const auto record = [&](long long a, long long b, long long c) {
             t.cell(row, col++) = ReportCell::staticText(recordText(a, b, c), Align::Right);
         };

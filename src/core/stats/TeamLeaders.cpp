@@ -1,6 +1,7 @@
 #include "TeamLeaders.h"
 
 #include "common/NumberText.h"
+#include "common/TextRoutines.h"
 
 #include <algorithm>
 #include <array>
@@ -29,12 +30,7 @@ constexpr std::array<int, 3> EmptyColumns = {9, 10, 15};
 double valueOf(const std::string& text) { return readNumber(text); }
 double per(double a, double b) { return b > 0 ? a / b : 0; }
 
-std::string shownCity(const std::string& field)
-{
-    const std::string t = field.substr(0, field.find('\0'));
-    const auto first = t.find_first_not_of(' ');
-    return first == std::string::npos ? std::string() : t.substr(first, t.find_last_not_of(' ') - first + 1);
-}
+std::string shownCity(const std::string& field) { return trimBlanks(field.substr(0, field.find('\0'))); }
 
 std::string rate(double minutes, double goals) { return goals > 0 ? minutesAndSeconds(minutes / goals) : "INF"; }
 

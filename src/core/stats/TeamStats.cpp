@@ -33,12 +33,6 @@ constexpr std::array<Column, 12> GoalieColumns = {{
 
 double pct(double part, double whole) { return whole >= 1 ? 100 * part / whole : 0; }
 
-std::string trimmed(std::string_view t)
-{
-    const auto first = t.find_first_not_of(' ');
-    return first == std::string_view::npos ? std::string()
-                                           : std::string(t.substr(first, t.find_last_not_of(' ') - first + 1));
-}
 
 template <std::size_t N>
 void headerRow(ReportTable& t, std::size_t row, const std::array<Column, N>& cols, int count)
@@ -134,7 +128,7 @@ std::vector<PlayerRecord> teamPlayers(const League& league, const std::string& c
 {
     std::vector<PlayerRecord> out;
     league.forEachPlayer([&](int, const PlayerRecord& p) {
-        if (trimmed(p.TeamCode()) == code)
+        if (trimBlanks(p.TeamCode()) == code)
             out.push_back(p);
     });
     return out;
@@ -150,7 +144,7 @@ TeamStatsBuild buildTeamStats(const std::vector<PlayerRecord>& players, const st
         t.columnWidths.push_back(SkaterColumns[static_cast<std::size_t>(c)].width);
 
     headerRow(t, t.addRow(), SkaterColumns, count);
-    auto onTeam = [&](const PlayerRecord& p) { return trimmed(p.TeamCode()) == code; };
+    auto onTeam = [&](const PlayerRecord& p) { return trimBlanks(p.TeamCode()) == code; };
     for (const PlayerRecord& p : players)
         if (onTeam(p))
             skaterRow(t, t.addRow(), p, count);
