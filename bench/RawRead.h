@@ -1,6 +1,9 @@
 #pragma once
 // The yardstick of the benchmarks: a whole file's bytes in one read.
 
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
 #include <fcntl.h>
 #include <stdexcept>
 #include <string>
@@ -28,6 +31,18 @@ inline std::size_t rawRead(const std::string& path, std::vector<char>& buf)
     }
     ::close(fd);
     return done;
+}
+
+// The yardstick loop: the whole file read raw once per iteration, with the
+// bytes per second.
+inline void rawReadLoop(benchmark::State& state, const std::string& path)
+{
+    std::vector<char> buf;
+    for (auto _ : state) {
+        rawRead(path, buf);
+        benchmark::DoNotOptimize(buf.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(buf.size()));
 }
 
 } // namespace vkrbench

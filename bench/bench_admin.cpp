@@ -96,13 +96,7 @@ BENCHMARK(BM_SaveAlignment)->Unit(benchmark::kMicrosecond);
 
 void BM_RawTeamFileRead(benchmark::State& state)
 {
-    BenchLeague& b = bench();
-    const std::string path = b.league.teamFile().path();
-    std::vector<char> buf;
-    for (auto _ : state) {
-        vkrbench::rawRead(path, buf);
-        benchmark::DoNotOptimize(buf.data());
-    }
+    vkrbench::rawReadLoop(state, bench().league.teamFile().path());
 }
 BENCHMARK(BM_RawTeamFileRead)->Unit(benchmark::kMicrosecond);
 

@@ -42,13 +42,7 @@ BENCHMARK(BM_FindPlayerNoMatch)->Unit(benchmark::kMicrosecond);
 
 void BM_RawPlayerFileRead(benchmark::State& state)
 {
-    BenchLeague& b = bench();
-    const std::string path = b.league.playerFile().path();
-    std::vector<char> buf;
-    for (auto _ : state) {
-        vkrbench::rawRead(path, buf);
-        benchmark::DoNotOptimize(buf.data());
-    }
+    vkrbench::rawReadLoop(state, bench().league.playerFile().path());
 }
 BENCHMARK(BM_RawPlayerFileRead)->Unit(benchmark::kMicrosecond);
 

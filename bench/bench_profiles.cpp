@@ -109,14 +109,7 @@ BENCHMARK(BM_FatigueByPosition)->Unit(benchmark::kMicrosecond);
 
 void BM_RawTeamFileRead(benchmark::State& state)
 {
-    BenchLeague& b = bench();
-    const std::string path = b.league.teamFile().path();
-    std::vector<char> buf;
-    for (auto _ : state) {
-        vkrbench::rawRead(path, buf);
-        benchmark::DoNotOptimize(buf.data());
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(buf.size()));
+    vkrbench::rawReadLoop(state, bench().league.teamFile().path());
 }
 BENCHMARK(BM_RawTeamFileRead)->Unit(benchmark::kMicrosecond);
 

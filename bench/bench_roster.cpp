@@ -106,14 +106,7 @@ BENCHMARK(BM_ScanOnly)->Unit(benchmark::kMicrosecond);
 
 void BM_RawPlayerFileRead(benchmark::State& state)
 {
-    BenchLeague& b = bench();
-    const std::string path = b.league.playerFile().path();
-    std::vector<char> buf;
-    for (auto _ : state) {
-        vkrbench::rawRead(path, buf);
-        benchmark::DoNotOptimize(buf.data());
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(buf.size()));
+    vkrbench::rawReadLoop(state, bench().league.playerFile().path());
 }
 BENCHMARK(BM_RawPlayerFileRead)->Unit(benchmark::kMicrosecond);
 
