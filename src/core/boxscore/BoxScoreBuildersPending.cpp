@@ -1,4 +1,4 @@
-// Placeholders until the builders land; each returns only the matchup.
+// Placeholder until the newspaper builder lands; it returns only the matchup.
 #include "boxscore/BoxScoreBuilders.h"
 
 #include "common/TextRoutines.h"
@@ -11,7 +11,6 @@ BuiltBoxScore matchupOnly(const GameRecord& game)
 }
 } // namespace
 
-BuiltBoxScore CreateBoxScore(GameRecord game, const BoxScoreOptions&) { return matchupOnly(game); }
 BuiltBoxScore CreateNewspaperSummary(GameRecord game, const BoxScoreOptions&) { return matchupOnly(game); }
 
 } // namespace vkr
