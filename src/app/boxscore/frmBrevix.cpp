@@ -225,6 +225,8 @@ void frmBrevix::connectCommands()
     on("mnuEditUnselect", [this] { lstGames_->clearSelection(); });
     on("mnuHelpCont", [] { ShowHelpContents(ProgramHelp); });
     connect(lstGames_, &QListWidget::itemSelectionChanged, this, &frmBrevix::lstGames_SelectionChanged);
+    connect(lstGames_, &QListWidget::itemDoubleClicked, this,
+            [this] { guardedCommand("Print Preview", [this] { lstGames_DblClick(); }); });
 }
 
 void frmBrevix::Form_Load()
@@ -311,6 +313,8 @@ void frmBrevix::showToolTip(QToolButton* button, int y)
 
 bool frmBrevix::eventFilter(QObject* watched, QEvent* event)
 {
+    if (lstGames_ && watched == lstGames_->viewport() && dragFilter(event))
+        return true;
     if (event->type() == QEvent::MouseMove) {
         for (QToolButton* b : {cmdOpen_, cmdSave_, cmdPrint_, cmdPreview_})
             if (watched == b) {
