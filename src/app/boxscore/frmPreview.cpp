@@ -1,5 +1,7 @@
 #include "frmPreview.h"
 
+#include "ButtonTips.h"
+
 #include "boxscore/BoxScorePrint.h"
 #include "common/Cp1252.h"
 #include "common/Dialogs.h"
@@ -40,18 +42,6 @@ constexpr double BoxLeft = 45, BoxTop = 480, HeightAllowance = 1275, WidthAllowa
 // 400 twips below the mouse.
 constexpr double ToolTipDrop = 400;
 
-QToolButton* pictureButton(QWidget* parent, const QString& name, const QIcon& icon, const QString& tip)
-{
-    auto* b = new QToolButton(parent);
-    b->setObjectName(name);
-    b->setIcon(icon);
-    b->setIconSize(QSize(16, 16));
-    b->setFocusPolicy(Qt::StrongFocus);
-    b->setAccessibleName(tip);
-    b->setMouseTracking(true);
-    return b;
-}
-
 } // namespace
 
 frmPreview::frmPreview(LeagueSession& session, QWidget* parent) : QDialog(parent), session_(session)
@@ -75,10 +65,10 @@ void frmPreview::buildControls()
     outer->addWidget(surface_, 1);
 
     QStyle* st = style();
-    cmdSave_ = pictureButton(surface_, "cmdSave", st->standardIcon(QStyle::SP_DialogSaveButton), " Save ");
+    cmdSave_ = pictureButton(surface_, "cmdSave", st->standardIcon(QStyle::SP_DialogSaveButton), "Save", 16);
     cmdPrint_ = pictureButton(surface_, "cmdPrint",
                               QIcon::fromTheme("document-print", st->standardIcon(QStyle::SP_FileDialogDetailedView)),
-                              " Print ");
+                              "Print", 16);
     lblGame_ = new QLabel("Game name", surface_);
     lblGame_->setObjectName("lblGame");
     txtBoxScore_ = new QPlainTextEdit(surface_);
@@ -97,12 +87,7 @@ void frmPreview::buildControls()
     for (QToolButton* b : {cmdSave_, cmdPrint_})
         b->installEventFilter(this);
 
-    pnlToolTips_ = new QLabel(" Tool Tips ", surface_);
-    pnlToolTips_->setObjectName("pnlToolTips");
-    pnlToolTips_->setFrameShape(QFrame::Panel);
-    pnlToolTips_->setFrameShadow(QFrame::Raised);
-    pnlToolTips_->setAutoFillBackground(true);
-    pnlToolTips_->hide();
+    pnlToolTips_ = toolTipPanel(surface_);
 
     connect(cmdSave_, &QToolButton::clicked, this, [this] {
         pnlToolTips_->hide();
@@ -274,14 +259,7 @@ void frmPreview::done(int result)
 
 void frmPreview::showToolTip(QToolButton* button, int y)
 {
-    const QString caption = button->accessibleName();
-    if (pnlToolTips_->isVisible() && pnlToolTips_->text() == caption)
-        return;
-    pnlToolTips_->setText(caption);
-    pnlToolTips_->adjustSize();
-    pnlToolTips_->move(button->x(), button->y() + y + twipsToY(ToolTipDrop));
-    pnlToolTips_->raise();
-    pnlToolTips_->show();
+    showButtonTip(pnlToolTips_, button, y, twipsToY(ToolTipDrop));
 }
 
 bool frmPreview::eventFilter(QObject* watched, QEvent* event)
