@@ -79,13 +79,7 @@ bool frmBrevix::PrintGame(int gameIndex)
     bool ok = true;
     auto report = [this, &ok](const std::string& description) {
         ok = false;
-        // The message is answered with the default pointer.
-        const QCursor* busy = QApplication::overrideCursor();
-        if (busy)
-            QApplication::setOverrideCursor(Qt::ArrowCursor);
         warn(this, vkr::fromCp1252(vkr::boxScorePrintError(description)));
-        if (busy)
-            QApplication::restoreOverrideCursor();
     };
     try {
         const bool ran = printJobs().run(this, session_.printer(), gameMatchup_, [&](vkr::Printer& page) {

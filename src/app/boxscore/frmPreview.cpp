@@ -237,14 +237,6 @@ void frmPreview::resizeEvent(QResizeEvent* event)
                               std::max(0, outer.height() - twipsToY(HeightAllowance)));
 }
 
-void frmPreview::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    // The hourglass of the preview's build ends when the window is up.
-    while (QApplication::overrideCursor())
-        QApplication::restoreOverrideCursor();
-}
-
 void frmPreview::closeEvent(QCloseEvent* event)
 {
     Form_Unload();

@@ -28,13 +28,15 @@ void goalRow(std::string& out, const Figures& f, int number, const GoalEventBloc
 {
     const bool home = g.home();
     std::string row = "  " + RightAlign(number, 2) + "  ";
-    row += FitText(NameText(sideTeam(f, home).TeamCode()), 4);
-    row += RightAlign(g.Period(), 2) + "  ";
+    appendFit(row, NameText(sideTeam(f, home).TeamCode()), 4);
+    appendRight(row, g.Period(), 2);
+    row += "  ";
     row += MinSec(g.Time()) + "  ";
-    row += FitText(sideName(f, home, g.Scorer()), 14);
-    row += RightAlign(g.GoalNumber(), 4) + "   ";
-    row += FitText(sideName(f, home, g.Assist1()), 15);
-    row += FitText(sideName(f, home, g.Assist2()), 15);
+    appendFit(row, sideName(f, home, g.Scorer()), 14);
+    appendRight(row, g.GoalNumber(), 4);
+    row += "   ";
+    appendFit(row, sideName(f, home, g.Assist1()), 15);
+    appendFit(row, sideName(f, home, g.Assist2()), 15);
     row += GoalTypeName(g.GoalType());
     addLine(out, row);
 }
@@ -63,9 +65,9 @@ void penaltyRow(std::string& out, const Figures& f, const PenaltyEventBlock& e, 
     const bool home = e.home();
     std::string row = "  " + RightAlign(e.Period(), 2) + "  ";
     row += MinSec(e.Time()) + "  ";
-    row += FitText(NameText(sideTeam(f, home).TeamCode()), 5);
-    row += FitText(sideName(f, home, e.Player()), 14);
-    row += RightAlign(m.kinds[0], 3);
+    appendFit(row, NameText(sideTeam(f, home).TeamCode()), 5);
+    appendFit(row, sideName(f, home, e.Player()), 14);
+    appendRight(row, m.kinds[0], 3);
     for (std::size_t i = 1; i < m.kinds.size(); ++i)
         row += " " + RightAlign(m.kinds[i], 6);
     addLine(out, row);

@@ -26,20 +26,28 @@ void scoringLine(std::string& out, const GameRecord& game, const Figures& f, con
     const Side& opp = f.opponent(s);
     const TeamStatBlock stats = s.team.ThirdStats();
     std::string line = FitText(nickname(s), 13);
-    for (int k = 1; k <= f.periodColumns; ++k)
-        line += RightAlign(periodGoals(game.Periods(k), s.home), 2) + " ";
-    line += RightAlign(s.goals, 3);
+    for (int k = 1; k <= f.periodColumns; ++k) {
+        appendRight(line, periodGoals(game.Periods(k), s.home), 2);
+        line += " ";
+    }
+    appendRight(line, s.goals, 3);
     if (!f.overtime)
         line += "   ";
     line += "    ";
-    line += RightAlign(StatNumber(stats.PPA()), 2) + "  ";
-    line += RightAlign(StatNumber(stats.PPG()), 2) + "   ";
-    line += RightAlign(s.totals.FOW, 2) + "  ";
-    line += RightAlign(opp.totals.FOW, 2) + "   ";
-    line += FitText(nickname(s), 14);
-    for (int k = 1; k <= f.periodColumns; ++k)
-        line += RightAlign(periodShots(game.Periods(k), s.home), 2) + " ";
-    line += RightAlign(s.shots, 3);
+    appendRight(line, StatNumber(stats.PPA()), 2);
+    line += "  ";
+    appendRight(line, StatNumber(stats.PPG()), 2);
+    line += "   ";
+    appendRight(line, s.totals.FOW, 2);
+    line += "  ";
+    appendRight(line, opp.totals.FOW, 2);
+    line += "   ";
+    appendFit(line, nickname(s), 14);
+    for (int k = 1; k <= f.periodColumns; ++k) {
+        appendRight(line, periodShots(game.Periods(k), s.home), 2);
+        line += " ";
+    }
+    appendRight(line, s.shots, 3);
     addLine(out, line);
 }
 
@@ -48,14 +56,17 @@ void teamStatisticsLine(std::string& out, const Figures& f, const Side& s)
     const Side& opp = f.opponent(s);
     const TeamRecord& t = s.team;
     std::string line = FitText(nickname(s), 15);
-    line += RightAlign(s.totals.Hits, 3) + "   ";
-    line += RightAlign(s.totals.CornersWon, 3) + "  ";
+    appendRight(line, s.totals.Hits, 3);
+    line += "   ";
+    appendRight(line, s.totals.CornersWon, 3);
+    line += "  ";
     line += Percent(s.totals.CornersWon, opp.totals.CornersWon) + "     ";
     line += MinSec(t.TimeOffZone()) + "    ";
     line += MinSec(t.TimeNeutralZone()) + "    ";
     line += MinSec(t.TimeDefZone()) + "  ";
     line += rightText(" " + MinSec(PossessionSeconds(t)), 6) + "   ";
-    line += RightAlign(s.totals.PassCmp, 3) + " ";
+    appendRight(line, s.totals.PassCmp, 3);
+    line += " ";
     line += Percent(s.totals.PassCmp, s.totals.PassInc);
     addLine(out, line);
 }
@@ -68,18 +79,20 @@ void goalieLine(std::string& out, const GameRecord& game, const Figures& f, cons
     std::string line = name;
     for (int k = 1; k <= f.periodColumns; ++k) {
         const PeriodStatBlock period = game.Periods(k);
-        line += RightAlign(s.home ? period.HomeGoalsAllowed(slot) : period.VisitorGoalsAllowed(slot), 2) + " ";
+        appendRight(line, s.home ? period.HomeGoalsAllowed(slot) : period.VisitorGoalsAllowed(slot), 2);
+        line += " ";
     }
-    line += RightAlign(p.GoalsAgainst(), 3);
+    appendRight(line, p.GoalsAgainst(), 3);
     line += std::string(19, ' ');
     if (!f.overtime)
         line += "   ";
     line += name;
     for (int k = 1; k <= f.periodColumns; ++k) {
         const PeriodStatBlock period = game.Periods(k);
-        line += RightAlign(s.home ? period.HomeShotsFaced(slot) : period.VisitorShotsFaced(slot), 2) + " ";
+        appendRight(line, s.home ? period.HomeShotsFaced(slot) : period.VisitorShotsFaced(slot), 2);
+        line += " ";
     }
-    line += RightAlign(static_cast<long long>(p.Saves()) + p.GoalsAgainst(), 3);
+    appendRight(line, static_cast<long long>(p.Saves()) + p.GoalsAgainst(), 3);
     addLine(out, line);
 }
 

@@ -15,15 +15,37 @@ std::string CenterText(std::string_view text, int width)
 
 std::string FitText(std::string_view text, int width)
 {
-    const auto w = static_cast<std::size_t>(std::max(0, width));
-    std::string out(text.substr(0, w));
-    out.resize(w, ' ');
+    std::string out;
+    appendFit(out, text, width);
     return out;
 }
 
 std::string RightAlign(long long value, int width)
 {
-    // Built in place: every column of every box score comes through here.
+    std::string out;
+    appendRight(out, value, width);
+    return out;
+}
+
+// Both put a column together in a small buffer and append it in one go:
+// every column of every box score comes through here.
+void appendFit(std::string& out, std::string_view text, int width)
+{
+    const auto w = static_cast<std::size_t>(std::max(0, width));
+    const std::size_t n = std::min(w, text.size());
+    char buf[64];
+    if (w > sizeof buf) {
+        out.append(text.data(), n);
+        out.append(w - n, ' ');
+        return;
+    }
+    std::copy_n(text.data(), n, buf);
+    std::fill(buf + n, buf + w, ' ');
+    out.append(buf, w);
+}
+
+void appendRight(std::string& out, long long value, int width)
+{
     char digits[24];
     char* end = std::to_chars(digits + 1, digits + sizeof digits, value).ptr;
     char* begin = digits + 1;
@@ -31,11 +53,19 @@ std::string RightAlign(long long value, int width)
         *--begin = ' '; // the text form's leading blank
     const auto w = static_cast<std::size_t>(std::max(0, width));
     const auto n = static_cast<std::size_t>(end - begin);
-    if (n >= w)
-        return std::string(end - w, end);
-    std::string out(w - n, ' ');
-    out.append(begin, end);
-    return out;
+    if (n >= w) {
+        out.append(end - w, end);
+        return;
+    }
+    char buf[64];
+    if (w > sizeof buf) {
+        out.append(w - n, ' ');
+        out.append(begin, end);
+        return;
+    }
+    std::fill(buf, buf + (w - n), ' ');
+    std::copy(begin, end, buf + (w - n));
+    out.append(buf, w);
 }
 
 std::string MaxEightyChars(std::string& paragraph)

@@ -23,6 +23,10 @@ std::string FitText(std::string_view text, int width);
 // wide sums as well as stored 16-bit fields; none of them can overflow here.
 std::string RightAlign(long long value, int width);
 
+// RightAlign and FitText appended to out, for the builders' hot loops.
+void appendRight(std::string& out, long long value, int width);
+void appendFit(std::string& out, std::string_view text, int width);
+
 // Takes the first line of at most 80 characters off a paragraph: cut at the
 // last blank among its first 81 characters (the blank dropped), or after
 // character 80 when there is none. The paragraph keeps the rest.
