@@ -3,6 +3,7 @@
 #include "ButtonTips.h"
 
 #include "boxscore/BoxScorePrint.h"
+#include "boxscore/BrevixOptions.h"
 #include "common/Cp1252.h"
 #include "common/Dialogs.h"
 #include "common/ErrorGuard.h"
@@ -22,9 +23,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QStyle>
-#include <QTextBlock>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -35,7 +34,6 @@ using namespace vkr::ui;
 
 namespace {
 
-const char* const AppKey = "Brevix";
 const char* const Section = "Display";
 // The text box's room inside the window, in twips.
 constexpr double BoxLeft = 45, BoxTop = 480, HeightAllowance = 1275, WidthAllowance = 90;
@@ -76,6 +74,7 @@ void frmPreview::buildControls()
     txtBoxScore_->setReadOnly(true);
     txtBoxScore_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     txtBoxScore_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    txtBoxScore_->setTabChangesFocus(true);
     txtBoxScore_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtBoxScore_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
@@ -113,7 +112,9 @@ void frmPreview::buildMenus()
         if (!key.isEmpty())
             a->setShortcut(key);
         a->setShortcutContext(Qt::WindowShortcut);
-        connect(a, &QAction::triggered, this, std::move(fn));
+        connect(a, &QAction::triggered, this, [this, a, fn = std::move(fn)] {
+            guarded(this, "\"" + a->text().remove('&') + "\" could not be completed.", fn);
+        });
         return a;
     };
     QMenu* file = bar->addMenu("&File");
@@ -147,7 +148,7 @@ double frmPreview::yToTwips(int px) const { return px * 1440.0 / logicalDpiY(); 
 
 void frmPreview::Form_Load()
 {
-    vkr::Settings s(AppKey);
+    vkr::Settings s(vkr::BrevixOptions::AppKey);
     auto read = [&](const char* key, int fallback) {
         return vkr::readNumber(s.value(Section, key, QString::number(fallback)).toStdString());
     };
@@ -167,7 +168,7 @@ void frmPreview::Form_Unload()
     if (unloaded_)
         return;
     unloaded_ = true;
-    vkr::Settings s(AppKey);
+    vkr::Settings s(vkr::BrevixOptions::AppKey);
     const int state = isMinimized() ? 1 : isMaximized() ? 2 : 0;
     // Only a normal window's place and size are kept: a maximised one
     // reopens maximised over the last normal geometry.
