@@ -1,16 +1,14 @@
 // The text box scores of every game of a game file of 1,300 games (about
 // 27 MB), read through the game file and built one by one, against reading
 // the same bytes plainly.
+#include "BenchGameFile.h"
 #include "RatioReporter.h"
 #include "RawRead.h"
-#include "demoleague/DemoLeague.h"
 
 #include "boxscore/BoxScoreBuilders.h"
 #include "boxscore/GameFile.h"
 
 #include <benchmark/benchmark.h>
-
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <algorithm>
@@ -23,20 +21,7 @@ namespace {
 
 constexpr int Games = 1300;
 
-struct BenchGames {
-    QTemporaryDir dir;
-    BenchGames()
-    {
-        if (!dir.isValid())
-            throw std::runtime_error("cannot make a temporary directory");
-        vkrdemo::DemoOptions o;
-        o.savedGames = Games;
-        vkrdemo::writeDemoLeague(dir.path().toStdString(), o);
-    }
-    std::string games() const { return dir.path().toStdString() + "/GAMEFILE.DAT"; }
-};
-
-BenchGames* bench = nullptr;
+vkrbench::BenchGameFile* bench = nullptr;
 
 void BM_RawRead_GameFile(benchmark::State& state)
 {
@@ -91,7 +76,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    auto games = std::make_unique<BenchGames>();
+    auto games = std::make_unique<vkrbench::BenchGameFile>(Games);
     bench = games.get();
     std::printf("game file: %d games in %s\n", Games, bench->games().c_str());
     vkrbench::RatioReporter reporter(Ratios);

@@ -3,17 +3,15 @@
 //
 // Opening lists every game; deleting one game rebuilds the file through a
 // temporary file, flushed and renamed, and lists it again.
+#include "BenchGameFile.h"
 #include "RatioReporter.h"
 #include "RawRead.h"
-#include "demoleague/DemoLeague.h"
 
 #include "boxscore/GameFile.h"
 #include "boxscore/GameList.h"
 #include "boxscore/GameMaintenance.h"
 
 #include <benchmark/benchmark.h>
-
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <fcntl.h>
@@ -27,22 +25,7 @@ namespace {
 
 constexpr int Games = 1300;
 
-struct BenchGames {
-    QTemporaryDir dir;
-    BenchGames()
-    {
-        if (!dir.isValid())
-            throw std::runtime_error("cannot make a temporary directory");
-        vkrdemo::DemoOptions o;
-        o.savedGames = Games;
-        vkrdemo::writeDemoLeague(path(), o);
-    }
-    std::string path() const { return dir.path().toStdString(); }
-    std::string games() const { return path() + "/GAMEFILE.DAT"; }
-    std::string work() const { return path() + "/WORK.DAT"; }
-};
-
-BenchGames* bench = nullptr;
+vkrbench::BenchGameFile* bench = nullptr;
 
 // The file's bytes written to another file in one go and flushed.
 void rawCopy(const std::string& from, const std::string& to, std::vector<char>& buf)
@@ -117,7 +100,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    auto games = std::make_unique<BenchGames>();
+    auto games = std::make_unique<vkrbench::BenchGameFile>(Games);
     bench = games.get();
     std::printf("game file: %d games in %s\n", Games, bench->games().c_str());
     vkrbench::RatioReporter reporter(Ratios);
