@@ -11,6 +11,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QToolButton>
 
 using namespace vkrtest;
 
@@ -177,4 +178,27 @@ TEST_F(BrevixTest, DragCarriesTheTextBoxScoreOfTheKind)
     w->findChild<QRadioButton*>("optType_2")->setChecked(true);
     d.reset(w->dragData());
     EXPECT_EQ(d->text(), vkr::fromCp1252(vkr::CreateBoxScore(g[1], {}).text));
+}
+
+TEST_F(BrevixTest, PreviewToolTipMovesFromPrintToSaveAndHidesOverTheText)
+{
+    makeLeague(games(1));
+    open();
+    click(0);
+    bool seen = false;
+    onModal<frmPreview>([&](frmPreview& p) {
+        seen = true;
+        auto* panel = p.findChild<QLabel*>("pnlToolTips");
+        auto* print = p.findChild<QToolButton*>("cmdPrint");
+        auto* save = p.findChild<QToolButton*>("cmdSave");
+        QTest::mouseMove(print, QPoint(5, 5));
+        EXPECT_EQ(panel->text(), " Print ");
+        QTest::mouseMove(save, QPoint(5, 5));
+        EXPECT_EQ(panel->text(), " Save ");
+        EXPECT_EQ(panel->x(), save->x());
+        QTest::mouseMove(p.findChild<QPlainTextEdit*>("txtBoxScore")->viewport(), QPoint(30, 30));
+        EXPECT_FALSE(panel->isVisible());
+    });
+    trigger("mnuFilePreview");
+    EXPECT_TRUE(seen);
 }
