@@ -33,7 +33,7 @@ std::uint8_t rating(double v) { return static_cast<std::uint8_t>(nearestWithin(v
 struct Inputs {
     double gp, gls, ast, sog, pim, mins, lmins, sv, gf0;
     double phys, intim, spd, skt;
-    double rank[PlayerRecord::NumPositions];
+    bool plays[PlayerRecord::NumPositions];
     bool goalie, defence;
 
     explicit Inputs(const PlayerRecord& rec)
@@ -52,8 +52,11 @@ struct Inputs {
         intim = rec.Intimidate();
         spd = rec.Speed();
         skt = rec.Skating();
-        for (int i = 1; i <= PlayerRecord::NumPositions; ++i)
-            rank[i - 1] = readNumber(rec.PosRank(i));
+        // A rank is one character: its number is above 0 exactly for "1".."9".
+        for (int i = 1; i <= PlayerRecord::NumPositions; ++i) {
+            const char c = static_cast<char>(rec.bytes()[PlayerRecord::PosRankOffset + static_cast<std::size_t>(i - 1)]);
+            plays[i - 1] = c >= '1' && c <= '9';
+        }
         goalie = rec.isGoalie();
         const std::string pos = rec.Position();
         defence = pos == "LD" || pos == "RD";
@@ -129,7 +132,7 @@ void scoring(PlayerRecord& rec, const Inputs& in, std::vector<RatingMessage>& me
         plus = nearestWithin(in.gls * 10 / in.gp + (static_cast<double>(pct) + 3), 0, 99);
     // Skater slots only where he plays; the goalie slot always.
     for (int i = 1; i <= PlayerRecord::NumPositions; ++i)
-        if (i == PlayerRecord::NumPositions || in.rank[i - 1] > 0) {
+        if (i == PlayerRecord::NumPositions || in.plays[i - 1]) {
             rec.setShotPctRating(i, static_cast<std::uint8_t>(pct));
             rec.setSOGPlusRating(i, static_cast<std::uint8_t>(plus));
         }
@@ -196,8 +199,15 @@ void penalty(PlayerRecord& rec, const Inputs& in, std::vector<RatingMessage>& me
 
 std::vector<RatingMessage> CalculateRatings(PlayerRecord& rec, const RatingChoices& choices)
 {
-    const Inputs in(rec);
     std::vector<RatingMessage> messages;
+    CalculateRatings(rec, choices, messages);
+    return messages;
+}
+
+void CalculateRatings(PlayerRecord& rec, const RatingChoices& choices, std::vector<RatingMessage>& messages)
+{
+    const Inputs in(rec);
+    messages.clear();
     if (choices.fatigue)
         fatigue(rec, in);
     if (choices.goalie)
@@ -212,7 +222,6 @@ std::vector<RatingMessage> CalculateRatings(PlayerRecord& rec, const RatingChoic
         injury(rec, in, messages);
     if (choices.penalty)
         penalty(rec, in, messages);
-    return messages;
 }
 
 } // namespace vkr

@@ -7,7 +7,7 @@
 
 #include "common/PlayerRecord.h"
 
-#include <string>
+#include <string_view>
 #include <vector>
 
 namespace vkr {
@@ -30,7 +30,7 @@ struct RatingChoices {
 // A group that could not be computed in full, with the text the user is shown.
 struct RatingMessage {
     RatingGroup group;
-    std::string text;
+    std::string_view text;  // one of ratingtexts
 };
 
 namespace ratingtexts {
@@ -49,5 +49,7 @@ inline constexpr const char* NoPenalty = "Unable to calculate Penalty Ratings.  
 // fatigue stored before this call, even when the fatigue group sets a new
 // one). Returns the groups' messages in group order.
 std::vector<RatingMessage> CalculateRatings(PlayerRecord& rec, const RatingChoices& choices);
+// The same into messages (emptied first), for callers that rate many players.
+void CalculateRatings(PlayerRecord& rec, const RatingChoices& choices, std::vector<RatingMessage>& messages);
 
 } // namespace vkr

@@ -30,8 +30,9 @@ RerateSummary rerateAllPlayers(League& league, const RatingChoices& choices)
 {
     std::vector<PlayerRecord> all = readAllPlayers(league);
     RerateSummary s;
+    std::vector<RatingMessage> messages;
     for (PlayerRecord& p : all) {
-        const std::vector<RatingMessage> messages = CalculateRatings(p, choices);
+        CalculateRatings(p, choices, messages);
         ++s.players;
         if (!messages.empty())
             ++s.playersWithMessages;

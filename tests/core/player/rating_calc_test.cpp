@@ -55,7 +55,7 @@ std::vector<std::string> texts(const std::vector<RatingMessage>& m)
 {
     std::vector<std::string> out;
     for (const auto& x : m)
-        out.push_back(x.text);
+        out.emplace_back(x.text);
     return out;
 }
 
