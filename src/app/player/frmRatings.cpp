@@ -28,7 +28,7 @@ QWidget* topWindow(QWidget* from)
 frmRatings* findLoaded(QWidget* from)
 {
     QWidget* top = topWindow(from);
-    return top ? top->findChild<frmRatings*>(QStringLiteral("frmRatings"), Qt::FindDirectChildrenOnly) : nullptr;
+    return top ? top->findChild<frmRatings*>(QStringLiteral("frmRatings")) : nullptr;
 }
 
 } // namespace
@@ -57,6 +57,7 @@ frmRatings::frmRatings(QWidget* parent) : QDialog(parent)
         auto* box = new QLineEdit("0");
         box->setObjectName(WeightBoxes[i]);
         box->setAlignment(Qt::AlignRight);
+        box->setMaximumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
         setUpTextBox(box, 3, vkr::KeyClass::Digits, false);
         grid->addWidget(box, 1, col);
         weights_[i] = box;
@@ -85,6 +86,15 @@ QCheckBox* frmRatings::check(const char* name, const char* caption, bool ticked)
     c->setChecked(ticked);
     layout()->addWidget(c);
     return c;
+}
+
+// Shown again after hiding, a window keeps its old place in the stack,
+// possibly under the window that asks now.
+void frmRatings::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    raise();
+    activateWindow();
 }
 
 frmRatings& frmRatings::loaded(QWidget* from)
@@ -128,6 +138,10 @@ namespace vkr::ui {
 std::optional<RatingChoices> askRatingChoices(QWidget* from)
 {
     frmRatings& w = frmRatings::loaded(from);
+    // Shown over the window that asks: the player window sits above the
+    // main window that keeps it loaded.
+    if (QWidget* owner = from ? from->window() : nullptr; owner && w.parentWidget() != owner)
+        w.setParent(owner, w.windowFlags());
     w.findChild<QCheckBox*>("chkRecalc")->setChecked(false);
     w.exec();
     if (w.findChild<QCheckBox*>("chkRecalc")->isChecked())

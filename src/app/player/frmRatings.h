@@ -20,7 +20,8 @@ class frmRatings : public QDialog {
 public:
     explicit frmRatings(QWidget* parent = nullptr);
 
-    // The loaded window of from's top window, loaded afresh when there is none.
+    // The loaded window under from's top window (the main window), loaded
+    // afresh when there is none.
     static frmRatings& loaded(QWidget* from);
     // Unloads it (the next showing starts from the first ticks).
     static void unload(QWidget* from);
@@ -30,6 +31,9 @@ public:
     void cmdOK_Click();
     // The penalty boxes are editable only while their group is ticked.
     void chkPenalty_Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     QCheckBox* check(const char* name, const char* caption, bool ticked);
