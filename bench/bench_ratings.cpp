@@ -6,9 +6,6 @@
 #include "common/LeagueDir.h"
 #include "player/RerateAll.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 namespace {
 
 void BM_RerateAllPlayers(benchmark::State& state)
@@ -22,14 +19,7 @@ void BM_RerateAllPlayers(benchmark::State& state)
 // PLAYERV2.DAT read whole and written back over itself.
 void BM_RawReadWrite_PlayerFile(benchmark::State& state)
 {
-    const std::string path = vkrbench::bench->file(vkr::leaguefile::Players);
-    std::vector<char> buf;
-    for (auto _ : state) {
-        vkrbench::rawRead(path, buf);
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
-        benchmark::DoNotOptimize(::pwrite(fd, buf.data(), buf.size(), 0));
-        ::close(fd);
-    }
+    vkrbench::rawReadWriteLoop(state, vkrbench::bench->file(vkr::leaguefile::Players));
 }
 
 BENCHMARK(BM_RawReadWrite_PlayerFile)->Unit(benchmark::kMillisecond);
