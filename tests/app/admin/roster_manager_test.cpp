@@ -13,11 +13,15 @@
 #include "admin/frmTrade.h"
 #include "admin/frmTrans.h"
 #include "common/Cp1252.h"
+#include "common/PlayerReader.h"
+#include "common/PlayerSummary.h"
 #include "player/frmPlayer.h"
 
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
+#include <QTest>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -101,6 +105,69 @@ TEST_F(RosterManager, OpensFromTheMenuOnTheShownTeamAndThePool)
     });
     trigger("mnuToolRoster");
     EXPECT_TRUE(shown);
+}
+
+TEST_F(RosterManager, ToolbarAsksToSaveTheShownTeamFirst)
+{
+    start();
+    session->setTeamDirty(true);
+    dlg.answer(Answer::Cancel);
+    w->menus()->toolButton(6)->trigger();  // Cancel: no window
+    EXPECT_TRUE(dlg.last().text.startsWith("If you do not save your changes first, any changes to team data"));
+    EXPECT_TRUE(session->teamDirty());
+
+    bool shown = false;
+    onModal<frmTrade>([&](frmTrade&) { shown = true; });
+    dlg.answer(Answer::No);  // the edits are dropped and the window opens
+    w->menus()->toolButton(6)->trigger();
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(session->teamDirty());
+}
+
+TEST_F(RosterManager, ListClicksMenusAndPopUp)
+{
+    start();
+    auto t = open();
+    RosterListView* lst = t->list(1);
+    lst->resize(600, 300);
+    const QRect row1 = lst->visualItemRect(lst->item(1));
+    // A click toggles a row and shows it in the status strip.
+    QTest::mouseClick(lst->viewport(), Qt::LeftButton, {}, row1.center());
+    EXPECT_TRUE(lst->item(1)->isSelected());
+    EXPECT_EQ(t->findChild<QLineEdit*>("txtCurrent")->text(), lst->item(1)->text());
+    EXPECT_TRUE(t->findChild<QPushButton*>("cmdRelease")->isEnabled());
+    QTest::mouseClick(lst->viewport(), Qt::LeftButton, {}, row1.center());
+    EXPECT_FALSE(lst->item(1)->isSelected());
+    EXPECT_FALSE(t->findChild<QPushButton*>("cmdRelease")->isEnabled());
+
+    // Select All and Unselect All act on the active side.
+    t->lstTeam_GotFocus(2);
+    t->action("mnuEditSelAll")->trigger();
+    EXPECT_EQ(t->list(2)->selectedCount(), 2);
+    EXPECT_TRUE(t->findChild<QPushButton*>("cmdAcquire")->isEnabled());
+    t->action("mnuEditUnselect")->trigger();
+    EXPECT_EQ(t->list(2)->selectedCount(), 0);
+    EXPECT_FALSE(t->findChild<QPushButton*>("cmdAcquire")->isEnabled());
+
+    // The usage tables over the active list.
+    dlg.answer(Answer::OK);
+    t->action("mnuToolUsageRemain")->trigger();
+    EXPECT_EQ(dlg.last().title, "Remaining Usage by Position");
+
+    // A right-click below the last row opens nothing; on a row it opens the
+    // pop-up on that row, whose Stats shows his summary.
+    auto* popup = t->findChild<QMenu*>("mnuPlyr");
+    QTest::mouseClick(lst->viewport(), Qt::RightButton, {}, QPoint(row1.center().x(), lst->viewport()->height() - 2));
+    EXPECT_FALSE(popup->isVisible());
+    QTest::mouseClick(lst->viewport(), Qt::RightButton, {}, row1.center());
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(lst->currentRow(), 1);
+    EXPECT_FALSE(lst->item(1)->isSelected());
+    popup->hide();
+    dlg.answer(Answer::OK);
+    t->action("mnuPlyrStats")->trigger();
+    const auto summary = vkr::ShowPlayerSummary(vkr::playerReader(session->league()), lst->recNo(1));
+    EXPECT_EQ(dlg.last().text, vkr::fromCp1252(summary->text));
 }
 
 TEST_F(RosterManager, MovesChangeOnlyTheCodeBytesAndLogEachKind)
