@@ -101,6 +101,8 @@ void frmTrade::buildWindow()
     auto button = [this](const char* name, const char* caption) {
         auto* b = new QPushButton(caption, this);
         b->setObjectName(name);
+        // Enter in a list must not press a button (Stop Recording, a move).
+        b->setAutoDefault(false);
         return b;
     };
     cmdTrade_ = button("cmdTrade", "<--  &Trade  -->");
