@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -98,6 +99,9 @@ private:
     // Moves every selected row of side from, bottom up; the names moved go
     // to names while recording.
     void moveSelected(int from, const std::string& code, std::vector<std::string>& names);
+    // Runs moves, then writes the entry they made (none: nothing moved)
+    // while recording; false when a move failed (reported).
+    bool moveAndLog(const std::function<void()>& moves, const std::function<std::optional<std::string>()>& entry);
     void warnIfOver40(int side, const std::string& whose);
     void showCurrentText(int side);
     void showSummary(int side, int row);

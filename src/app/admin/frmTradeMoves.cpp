@@ -16,6 +16,7 @@
 #include <QPushButton>
 
 #include <exception>
+#include <functional>
 
 using namespace vkr::ui;
 
@@ -51,8 +52,29 @@ void frmTrade::warnIfOver40(int side, const std::string& whose)
         showMessage(this, vkr::texts::rosterOver40(whose));
 }
 
-// The moves run with the lists' click handling off; a failure part way
-// leaves the moves made standing and logs them before it is reported.
+// The moves run with the lists' click handling off. A failure part way
+// leaves the moves made standing; they are logged before it is reported.
+bool frmTrade::moveAndLog(const std::function<void()>& moves, const std::function<std::optional<std::string>()>& entry)
+{
+    std::exception_ptr failure;
+    moving_ = true;
+    const bool ok = guarded(this, MoveError, [&] {
+        try {
+            moves();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        moving_ = false;
+        if (log_.isRecording())
+            if (const std::optional<std::string> e = entry())
+                writeEntry(*e);
+        if (failure)
+            std::rethrow_exception(failure);
+    });
+    moving_ = false;
+    return ok;
+}
+
 void frmTrade::cmdAcquire_Click()
 {
     if (!cmdAcquire_->isEnabled())
@@ -60,23 +82,15 @@ void frmTrade::cmdAcquire_Click()
     WaitCursor wait;
     const std::string code1 = sideCode(1);
     std::vector<std::string> names;
-    std::exception_ptr failure;
-    moving_ = true;
-    guarded(this, MoveError, [&] {
-        try {
-            moveSelected(2, vkr::moveCode(code1), names);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        moving_ = false;
-        if (log_.isRecording() && !names.empty())
-            writeEntry(draftRunning_ ? vkr::draftPickEntry(code1, names) : vkr::acquisitionEntry(code1, names));
-        if (failure)
-            std::rethrow_exception(failure);
-    });
-    moving_ = false;
+    const bool moved = moveAndLog([&] { moveSelected(2, vkr::moveCode(code1), names); },
+                                  [&]() -> std::optional<std::string> {
+                                      if (names.empty())
+                                          return std::nullopt;
+                                      return draftRunning_ ? vkr::draftPickEntry(code1, names)
+                                                           : vkr::acquisitionEntry(code1, names);
+                                  });
     wait.restore();
-    if (!failure && draftRunning_)
+    if (moved && draftRunning_)
         NextDraftPick();
     warnIfOver40(1, "this team's");
     SetTradeButtons();
@@ -89,21 +103,12 @@ void frmTrade::cmdRelease_Click()
     WaitCursor wait;
     const std::string code1 = sideCode(1);
     std::vector<std::string> names;
-    std::exception_ptr failure;
-    moving_ = true;
-    guarded(this, MoveError, [&] {
-        try {
-            moveSelected(1, vkr::PlayerPoolCode, names);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        moving_ = false;
-        if (log_.isRecording() && !names.empty())
-            writeEntry(vkr::releaseEntry(code1, names));
-        if (failure)
-            std::rethrow_exception(failure);
-    });
-    moving_ = false;
+    moveAndLog([&] { moveSelected(1, vkr::PlayerPoolCode, names); },
+               [&]() -> std::optional<std::string> {
+                   if (names.empty())
+                       return std::nullopt;
+                   return vkr::releaseEntry(code1, names);
+               });
     SetTradeButtons();
 }
 
@@ -115,23 +120,17 @@ void frmTrade::cmdTrade_Click()
     const std::string code1 = sideCode(1);
     const std::string code2 = sideCode(2);
     std::vector<std::string> names1, names2;
-    std::exception_ptr failure;
-    moving_ = true;
-    guarded(this, MoveError, [&] {
-        try {
+    moveAndLog(
+        [&] {
             // Side 1's players arrive on side 2 unselected, so they stay there.
             moveSelected(1, vkr::moveCode(code2), names1);
             moveSelected(2, vkr::moveCode(code1), names2);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        moving_ = false;
-        if (log_.isRecording() && (!names1.empty() || !names2.empty()))
-            writeEntry(vkr::tradeEntry(code1, names1, code2, names2));
-        if (failure)
-            std::rethrow_exception(failure);
-    });
-    moving_ = false;
+        },
+        [&]() -> std::optional<std::string> {
+            if (names1.empty() && names2.empty())
+                return std::nullopt;
+            return vkr::tradeEntry(code1, names1, code2, names2);
+        });
     wait.restore();
     warnIfOver40(1, code1 + "'s");
     warnIfOver40(2, code2 + "'s");

@@ -484,6 +484,34 @@ TEST_F(RosterManager, DraftFromAListWithTheMissingFileMessage)
     EXPECT_EQ(t->transList().rows().first(), "DRAFT LIST -- Test LeagueROUND 1--------");
 }
 
+TEST_F(RosterManager, LogAndPrinterFailuresAreReportedAndTheEntriesKept)
+{
+    start();
+    auto t = open();
+    ASSERT_TRUE(t->cmdRecord_Click());
+    select(*t, 2, {0});
+    t->cmdAcquire_Click();
+    const std::string first = log();
+    ASSERT_FALSE(first.empty());
+
+    makeWritesFail(dir + "/VKRTRANS.TXT");
+    select(*t, 2, {0});
+    const int moved = t->list(2)->recNo(0);
+    dlg.answer(Answer::OK);
+    t->cmdAcquire_Click();
+    EXPECT_TRUE(dlg.last().text.startsWith("Error writing the transaction file.")) << dlg.last().text.toStdString();
+    EXPECT_EQ(log(), first);
+    EXPECT_TRUE(vkr::onTeam(session->league().readPlayer(moved), vkr::toCp1252(code(0))));  // the move stands
+    EXPECT_EQ(t->transList().rows().size(), 1);
+
+    RecordingPrintJobs jobs;
+    jobs.failAtText = 2;
+    dlg.answerFile(dir + "/VKRTRANS.TXT");
+    dlg.answer(Answer::OK);
+    t->action("mnuFilePrint")->trigger();
+    EXPECT_TRUE(dlg.last().text.startsWith("Error printing.")) << dlg.last().text.toStdString();
+}
+
 TEST_F(RosterManager, PrintsATransactionFileWithItsTitle)
 {
     start();
