@@ -17,7 +17,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -164,22 +163,17 @@ void frmTrade::buildWindow()
 
 void frmTrade::Form_Load()
 {
+    // Both selectors get the main window's entries, side 2 the pool as well,
+    // and neither chooses one yet: the choices below are selector changes.
     for (QComboBox* cmb : cmbTeam_) {
         const QSignalBlocker quiet(cmb);
         cmb->clear();
         for (const TeamEntry& e : link_.teamList())
             cmb->addItem(e.code, e.recNo);
+        if (cmb == cmbTeam_[1])
+            cmb->addItem("pool", 0);
+        cmb->setCurrentIndex(-1);
     }
-    {
-        const QSignalBlocker quiet(cmbTeam_[1]);
-        cmbTeam_[1]->addItem("pool", 0);
-    }
-    cmbTeam_[0]->blockSignals(true);
-    cmbTeam_[0]->setCurrentIndex(-1);
-    cmbTeam_[0]->blockSignals(false);
-    cmbTeam_[1]->blockSignals(true);
-    cmbTeam_[1]->setCurrentIndex(-1);
-    cmbTeam_[1]->blockSignals(false);
 
     const int shown = link_.selectedTeamRecNo();
     const int at = shown > 0 ? cmbTeam_[0]->findData(shown) : -1;
@@ -221,21 +215,17 @@ void frmTrade::cmbTeam_Click(int side)
 void frmTrade::LoadRosterList(int side)
 {
     RosterListView* lst = lstTeam_[side - 1];
-    const bool wasMoving = moving_;
-    moving_ = true;
+    // Refilling the list is no click on it.
+    const QSignalBlocker quiet(lst);
     lst->clear();
-    moving_ = wasMoving;
     const int recNo = sideRecNo(side);
     if (recNo < 0)
         return;
     guarded(this, "Error reading the rosters.", [&] {
         const vkr::RosterSide s = vkr::loadRosterSide(session_.league(), recNo);
         lblTeam_[side - 1]->setText(vkr::fromCp1252(s.heading));
-        moving_ = true;
         lst->setRows(s.rows);
-        moving_ = wasMoving;
     });
-    moving_ = wasMoving;
 }
 
 void frmTrade::reloadSides()
