@@ -7,6 +7,7 @@
 #include "admin/UsageCommands.h"
 #include "boxscore/BoxScoreCommands.h"
 #include "admin/PlayerToolCommands.h"
+#include "admin/RosterCommands.h"
 #include "admin/TeamToolCommands.h"
 #include "lines/PopupCommands.h"
 #include "lines/ProfileCommands.h"
@@ -48,6 +49,7 @@ void installCommandFamilies(LeagueSession& session, MainWindowLink& link, MainMe
     new RosterToolCommands(session, link, menus);
     new StatsCommands(session, link, menus);
     new RerateCommands(session, link, menus);
+    new RosterCommands(session, link, menus);
 }
 
 } // namespace vkr::ui
