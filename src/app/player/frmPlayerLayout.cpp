@@ -59,7 +59,8 @@ QGroupBox* frmPlayer::frame(const char* name, const char* caption)
 
 QLineEdit* frmPlayer::box(const std::string& name) const
 {
-    return findChild<QLineEdit*>(QString::fromStdString(name));
+    auto it = boxes_.find(name);
+    return it == boxes_.end() ? nullptr : it->second;
 }
 
 // A label and boxes on one grid row, the boxes from column col on.
@@ -82,7 +83,7 @@ void frmPlayer::buildWindow()
     binder_ = new ui::FormBinder(this, playerFieldTable());
     for (const PlayerBox& b : playerBoxes()) {
         if (b.def.kind == ControlKind::Text)
-            binder_->text(b.def.name, widthFor(b.def));
+            boxes_[b.def.name] = binder_->text(b.def.name, widthFor(b.def));
         else if (b.def.kind == ControlKind::Check)
             binder_->check(b.def.name);
     }
