@@ -261,8 +261,17 @@ QWidget* frmPlayer::buildRatingsPage()
 }
 
 // Tab moves through the boxes as they stand on the page, frame by frame.
+// Qt ignores a link to a box that takes no focus, which would leave the box
+// after it in its place of creation: the links skip the computed boxes. The
+// boxes a goalie mode locks take focus here and are passed over while locked.
 void frmPlayer::setTabOrderAsShown()
 {
-    for (std::size_t i = 1; i < tabOrder_.size(); ++i)
-        setTabOrder(tabOrder_[i - 1], tabOrder_[i]);
+    QWidget* previous = nullptr;
+    for (QWidget* w : tabOrder_) {
+        if (w->focusPolicy() == Qt::NoFocus)
+            continue;
+        if (previous)
+            setTabOrder(previous, w);
+        previous = w;
+    }
 }

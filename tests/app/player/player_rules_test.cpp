@@ -5,6 +5,8 @@
 
 #include "PlayerWindowFixture.h"
 
+#include <QApplication>
+
 #include "player/DerivedStats.h"
 #include "player/PlayerFields.h"
 
@@ -61,6 +63,13 @@ TEST_F(PlayerRules, ModesLockTheirBoxesAndGoalsAreComputedOnce)
 {
     openActive(firstPlayer(true));
     EXPECT_EQ(lockedBoxes(), "GAvg Pct");  // first use
+    // Tab passes over the computed and the locked boxes.
+    auto nextAfter = [this](const char* box) {
+        child(box)->setFocus();
+        QTest::keyClick(child(box), Qt::Key_Tab);
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    };
+    EXPECT_EQ(nextAfter("txtRGoalsA"), "txtRW");
     const char* table[3][3] = {
         {"GAvg Pct", "GAvg Saves", "GAvg GoalsA"},
         {"Mins Pct", "Mins Saves", "Mins GoalsA"},
@@ -78,6 +87,8 @@ TEST_F(PlayerRules, ModesLockTheirBoxesAndGoalsAreComputedOnce)
             EXPECT_EQ(lockedBoxes(), table[gaa][pct]) << gaa << "/" << pct;
         }
     EXPECT_FALSE(w->playerDirty());  // choosing modes changes nothing shown
+    trigger("mnuOptGAA_1");
+    EXPECT_EQ(nextAfter("txtRGoalsA"), "txtRGAvg");
     EXPECT_EQ(child("txtRMins")->text(), mins);
 
     // Goals from saves: goals from the average is refused, the item before stays ticked.
