@@ -7,6 +7,7 @@
 
 #include <QApplication>
 
+#include "common/NumberText.h"
 #include "player/DerivedStats.h"
 #include "player/PlayerFields.h"
 
@@ -156,7 +157,7 @@ TEST_F(PlayerRules, FiguresTypedIntoTheBoxesFollowEachKeyAndAreSaved)
     EXPECT_FALSE(w->playerDirty());
 }
 
-TEST_F(PlayerRules, SkaterKeepsHisMinutesInTheMinutesMode)
+TEST_F(PlayerRules, MinutesModeKeepsASkatersMinutesAndComputesAGoaltenders)
 {
     const int s = firstPlayer(false);
     const std::int16_t stored = league().readPlayer(s).RealStats().Mins();
@@ -173,6 +174,13 @@ TEST_F(PlayerRules, SkaterKeepsHisMinutesInTheMinutesMode)
     trigger("mnuFileSave");
     EXPECT_EQ(dlg.messages(), QStringList{"Player data saved successfully."});
     EXPECT_EQ(league().readPlayer(s).RealStats().Mins(), stored);
+
+    // A goaltender's minutes come from his goals and average, not from the record.
+    const vkr::PlayerRecord g = league().readPlayer(firstPlayer(true));
+    const double minutes = vkr::roundHalfEven(g.RealGoalie().GoalsAgainst() * 60 / vkr::readNumber(g.RealGoalie().GAAvg()));
+    ASSERT_NE(minutes, g.RealStats().Mins());
+    w->LoadPlayer(firstPlayer(true));
+    EXPECT_EQ(child("txtRMins")->text(), QString::number(minutes));
 }
 
 TEST_F(PlayerRules, LinkedBoxesFollowTheirSources)
