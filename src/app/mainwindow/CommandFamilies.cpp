@@ -19,6 +19,7 @@
 #include "mainwindow/PrinterCommands.h"
 #include "mainwindow/SortCommands.h"
 #include "player/PlayerCommands.h"
+#include "player/RerateCommands.h"
 #include "stats/ExportCommands.h"
 #include "stats/RecordsCommands.h"
 
@@ -46,6 +47,7 @@ void installCommandFamilies(LeagueSession& session, MainWindowLink& link, MainMe
     new ProfileCommands(session, link, menus);
     new RosterToolCommands(session, link, menus);
     new StatsCommands(session, link, menus);
+    new RerateCommands(session, link, menus);
 }
 
 } // namespace vkr::ui

@@ -60,6 +60,7 @@ public:
     void ClonePlayer();
     void DeleteCurrentPlayer();
     void ClearVESKStats();
+    void mnuEditCalc_Click();
     void Undo();
     void Save();
     void Find();

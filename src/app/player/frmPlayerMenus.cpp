@@ -98,6 +98,7 @@ void frmPlayer::buildMenus(QMenuBar* bar)
     guardedCommand("mnuEditNew", &frmPlayer::AddPlayer);
     guardedCommand("mnuEditClone", &frmPlayer::ClonePlayer);
     guardedCommand("mnuEditClear", &frmPlayer::ClearVESKStats);
+    guardedCommand("mnuEditCalc", &frmPlayer::mnuEditCalc_Click);
     guardedCommand("mnuEditDel", &frmPlayer::DeleteCurrentPlayer);
     guardedCommand("mnuEditFind", &frmPlayer::Find);
     guardedCommand("mnuEditNext", &frmPlayer::FindNext);
