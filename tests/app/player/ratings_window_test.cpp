@@ -5,6 +5,7 @@
 #include "../mainwindow/MainWindowFixture.h"
 #include "ModalWindow.h"
 #include "PlayerWindowFixture.h"
+#include "common/NumberText.h"
 #include "common/WholeFiles.h"
 #include "player/RatingCalc.h"
 #include "player/RerateAll.h"
@@ -135,7 +136,12 @@ TEST_F(PlayerRatings, AsksToSaveFirstAndWritesOnlyTheTickedGroups)
     const vkr::PlayerRecord saved = league().readPlayer(3);
     EXPECT_EQ(saved.RealStats().Hits(), 9);
     EXPECT_EQ(saved.RealStats().ShotOnGoalRating(), p.RealStats().ShotOnGoalRating());
-    EXPECT_EQ(saved.RealGoalie(), p.RealGoalie());
+    // The save also writes the average the first goalie mode computes.
+    vkr::GoalieStatBlock goalie = p.RealGoalie();
+    const std::int16_t mins = p.RealStats().Mins();
+    const std::string avg = mins > 0 ? vkr::formatDecimals(goalie.GoalsAgainst() * 60.0 / mins, 2) : "";
+    goalie.setGAAvg(avg + std::string(vkr::GoalieStatBlock::GAAvgWidth - avg.size(), '\0'));
+    EXPECT_EQ(saved.RealGoalie(), goalie);
     EXPECT_EQ(w->findChild<frmRatings*>(), nullptr);
     EXPECT_EQ(dlg.pending(), 0u);
 }
