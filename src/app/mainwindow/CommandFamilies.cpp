@@ -7,6 +7,7 @@
 #include "admin/UsageCommands.h"
 #include "boxscore/BoxScoreCommands.h"
 #include "admin/PlayerToolCommands.h"
+#include "admin/RosterCommands.h"
 #include "admin/TeamToolCommands.h"
 #include "lines/PopupCommands.h"
 #include "lines/ProfileCommands.h"
@@ -19,6 +20,7 @@
 #include "mainwindow/PrinterCommands.h"
 #include "mainwindow/SortCommands.h"
 #include "player/PlayerCommands.h"
+#include "player/RerateCommands.h"
 #include "stats/ExportCommands.h"
 #include "stats/RecordsCommands.h"
 
@@ -46,6 +48,8 @@ void installCommandFamilies(LeagueSession& session, MainWindowLink& link, MainMe
     new ProfileCommands(session, link, menus);
     new RosterToolCommands(session, link, menus);
     new StatsCommands(session, link, menus);
+    new RerateCommands(session, link, menus);
+    new RosterCommands(session, link, menus);
 }
 
 } // namespace vkr::ui
