@@ -66,10 +66,6 @@ StoredHTMLStyle GetHTMLStyle(const Settings& brevix, std::string_view element)
 HTMLStyleSet LoadHTMLStyles(const Settings& brevix)
 {
     HTMLStyleSet set;
-    for (HTMLElementStyle* e : {&set.Head, &set.Label}) {
-        e->BoldOpen = "<b>";
-        e->BoldClose = "</b>";
-    }
     if (auto back = storedColor(brevix.value(Section, QStringLiteral("BackColor")).left(10)))
         set.BackColor = ColorToHTML(*back);
     HTMLElementStyle* elements[6] = {&set.Head, &set.Label, &set.Home, &set.Vis, &set.Line, &set.Detail};
