@@ -155,7 +155,10 @@ public:
         for (int p = 1; p <= f_.periods; ++p) {
             w_.periodHeading(periodHeading(p, f_.periods));
             goalsOf(p);
-            CollatePenaltyOrder(g_);
+            // The ordering is called before each period's penalties; it only
+            // ever reorders by keys the merge leaves alone, so once is the same.
+            if (p == 1)
+                CollatePenaltyOrder(g_);
             w_.penaltiesStart();
             penaltiesOf(p);
         }
@@ -210,8 +213,9 @@ private:
     {
         if (slot < 0 || slot >= GameSlots)
             return {};
-        const GamePlayerBlock line = home ? g_.HomePlayers(slot) : g_.VisitorPlayers(slot);
-        std::string name = FormatPlayerName(trimBlanks(line.Player().LastName()), NameAsStored);
+        std::string name = FormatPlayerName(trimBlanks(lineText(home, slot, PlayerRecord::LastNameOffset,
+                                                                PlayerRecord::LastNameWidth)),
+                                            NameAsStored);
         if (!name.empty() && name.front() == '@')
             name.erase(0, 1);
         return w_.recordText(name);
@@ -275,32 +279,50 @@ private:
                + w_.recordText(f_.homeCode) + " - " + plainNumber(h.PPG()) + " of " + plainNumber(h.PPA()) + ". ";
     }
 
-    static bool isGoalie(const GamePlayerBlock& line)
+    // Fields of one player line read where they lie: the walk reads a few
+    // figures of all forty lines and copying whole lines would cost more.
+    static std::size_t lineOffset(bool home, int slot)
     {
-        const std::string pos = line.Player().Position();
-        return (!pos.empty() && pos[0] == 'G' && line.Mins() > 0) || line.Saves() > 0 || line.GoalsAgainst() > 0;
+        return GameRecord::playerOffset(home ? GameRecord::HomePlayersOffset : GameRecord::VisitorPlayersOffset,
+                                        slot);
+    }
+    std::int16_t lineI16(bool home, int slot, std::size_t field) const { return g_.i16(lineOffset(home, slot) + field); }
+    std::uint8_t lineU8(bool home, int slot, std::size_t field) const { return g_.u8(lineOffset(home, slot) + field); }
+    std::string lineText(bool home, int slot, std::size_t field, std::size_t width) const
+    {
+        return g_.text(lineOffset(home, slot) + GamePlayerBlock::PlayerOffset + field, width);
+    }
+
+    bool isGoalie(bool home, int slot) const
+    {
+        const char pos = g_.text(lineOffset(home, slot) + PlayerRecord::PositionOffset, 1)[0];
+        return (pos == 'G' && lineI16(home, slot, GamePlayerBlock::MinsOffset) > 0)
+               || lineI16(home, slot, GamePlayerBlock::SavesOffset) > 0
+               || lineI16(home, slot, GamePlayerBlock::GoalsAgainstOffset) > 0;
     }
 
     // The goalie entries of one side; only the first visiting goalie spells
     // out "shots" and "saves".
     std::string goalies(bool home) const
     {
+        using B = GamePlayerBlock;
         std::string out;
         bool first = true;
         for (int slot = 0; slot < GameSlots; ++slot) {
-            const GamePlayerBlock line = home ? g_.HomePlayers(slot) : g_.VisitorPlayers(slot);
-            if (!isGoalie(line))
+            if (!isGoalie(home, slot))
                 continue;
             if (!first)
                 out += "; ";
             out += playerName(home, slot);
-            if (line.W() != 0 || line.L() != 0 || line.T() != 0) {
-                const GoalieStatBlock season = line.Player().GameGoalie();
-                out += " " + std::to_string(season.W()) + "-" + std::to_string(season.L()) + "-"
-                       + std::to_string(season.T());
+            if (lineU8(home, slot, B::WOffset) != 0 || lineU8(home, slot, B::LOffset) != 0
+                || lineU8(home, slot, B::TOffset) != 0) {
+                const std::size_t season = B::PlayerOffset + PlayerRecord::GameGoalieOffset;
+                out += " " + std::to_string(lineU8(home, slot, season + GoalieStatBlock::WOffset)) + "-"
+                       + std::to_string(lineU8(home, slot, season + GoalieStatBlock::LOffset)) + "-"
+                       + std::to_string(lineU8(home, slot, season + GoalieStatBlock::TOffset));
             }
-            const long long saves = line.Saves();
-            const long long faced = saves + line.GoalsAgainst();
+            const long long saves = lineI16(home, slot, B::SavesOffset);
+            const long long faced = saves + lineI16(home, slot, B::GoalsAgainstOffset);
             const bool words = first && !home;
             out += " (" + std::to_string(faced);
             if (words)
@@ -315,14 +337,13 @@ private:
     TeamTotals totals() const
     {
         TeamTotals t;
+        const std::size_t fields[3] = {GamePlayerBlock::FOWOffset, GamePlayerBlock::CornersWonOffset,
+                                       GamePlayerBlock::HitsOffset};
         for (int slot = 0; slot < GameSlots; ++slot) {
-            const GamePlayerBlock v = g_.VisitorPlayers(slot), h = g_.HomePlayers(slot);
-            t[0].vis += v.FOW();
-            t[0].home += h.FOW();
-            t[1].vis += v.CornersWon();
-            t[1].home += h.CornersWon();
-            t[2].vis += v.Hits();
-            t[2].home += h.Hits();
+            for (std::size_t i = 0; i < 3; ++i) {
+                t[i].vis += lineI16(false, slot, fields[i]);
+                t[i].home += lineI16(true, slot, fields[i]);
+            }
         }
         return t;
     }
