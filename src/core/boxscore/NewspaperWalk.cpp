@@ -1,20 +1,14 @@
 #include "boxscore/NewspaperWalk.h"
 
+#include "boxscore/BoxFigures.h"
+#include "boxscore/PenaltyOrder.h"
 #include "common/NumberText.h"
 #include "common/TextRoutines.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace vkr {
 namespace {
-
-constexpr std::string_view Nul("\0", 1);
-
-// Corrupt counts never send a walk beyond the hundred stored events.
-int boundedCount(std::int16_t n) { return std::clamp<int>(n, 0, GameRecord::MaxEvents); }
-
-std::string cutAtNul(const std::string& text) { return trimBlanks(text.substr(0, text.find('\0'))); }
 
 // The time of an event: minutes without leading zeros (none at all under a
 // minute), then seconds of two digits: 465 is "7:45", 45 is ":45".
@@ -24,12 +18,7 @@ std::string eventTime(std::int16_t seconds)
 }
 
 // A stored text number written as a whole number.
-std::string plainNumber(const std::string& text)
-{
-    char buf[400];
-    std::snprintf(buf, sizeof buf, "%.0f", roundHalfEven(readNumber(text)) + 0.0);
-    return buf;
-}
+std::string plainNumber(const std::string& text) { return std::to_string(StatNumber(text)); }
 
 const char* periodHeading(int p, int periods)
 {
@@ -44,7 +33,7 @@ const char* periodHeading(int p, int periods)
     }
 }
 
-std::string displayName(const std::string& field) { return FormatPlayerName(RemoveChar(field, Nul), NameAsStored); }
+std::string displayName(const std::string& field) { return FormatPlayerName(NameText(field), NameAsStored); }
 
 // The penalty kinds' minutes of one entry, summed over merged events.
 struct PenaltyMinutes {
@@ -103,38 +92,6 @@ std::string penaltyDescription(const PenaltyMinutes& m)
     return d;
 }
 
-// Until the shared ordering lands: calls at one moment by side, then by slot.
-void sortRuns(GameRecord& g, int n, bool byPlayer)
-{
-    int i = 1;
-    while (i < n) {
-        const PenaltyEventBlock first = g.Penalties(i);
-        int last = i;
-        while (last < n) {
-            const PenaltyEventBlock e = g.Penalties(last + 1);
-            if (e.Period() != first.Period() || e.Time() != first.Time() || (byPlayer && e.Team() != first.Team()))
-                break;
-            ++last;
-        }
-        std::vector<PenaltyEventBlock> run;
-        for (int k = i; k <= last; ++k)
-            run.push_back(g.Penalties(k));
-        std::stable_sort(run.begin(), run.end(), [&](const PenaltyEventBlock& a, const PenaltyEventBlock& b) {
-            return byPlayer ? a.Player() < b.Player() : a.Team() < b.Team();
-        });
-        for (int k = i; k <= last; ++k)
-            g.setPenalties(k, run[static_cast<std::size_t>(k - i)]);
-        i = last + 1;
-    }
-}
-
-void CollatePenaltyOrder(GameRecord& g)
-{
-    const int n = boundedCount(g.NumPenalties());
-    sortRuns(g, n, false);
-    sortRuns(g, n, true);
-}
-
 bool sameMoment(const PenaltyEventBlock& a, const PenaltyEventBlock& b)
 {
     return a.Period() == b.Period() && a.Time() == b.Time() && a.Team() == b.Team() && a.Player() == b.Player();
@@ -158,7 +115,7 @@ public:
             // The ordering is called before each period's penalties; it only
             // ever reorders by keys the merge leaves alone, so once is the same.
             if (p == 1)
-                CollatePenaltyOrder(g_);
+                CollatePenalties(g_);
             w_.penaltiesStart();
             penaltiesOf(p);
         }
@@ -168,26 +125,23 @@ public:
         if (o_.expandedStats)
             w_.teamTotals(totals());
         w_.end();
-        return RemoveChar(vis_.TeamCode(), Nul) + "@" + RemoveChar(home_.TeamCode(), Nul);
+        return GameMatchup(g_);
     }
 
 private:
     void readFacts()
     {
-        const std::string caption = g_.Caption();
-        f_.titleCaption = RemoveNulls(caption);
-        f_.caption = cutAtNul(caption);
-        g_.setCaption(caption.substr(0, caption.find('\0')));
+        f_.titleCaption = RemoveNulls(g_.Caption()); // before the cut: text after a NUL stays in it
+        f_.caption = CutCaption(g_);
         f_.visName = displayName(vis_.City());
         f_.homeName = displayName(home_.City());
         if (f_.visName == f_.homeName) {
             f_.visName = displayName(vis_.Nickname());
             f_.homeName = displayName(home_.Nickname());
         }
-        f_.visCode = RemoveChar(vis_.code3(), Nul);
-        f_.homeCode = RemoveChar(home_.code3(), Nul);
-        const long long t = static_cast<long long>(home_.TimeOffZone()) + home_.TimeNeutralZone() + home_.TimeDefZone()
-                            + vis_.TimeOffZone() + vis_.TimeNeutralZone() + vis_.TimeDefZone();
+        f_.visCode = NameText(vis_.code3());
+        f_.homeCode = NameText(home_.code3());
+        const long long t = GameSeconds(g_);
         f_.periods = static_cast<int>((t - 1) / 1200 + 1);
     }
 
@@ -223,7 +177,7 @@ private:
 
     void goalsOf(int p)
     {
-        const int n = boundedCount(g_.NumGoals());
+        const int n = EventCount(g_.NumGoals());
         bool any = false;
         for (; goal_ <= n; ++goal_) {
             const GoalEventBlock e = g_.Goals(goal_);
@@ -231,8 +185,7 @@ private:
                 break;
             const bool home = e.home();
             std::string rest = playerName(home, e.Scorer()) + withLeadingBlank(e.GoalNumber());
-            if (e.GoalType() >= 0 && e.GoalType() <= 5)
-                rest += GoalTypeSuffixes[e.GoalType()];
+            rest += GoalTypeSuffix(e.GoalType());
             if (e.Assist1() >= 0) {
                 rest += " (" + playerName(home, e.Assist1());
                 if (e.Assist2() >= 0)
@@ -248,7 +201,7 @@ private:
 
     void penaltiesOf(int p)
     {
-        const int n = boundedCount(g_.NumPenalties());
+        const int n = EventCount(g_.NumPenalties());
         bool any = false;
         PenaltyMinutes carried;
         for (; penalty_ <= n; ++penalty_) {
@@ -358,13 +311,6 @@ private:
 };
 
 } // namespace
-
-std::string RightAlignWide(long long value, int width)
-{
-    const auto w = static_cast<std::size_t>(std::max(0, width));
-    const std::string padded = std::string(w, ' ') + withLeadingBlank(value);
-    return padded.substr(padded.size() - w);
-}
 
 std::string WalkNewspaper(GameRecord& game, const BoxScoreOptions& options, NewspaperWriter& writer)
 {
