@@ -39,11 +39,11 @@ BenchGames* bench = nullptr;
 
 // Every game of the file built by fn; the bytes built per second.
 template <class Build>
-void everyGame(benchmark::State& state, Build fn)
+void everyGame(benchmark::State& state, bool bothOptions, Build fn)
 {
     vkr::BoxScoreOptions options;
-    options.oneGoalPerLine = state.range(0) != 0;
-    options.expandedStats = state.range(0) != 0;
+    options.oneGoalPerLine = bothOptions;
+    options.expandedStats = bothOptions;
     const vkr::HTMLStyleSet styles;
     std::size_t bytes = 0;
     for (auto _ : state) {
@@ -61,39 +61,39 @@ void everyGame(benchmark::State& state, Build fn)
 
 void BM_RawRead_GameFile(benchmark::State& state) { vkrbench::rawReadLoop(state, bench->games()); }
 
-void BM_NewspaperText(benchmark::State& state)
+std::string text(const vkr::GameRecord& g, const vkr::BoxScoreOptions& o, const vkr::HTMLStyleSet&)
 {
-    everyGame(state, [](const vkr::GameRecord& g, const vkr::BoxScoreOptions& o, const vkr::HTMLStyleSet&) {
-        return vkr::CreateNewspaperSummary(g, o).text;
-    });
+    return vkr::CreateNewspaperSummary(g, o).text;
+}
+std::string page(const vkr::GameRecord& g, const vkr::BoxScoreOptions& o, const vkr::HTMLStyleSet& s)
+{
+    return vkr::CreateNewspaperSummaryHTML(g, o, s).text;
+}
+std::string webControl(const vkr::GameRecord& g, const vkr::BoxScoreOptions& o, const vkr::HTMLStyleSet& s)
+{
+    return vkr::CreateNewspaperSummaryASCX(g, o, s, "TERO_12_005").text;
 }
 
-void BM_NewspaperHTML(benchmark::State& state)
-{
-    everyGame(state, [](const vkr::GameRecord& g, const vkr::BoxScoreOptions& o, const vkr::HTMLStyleSet& s) {
-        return vkr::CreateNewspaperSummaryHTML(g, o, s).text;
-    });
-}
+// "BothOptions": one goal per line and expanded statistics.
+void BM_NewspaperText(benchmark::State& state) { everyGame(state, false, text); }
+void BM_NewspaperTextBothOptions(benchmark::State& state) { everyGame(state, true, text); }
+void BM_NewspaperHTML(benchmark::State& state) { everyGame(state, false, page); }
+void BM_NewspaperHTMLBothOptions(benchmark::State& state) { everyGame(state, true, page); }
+void BM_NewspaperWebControl(benchmark::State& state) { everyGame(state, false, webControl); }
 
-void BM_NewspaperWebControl(benchmark::State& state)
-{
-    everyGame(state, [](const vkr::GameRecord& g, const vkr::BoxScoreOptions& o, const vkr::HTMLStyleSet& s) {
-        return vkr::CreateNewspaperSummaryASCX(g, o, s, "TERO_12_005").text;
-    });
-}
-
-BENCHMARK(BM_RawRead_GameFile)->Unit(benchmark::kMillisecond);
-// Argument 1: one goal per line and expanded statistics.
-BENCHMARK(BM_NewspaperText)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_NewspaperHTML)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_NewspaperWebControl)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawRead_GameFile)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NewspaperText)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NewspaperTextBothOptions)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NewspaperHTML)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NewspaperHTMLBothOptions)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NewspaperWebControl)->Unit(benchmark::kMicrosecond);
 
 constexpr vkrbench::RatioPair Ratios[] = {
-    {"BM_NewspaperText/0", "BM_RawRead_GameFile"},
-    {"BM_NewspaperText/1", "BM_RawRead_GameFile"},
-    {"BM_NewspaperHTML/0", "BM_RawRead_GameFile"},
-    {"BM_NewspaperHTML/1", "BM_RawRead_GameFile"},
-    {"BM_NewspaperWebControl/0", "BM_RawRead_GameFile"},
+    {"BM_NewspaperText", "BM_RawRead_GameFile"},
+    {"BM_NewspaperTextBothOptions", "BM_RawRead_GameFile"},
+    {"BM_NewspaperHTML", "BM_RawRead_GameFile"},
+    {"BM_NewspaperHTMLBothOptions", "BM_RawRead_GameFile"},
+    {"BM_NewspaperWebControl", "BM_RawRead_GameFile"},
 };
 
 } // namespace
