@@ -98,6 +98,12 @@ TEST_F(HTMLColorsWindow, NothingStoredShowsTheDesignedLook)
     EXPECT_FALSE(find<QGroupBox>("fraSettings")->isEnabled());
     EXPECT_EQ(find<QGroupBox>("fraSettings")->title(), "Active Settings - Select Target");
     EXPECT_FALSE(fileItemsEnabled());
+
+    w->activateWindow(); // the keyboard selects as a click does
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    label("lblVisitor_0")->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(w->currentElement(), frmHTML::Visiting);
+    EXPECT_EQ(find<QGroupBox>("fraSettings")->title(), "Current Settings - Visiting Team");
 }
 
 TEST_F(HTMLColorsWindow, BoldOnHomeChangesEveryHomeLabelAndClosingAsks)
