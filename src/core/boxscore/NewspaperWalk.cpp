@@ -1,0 +1,320 @@
+#include "boxscore/NewspaperWalk.h"
+
+#include "boxscore/BoxFigures.h"
+#include "boxscore/PenaltyOrder.h"
+#include "common/NumberText.h"
+#include "common/TextRoutines.h"
+
+#include <algorithm>
+
+namespace vkr {
+namespace {
+
+// The time of an event: minutes without leading zeros (none at all under a
+// minute), then seconds of two digits: 465 is "7:45", 45 is ":45".
+std::string eventTime(std::int16_t seconds)
+{
+    return formatPicture(seconds / 60, "#") + ":" + formatPicture(seconds % 60, "00");
+}
+
+// A stored text number written as a whole number.
+std::string plainNumber(const std::string& text) { return std::to_string(StatNumber(text)); }
+
+const char* periodHeading(int p, int periods)
+{
+    static constexpr const char* Later[] = {"Second Overtime", "Third Overtime", "Fourth Overtime",
+                                            "Fifth Overtime",  "Sixth Overtime", "Seventh Overtime"};
+    switch (p) {
+    case 1: return "First Period";
+    case 2: return "Second Period";
+    case 3: return "Third Period";
+    case 4: return periods == 4 ? "Overtime" : "First Overtime";
+    default: return Later[std::min(p, 10) - 5];
+    }
+}
+
+std::string displayName(const std::string& field) { return FormatPlayerName(NameText(field), NameAsStored); }
+
+// The penalty kinds' minutes of one entry, summed over merged events.
+struct PenaltyMinutes {
+    long long pim = 0, minors = 0, majors = 0, misconducts = 0, match = 0, gameMisconducts = 0, gross = 0;
+    void add(const PenaltyEventBlock& e)
+    {
+        pim += e.PIM();
+        minors += e.Minors();
+        majors += e.Majors();
+        misconducts += e.Misconducts();
+        match += e.Match();
+        gameMisconducts += e.GameMisconducts();
+        gross += e.GrossMisconducts();
+    }
+};
+
+// "minor-major", "double minor", ... ; empty for a lone minor.
+std::string penaltyDescription(const PenaltyMinutes& m)
+{
+    struct Kind {
+        long long value;
+        const char* single; // the word for the kind's usual minutes
+        long long singleValue;
+        const char* twice;
+        long long twiceValue;
+    };
+    const Kind kinds[] = {
+        {m.majors, "major", 5, "double major", 10},
+        {m.misconducts, "misconduct", 10, "double misconduct", 20},
+        {m.gross, "gross misconduct", 10, "double gross misconduct", 20},
+        {m.match, "match", 10, "double match", 20},
+    };
+    std::string d;
+    long long running = m.minors;
+    if (m.minors == 2 && m.pim > 2)
+        d += "minor";
+    else if (m.minors == 4)
+        d += "double minor";
+    else if (m.minors == 6)
+        d += "triple minor";
+    if (m.minors != 0 && running < m.pim)
+        d += "-";
+    for (const Kind& k : kinds) {
+        if (k.value == k.singleValue)
+            d += k.single;
+        else if (k.value == k.twiceValue)
+            d += k.twice;
+        running += k.value;
+        if (k.value != 0 && running < m.pim)
+            d += "-";
+    }
+    if (m.gameMisconducts == 10)
+        d += "game misconduct";
+    else if (m.gameMisconducts == 20)
+        d += "double game misconduct";
+    return d;
+}
+
+bool sameMoment(const PenaltyEventBlock& a, const PenaltyEventBlock& b)
+{
+    return a.Period() == b.Period() && a.Time() == b.Time() && a.Team() == b.Team() && a.Player() == b.Player();
+}
+
+class Walk {
+public:
+    Walk(GameRecord& game, const BoxScoreOptions& options, NewspaperWriter& writer)
+        : g_(game), o_(options), w_(writer), home_(game.HomeTeam()), vis_(game.VisitorTeam())
+    {
+    }
+
+    std::string run()
+    {
+        readFacts();
+        w_.begin(f_, o_);
+        w_.lineScore(scoreTable(f_.periods, true));
+        for (int p = 1; p <= f_.periods; ++p) {
+            w_.periodHeading(periodHeading(p, f_.periods));
+            goalsOf(p);
+            // The ordering is called before each period's penalties; it only
+            // ever reorders by keys the merge leaves alone, so once is the same.
+            if (p == 1)
+                CollatePenalties(g_);
+            w_.penaltiesStart();
+            penaltiesOf(p);
+        }
+        w_.shots(scoreTable(std::min(f_.periods, 4), false));
+        w_.powerPlays(powerPlays());
+        w_.goalies(goalies(false), goalies(true));
+        if (o_.expandedStats)
+            w_.teamTotals(totals());
+        w_.end();
+        return GameMatchup(g_);
+    }
+
+private:
+    void readFacts()
+    {
+        f_.titleCaption = RemoveNulls(g_.Caption()); // before the cut: text after a NUL stays in it
+        f_.caption = CutCaption(g_);
+        f_.visName = displayName(vis_.City());
+        f_.homeName = displayName(home_.City());
+        if (f_.visName == f_.homeName) {
+            f_.visName = displayName(vis_.Nickname());
+            f_.homeName = displayName(home_.Nickname());
+        }
+        f_.visCode = NameText(vis_.code3());
+        f_.homeCode = NameText(home_.code3());
+        const long long t = GameSeconds(g_);
+        f_.periods = static_cast<int>((t - 1) / 1200 + 1);
+    }
+
+    ScoreTable scoreTable(int columns, bool goals) const
+    {
+        ScoreTable t;
+        for (int p = 1; p <= columns; ++p) {
+            const PeriodStatBlock b = g_.Periods(std::min(p, 4));
+            ScoreColumn c;
+            c.filler = goals && p > 3 && p != columns;
+            c.vis = goals ? b.VisitorGoals() : b.VisitorShots();
+            c.home = goals ? b.HomeGoals() : b.HomeShots();
+            t.columns.push_back(c);
+        }
+        t.visTotal = goals ? g_.VisitorGoals() : g_.VisitorShots();
+        t.homeTotal = goals ? g_.HomeGoals() : g_.HomeShots();
+        return t;
+    }
+
+    // A player of one side by slot, as the summaries name him; a slot
+    // outside the twenty lines has no name.
+    std::string playerName(bool home, int slot) const
+    {
+        if (slot < 0 || slot >= GameSlots)
+            return {};
+        std::string name = FormatPlayerName(trimBlanks(lineText(home, slot, PlayerRecord::LastNameOffset,
+                                                                PlayerRecord::LastNameWidth)),
+                                            NameAsStored);
+        if (!name.empty() && name.front() == '@')
+            name.erase(0, 1);
+        return w_.recordText(name);
+    }
+
+    void goalsOf(int p)
+    {
+        const int n = EventCount(g_.NumGoals());
+        bool any = false;
+        for (; goal_ <= n; ++goal_) {
+            const GoalEventBlock e = g_.Goals(goal_);
+            if (e.Period() != p)
+                break;
+            const bool home = e.home();
+            std::string rest = playerName(home, e.Scorer()) + withLeadingBlank(e.GoalNumber());
+            rest += GoalTypeSuffix(e.GoalType());
+            if (e.Assist1() >= 0) {
+                rest += " (" + playerName(home, e.Assist1());
+                if (e.Assist2() >= 0)
+                    rest += ", " + playerName(home, e.Assist2());
+                rest += ")";
+            }
+            rest += ", " + eventTime(e.Time());
+            w_.goal(goal_, !any, home, rest);
+            any = true;
+        }
+        w_.goalsEnd(any);
+    }
+
+    void penaltiesOf(int p)
+    {
+        const int n = EventCount(g_.NumPenalties());
+        bool any = false;
+        PenaltyMinutes carried;
+        for (; penalty_ <= n; ++penalty_) {
+            const PenaltyEventBlock e = g_.Penalties(penalty_);
+            if (e.Period() != p)
+                break;
+            carried.add(e);
+            // Calls on one player at one moment read as one entry: their
+            // minutes go on to the next event, summed wide enough for any count.
+            if (penalty_ < n && sameMoment(e, g_.Penalties(penalty_ + 1)))
+                continue;
+            const bool home = e.home();
+            std::string entry = playerName(home, e.Player()) + ", " + w_.recordText(home ? f_.homeCode : f_.visCode);
+            if (const std::string d = penaltyDescription(carried); !d.empty())
+                entry += " (" + d + ")";
+            entry += ", " + eventTime(e.Time());
+            w_.penalty(!any, entry);
+            any = true;
+            carried = {};
+        }
+        w_.penaltiesEnd(any);
+    }
+
+    std::string powerPlays() const
+    {
+        const TeamStatBlock v = vis_.ThirdStats(), h = home_.ThirdStats();
+        return w_.recordText(f_.visCode) + " - " + plainNumber(v.PPG()) + " of " + plainNumber(v.PPA()) + ", "
+               + w_.recordText(f_.homeCode) + " - " + plainNumber(h.PPG()) + " of " + plainNumber(h.PPA()) + ". ";
+    }
+
+    // Fields of one player line read where they lie: the walk reads a few
+    // figures of all forty lines and copying whole lines would cost more.
+    static std::size_t lineOffset(bool home, int slot)
+    {
+        return GameRecord::playerOffset(home ? GameRecord::HomePlayersOffset : GameRecord::VisitorPlayersOffset,
+                                        slot);
+    }
+    std::int16_t lineI16(bool home, int slot, std::size_t field) const { return g_.i16(lineOffset(home, slot) + field); }
+    std::uint8_t lineU8(bool home, int slot, std::size_t field) const { return g_.u8(lineOffset(home, slot) + field); }
+    std::string lineText(bool home, int slot, std::size_t field, std::size_t width) const
+    {
+        return g_.text(lineOffset(home, slot) + GamePlayerBlock::PlayerOffset + field, width);
+    }
+
+    bool isGoalie(bool home, int slot) const
+    {
+        const char pos = g_.text(lineOffset(home, slot) + PlayerRecord::PositionOffset, 1)[0];
+        return (pos == 'G' && lineI16(home, slot, GamePlayerBlock::MinsOffset) > 0)
+               || lineI16(home, slot, GamePlayerBlock::SavesOffset) > 0
+               || lineI16(home, slot, GamePlayerBlock::GoalsAgainstOffset) > 0;
+    }
+
+    // The goalie entries of one side; only the first visiting goalie spells
+    // out "shots" and "saves".
+    std::string goalies(bool home) const
+    {
+        using B = GamePlayerBlock;
+        std::string out;
+        bool first = true;
+        for (int slot = 0; slot < GameSlots; ++slot) {
+            if (!isGoalie(home, slot))
+                continue;
+            if (!first)
+                out += "; ";
+            out += playerName(home, slot);
+            if (lineU8(home, slot, B::WOffset) != 0 || lineU8(home, slot, B::LOffset) != 0
+                || lineU8(home, slot, B::TOffset) != 0) {
+                const std::size_t season = B::PlayerOffset + PlayerRecord::GameGoalieOffset;
+                out += " " + std::to_string(lineU8(home, slot, season + GoalieStatBlock::WOffset)) + "-"
+                       + std::to_string(lineU8(home, slot, season + GoalieStatBlock::LOffset)) + "-"
+                       + std::to_string(lineU8(home, slot, season + GoalieStatBlock::TOffset));
+            }
+            const long long saves = lineI16(home, slot, B::SavesOffset);
+            const long long faced = saves + lineI16(home, slot, B::GoalsAgainstOffset);
+            const bool words = first && !home;
+            out += " (" + std::to_string(faced);
+            if (words)
+                out += faced == 1 ? " shot" : " shots";
+            out += "-" + std::to_string(saves);
+            out += !words ? ")" : saves == 1 ? " save)" : " saves)";
+            first = false;
+        }
+        return out;
+    }
+
+    TeamTotals totals() const
+    {
+        TeamTotals t;
+        const std::size_t fields[3] = {GamePlayerBlock::FOWOffset, GamePlayerBlock::CornersWonOffset,
+                                       GamePlayerBlock::HitsOffset};
+        for (int slot = 0; slot < GameSlots; ++slot) {
+            for (std::size_t i = 0; i < 3; ++i) {
+                t[i].vis += lineI16(false, slot, fields[i]);
+                t[i].home += lineI16(true, slot, fields[i]);
+            }
+        }
+        return t;
+    }
+
+    GameRecord& g_;
+    const BoxScoreOptions& o_;
+    NewspaperWriter& w_;
+    TeamRecord home_, vis_;
+    NewspaperFacts f_;
+    int goal_ = 1;
+    int penalty_ = 1;
+};
+
+} // namespace
+
+std::string WalkNewspaper(GameRecord& game, const BoxScoreOptions& options, NewspaperWriter& writer)
+{
+    return Walk(game, options, writer).run();
+}
+
+} // namespace vkr
