@@ -12,6 +12,5 @@ BuiltBoxScore matchupOnly(const GameRecord& game)
 } // namespace
 
 BuiltBoxScore CreateBoxScore(GameRecord game, const BoxScoreOptions&) { return matchupOnly(game); }
-BuiltBoxScore CreateNewspaperSummary(GameRecord game, const BoxScoreOptions&) { return matchupOnly(game); }
 
 } // namespace vkr

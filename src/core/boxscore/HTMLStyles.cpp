@@ -1,0 +1,119 @@
+#include "boxscore/HTMLStyles.h"
+
+#include "common/NumberText.h"
+#include "common/Settings.h"
+
+#include <cstdio>
+#include <limits>
+#include <optional>
+
+namespace vkr {
+namespace {
+
+const QString Section = QStringLiteral("HTML");
+
+QString key(std::string_view element, const char* what)
+{
+    return QString::fromLatin1(element.data(), static_cast<qsizetype>(element.size())) + QLatin1String(what);
+}
+
+// A stored colour: a number, blanks around allowed, rounded to a whole
+// 32-bit value. Anything else, a value beyond 32 bits included, is no colour.
+std::optional<std::int32_t> storedColor(const QString& text)
+{
+    const std::string t = text.toStdString();
+    if (!isNumericText(t))
+        return std::nullopt;
+    const double v = roundHalfEven(readNumber(t));
+    if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
+    return static_cast<std::int32_t>(v);
+}
+
+// "True"/"False" in any letter case, or a number that is true when not 0.
+bool storedFlag(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (isNumericText(t.toStdString()))
+        return readNumber(t.toStdString()) != 0;
+    return false;
+}
+
+// Blue, green, red, two hexadecimal digits each.
+std::string bgrDigits(std::int32_t color)
+{
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%08X", static_cast<unsigned>(static_cast<std::uint32_t>(color)));
+    return std::string(buf + 2, 6);
+}
+
+} // namespace
+
+StoredHTMLStyle GetHTMLStyle(const Settings& brevix, std::string_view element)
+{
+    StoredHTMLStyle s;
+    const auto color = storedColor(brevix.value(Section, key(element, "Color")));
+    if (!color)
+        return s;
+    s.color = *color;
+    s.bold = storedFlag(brevix.value(Section, key(element, "Bold"), QStringLiteral("False")));
+    s.italic = storedFlag(brevix.value(Section, key(element, "Italic"), QStringLiteral("False")));
+    return s;
+}
+
+HTMLStyleSet LoadHTMLStyles(const Settings& brevix)
+{
+    HTMLStyleSet set;
+    for (HTMLElementStyle* e : {&set.Head, &set.Label}) {
+        e->BoldOpen = "<b>";
+        e->BoldClose = "</b>";
+    }
+    if (auto back = storedColor(brevix.value(Section, QStringLiteral("BackColor")).left(10)))
+        set.BackColor = ColorToHTML(*back);
+    HTMLElementStyle* elements[6] = {&set.Head, &set.Label, &set.Home, &set.Vis, &set.Line, &set.Detail};
+    for (int i = 0; i < 6; ++i) {
+        const StoredHTMLStyle s = GetHTMLStyle(brevix, HTMLElementWords[i]);
+        if (s.color < 0)
+            continue; // nothing stored, or a negative number: the defaults stay
+        HTMLElementStyle& e = *elements[i];
+        e.Color = ColorToHTML(s.color);
+        e.BoldOpen = s.bold ? "<b>" : "";
+        e.BoldClose = s.bold ? "</b>" : "";
+        e.ItalicOpen = s.italic ? "<i>" : "";
+        e.ItalicClose = s.italic ? "</i>" : "";
+    }
+    return set;
+}
+
+std::string FormatHTMLText(std::string_view text, const HTMLElementStyle& style)
+{
+    std::string out;
+    out.reserve(text.size() + 48);
+    out += style.BoldOpen;
+    out += style.ItalicOpen;
+    out += "<font color=\"";
+    out += style.Color;
+    out += "\">";
+    out += text;
+    out += "</font>";
+    out += style.ItalicClose;
+    out += style.BoldClose;
+    return out;
+}
+
+std::string ColorToHTML(std::int32_t color)
+{
+    const std::string d = bgrDigits(color);
+    return d.substr(4, 2) + d.substr(2, 2) + d.substr(0, 2);
+}
+
+RGBParts SplitRGB(std::int32_t color)
+{
+    const auto c = static_cast<std::uint32_t>(color);
+    return {static_cast<std::int16_t>(c & 0xFF), static_cast<std::int16_t>((c >> 8) & 0xFF),
+            static_cast<std::int16_t>((c >> 16) & 0xFF)};
+}
+
+} // namespace vkr

@@ -1,0 +1,197 @@
+// The newspaper summary as an HTML page, and the web user control that
+// wraps the same page. No line breaking: the browser flows the text.
+#include "boxscore/NewspaperMarkup.h"
+
+#include "boxscore/BoxText.h"
+#include "boxscore/NewspaperWalk.h"
+#include "common/NumberText.h"
+
+namespace vkr {
+namespace {
+
+constexpr const char* CrLf = "\r\n";
+
+std::string escapeHtml(std::string_view t)
+{
+    std::string out;
+    out.reserve(t.size());
+    for (char c : t) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+class HtmlWriter final : public NewspaperWriter {
+public:
+    explicit HtmlWriter(const HTMLStyleSet& styles) : s_(styles) {}
+    std::string text;
+
+    std::string recordText(std::string_view t) const override { return escapeHtml(t); }
+
+    void begin(const NewspaperFacts& facts, const BoxScoreOptions& options) override
+    {
+        f_ = &facts;
+        visName_ = escapeHtml(facts.visName);
+        homeName_ = escapeHtml(facts.homeName);
+        oneGoalPerLine_ = options.oneGoalPerLine;
+        expanded_ = options.expandedStats;
+        line("<HTML>");
+        line("<!Created by Brevix>");
+        line("<title>" + escapeHtml(facts.titleCaption) + "</title>");
+        line("<body bgcolor=\"" + s_.BackColor + "\">");
+        // The page font and the Detail emphasis stay open to the end of the
+        // page: every text not styled otherwise takes the Detail look.
+        line("<font color=\"" + s_.Detail.Color + "\">");
+        line(s_.Detail.BoldOpen + s_.Detail.ItalicOpen + "<center>");
+        line(FormatHTMLText("GAME SUMMARY", s_.Head) + "<br>");
+        line(FormatHTMLText(escapeHtml(facts.caption), s_.Label) + "<br>");
+        line("</center>");
+        line("<p>");
+    }
+
+    void lineScore(const ScoreTable& t) override
+    {
+        const std::string cell = std::string("<td width=\"") + (f_->periods < 5 ? "10%" : "5%") + "\" align=right>";
+        table(t, cell);
+    }
+
+    void periodHeading(std::string_view heading) override
+    {
+        line(FormatHTMLText(heading, s_.Head) + "<br>");
+        text += FormatHTMLText("Scoring: ", s_.Label);
+    }
+
+    void goal(int k, bool firstOfPeriod, bool home, std::string_view rest) override
+    {
+        line(std::string(firstOfPeriod ? "" : ";") + (oneGoalPerLine_ ? "<br>" : ""));
+        text += FormatHTMLText(formatPicture(k, "#0"), s_.Label) + ", ";
+        text += FormatHTMLText(home ? homeName_ : visName_, home ? s_.Home : s_.Vis) + ", ";
+        text += rest;
+    }
+
+    void goalsEnd(bool anyGoal) override
+    {
+        line(std::string(anyGoal ? ". " : " None. ") + (oneGoalPerLine_ ? "<br>" : ""));
+    }
+
+    void penaltiesStart() override { line(FormatHTMLText("Penalties: ", s_.Label)); }
+
+    void penalty(bool firstOfPeriod, std::string_view entry) override
+    {
+        if (!firstOfPeriod)
+            text += "; ";
+        text += entry;
+    }
+
+    void penaltiesEnd(bool anyPenalty) override
+    {
+        line(anyPenalty ? "." : "None.");
+        line("<p>");
+    }
+
+    void shots(const ScoreTable& t) override
+    {
+        line(FormatHTMLText("Shots on goal", s_.Head) + "<br>");
+        table(t, "<td width=\"10%\" align=right>");
+    }
+
+    void powerPlays(std::string_view figures) override
+    {
+        line(FormatHTMLText("Power play conversions: ", s_.Label) + std::string(figures)
+             + (expanded_ ? "<br>" : ""));
+    }
+
+    void goalies(std::string_view visEntries, std::string_view homeEntries) override
+    {
+        line(FormatHTMLText("Goalies: ", s_.Label) + FormatHTMLText(visName_, s_.Vis) + ", " + std::string(visEntries)
+             + ". " + FormatHTMLText(homeName_, s_.Home) + ", " + std::string(homeEntries) + ". ");
+        line("<p>");
+    }
+
+    void teamTotals(const TeamTotals& t) override
+    {
+        line("<table width=\"40%\">");
+        line("<tr>");
+        line("<td>");
+        for (const char* label : {"Faceoffs:", "Corners Won:", "Hits Thrown:"})
+            line(FormatHTMLText(label, s_.Label) + "<br>");
+        line("</td>");
+        line("<td>");
+        const std::string vis = escapeHtml(f_->visCode), home = escapeHtml(f_->homeCode);
+        for (const SideSum& sum : t) {
+            line(FormatHTMLText(vis + " " + RightAlignWide(sum.vis, 2) + ", " + home + " "
+                                    + RightAlignWide(sum.home, 2) + ".",
+                                s_.Detail)
+                 + "<br>");
+        }
+        line("</td>");
+        line("</tr>");
+        line("</table>");
+    }
+
+    void end() override { line("</body></html>"); }
+
+private:
+    void line(const std::string& l) { text += l + CrLf; }
+
+    // The line-score and shots tables: names, a cell per column, the dashes
+    // and the totals.
+    void table(const ScoreTable& t, const std::string& cell)
+    {
+        line("<table border=0 width=\"50%\">");
+        line("<tr>");
+        line("<td width=\"40%\">");
+        line(FormatHTMLText(visName_, s_.Vis) + "<br>");
+        line(FormatHTMLText(homeName_, s_.Home) + "<br>");
+        line("</td>");
+        auto figures = [](std::int16_t v, std::int16_t h) {
+            return withLeadingBlank(v) + "<br>" + withLeadingBlank(h) + "<br>";
+        };
+        for (const ScoreColumn& c : t.columns) {
+            line(cell);
+            line(FormatHTMLText(c.filler ? "0<br>0<br>" : figures(c.vis, c.home), s_.Line));
+            line("</td>");
+        }
+        line(cell);
+        line(FormatHTMLText("-<br>-<br>", s_.Line));
+        line("</td>");
+        line(cell);
+        line(FormatHTMLText(figures(t.visTotal, t.homeTotal), s_.Line));
+        line("</td>");
+        line("</tr>");
+        line("</table>");
+        line("<p>");
+    }
+
+    const HTMLStyleSet& s_;
+    const NewspaperFacts* f_ = nullptr;
+    std::string visName_, homeName_;
+    bool oneGoalPerLine_ = false;
+    bool expanded_ = false;
+};
+
+} // namespace
+
+BuiltBoxScore CreateNewspaperSummaryHTML(GameRecord game, const BoxScoreOptions& options, const HTMLStyleSet& styles)
+{
+    HtmlWriter w(styles);
+    std::string matchup = WalkNewspaper(game, options, w);
+    return {std::move(w.text), std::move(matchup)};
+}
+
+BuiltBoxScore CreateNewspaperSummaryASCX(GameRecord game, const BoxScoreOptions& options, const HTMLStyleSet& styles,
+                                         std::string_view className)
+{
+    BuiltBoxScore page = CreateNewspaperSummaryHTML(std::move(game), options, styles);
+    std::string text = "<%@ Control Language=\"VB\" ClassName=\"" + std::string(className) + "\" %>" + CrLf
+                       + "<script runat=\"server\">" + CrLf + "</script>" + CrLf;
+    text += page.text;
+    return {std::move(text), std::move(page.matchup)};
+}
+
+} // namespace vkr

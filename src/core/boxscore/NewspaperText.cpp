@@ -1,0 +1,175 @@
+// The newspaper summary as plain text: running paragraphs broken into lines
+// of at most 80 characters, CR LF line ends, a form feed at the end.
+#include "boxscore/NewspaperText.h"
+
+#include "boxscore/BoxText.h"
+#include "boxscore/NewspaperWalk.h"
+#include "common/NumberText.h"
+
+namespace vkr {
+namespace {
+
+constexpr const char* CrLf = "\r\n";
+
+class TextWriter final : public NewspaperWriter {
+public:
+    std::string text;
+
+    std::string recordText(std::string_view t) const override { return std::string(t); }
+
+    void begin(const NewspaperFacts& facts, const BoxScoreOptions& options) override
+    {
+        f_ = &facts;
+        oneGoalPerLine_ = options.oneGoalPerLine;
+        expanded_ = options.expandedStats;
+        text += CenterText("GAME SUMMARY", 79) + CrLf;
+        text += CenterText(facts.caption, 79) + CrLf + CrLf;
+    }
+
+    void lineScore(const ScoreTable& t) override
+    {
+        auto side = [&](const std::string& name, bool home) {
+            text += FitText(name, 13);
+            for (const ScoreColumn& c : t.columns)
+                text += c.filler ? " 0 " : RightAlign(home ? c.home : c.vis, 2) + " ";
+            text += " -" + RightAlign(home ? t.homeTotal : t.visTotal, 3) + CrLf;
+        };
+        side(f_->visName, false);
+        side(f_->homeName, true);
+        text += CrLf;
+    }
+
+    void periodHeading(std::string_view heading) override
+    {
+        text += std::string(heading) + CrLf;
+        para_ = "Scoring:";
+    }
+
+    void goal(int k, bool firstOfPeriod, bool home, std::string_view rest) override
+    {
+        if (!firstOfPeriod) {
+            para_ += ";";
+            if (oneGoalPerLine_)
+                flushWithLineEnd();
+        } else if (oneGoalPerLine_) {
+            para_ += CrLf;
+        }
+        para_ += oneGoalPerLine_ ? RightAlign(static_cast<std::int16_t>(k), 3) : withLeadingBlank(k);
+        para_ += ", " + (home ? f_->homeName : f_->visName) + ", ";
+        para_ += rest;
+        breakParagraph();
+    }
+
+    void goalsEnd(bool anyGoal) override
+    {
+        para_ += anyGoal ? ". " : " None. ";
+        if (oneGoalPerLine_)
+            flushWithLineEnd();
+    }
+
+    void penaltiesStart() override { para_ += "Penalties: "; }
+
+    void penalty(bool firstOfPeriod, std::string_view entry) override
+    {
+        if (!firstOfPeriod)
+            para_ += "; ";
+        para_ += entry;
+        breakParagraph();
+    }
+
+    void penaltiesEnd(bool anyPenalty) override
+    {
+        para_ += anyPenalty ? "." : "None.";
+        if (para_.size() > 80)
+            text += MaxEightyChars(para_) + CrLf;
+        text += para_ + CrLf + CrLf;
+        para_.clear();
+    }
+
+    void shots(const ScoreTable& t) override
+    {
+        text += std::string("Shots on goal") + CrLf;
+        auto side = [&](const std::string& name, bool home) {
+            text += FitText(name, 13);
+            for (const ScoreColumn& c : t.columns)
+                text += RightAlign(home ? c.home : c.vis, 2) + " ";
+            text += " - " + RightAlign(home ? t.homeTotal : t.visTotal, 3) + CrLf;
+        };
+        side(f_->visName, false);
+        side(f_->homeName, true);
+        text += CrLf;
+    }
+
+    void powerPlays(std::string_view figures) override
+    {
+        para_ = "Power play conversions: " + std::string(figures);
+        if (expanded_) {
+            text += para_ + CrLf;
+            para_.clear();
+        }
+    }
+
+    void goalies(std::string_view visEntries, std::string_view homeEntries) override
+    {
+        para_ += "Goalies: " + f_->visName + ", " + std::string(visEntries) + ". " + f_->homeName + ", "
+                 + std::string(homeEntries) + ". ";
+        breakParagraph();
+    }
+
+    void teamTotals(const TeamTotals& t) override
+    {
+        static constexpr const char* Labels[3] = {"Faceoffs:     ", "Corners Won:  ", "Hits Thrown:  "};
+        para_ += CrLf;
+        for (int i = 0; i < 3; ++i) {
+            para_ += std::string(CrLf) + Labels[i] + f_->visCode + " " + RightAlignWide(t[i].vis, 2) + ", "
+                     + f_->homeCode + " " + RightAlignWide(t[i].home, 2) + ".";
+        }
+    }
+
+    void end() override { text += para_ + CrLf + "\f"; }
+
+private:
+    // The 80 characters count over the whole paragraph, its line ends included.
+    void breakParagraph()
+    {
+        while (para_.size() > 80)
+            text += MaxEightyChars(para_) + CrLf;
+    }
+
+    void flushWithLineEnd()
+    {
+        para_ += CrLf;
+        text += para_;
+        para_.clear();
+    }
+
+    const NewspaperFacts* f_ = nullptr;
+    bool oneGoalPerLine_ = false;
+    bool expanded_ = false;
+    std::string para_;
+};
+
+} // namespace
+
+std::string MaxEightyChars(std::string& paragraph)
+{
+    for (std::size_t i = std::min<std::size_t>(81, paragraph.size()); i >= 1; --i) {
+        if (paragraph[i - 1] == ' ') {
+            std::string line = paragraph.substr(0, i - 1);
+            paragraph.erase(0, i);
+            return line;
+        }
+    }
+    std::string line = paragraph.substr(0, 80);
+    paragraph.erase(0, line.size());
+    return line;
+}
+
+BuiltBoxScore CreateNewspaperSummary(GameRecord game, const BoxScoreOptions& options)
+{
+    TextWriter w;
+    std::string matchup = WalkNewspaper(game, options, w);
+    return {std::move(w.text), std::move(matchup)};
+}
+
+} // namespace vkr

@@ -1,0 +1,353 @@
+#include "boxscore/NewspaperWalk.h"
+
+#include "common/NumberText.h"
+#include "common/TextRoutines.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace vkr {
+namespace {
+
+constexpr std::string_view Nul("\0", 1);
+
+// Corrupt counts never send a walk beyond the hundred stored events.
+int boundedCount(std::int16_t n) { return std::clamp<int>(n, 0, GameRecord::MaxEvents); }
+
+std::string cutAtNul(const std::string& text) { return trimBlanks(text.substr(0, text.find('\0'))); }
+
+// The time of an event: minutes without leading zeros (none at all under a
+// minute), then seconds of two digits: 465 is "7:45", 45 is ":45".
+std::string eventTime(std::int16_t seconds)
+{
+    return formatPicture(seconds / 60, "#") + ":" + formatPicture(seconds % 60, "00");
+}
+
+// A stored text number written as a whole number.
+std::string plainNumber(const std::string& text)
+{
+    char buf[400];
+    std::snprintf(buf, sizeof buf, "%.0f", roundHalfEven(readNumber(text)) + 0.0);
+    return buf;
+}
+
+const char* periodHeading(int p, int periods)
+{
+    static constexpr const char* Later[] = {"Second Overtime", "Third Overtime", "Fourth Overtime",
+                                            "Fifth Overtime",  "Sixth Overtime", "Seventh Overtime"};
+    switch (p) {
+    case 1: return "First Period";
+    case 2: return "Second Period";
+    case 3: return "Third Period";
+    case 4: return periods == 4 ? "Overtime" : "First Overtime";
+    default: return Later[std::min(p, 10) - 5];
+    }
+}
+
+std::string displayName(const std::string& field) { return FormatPlayerName(RemoveChar(field, Nul), NameAsStored); }
+
+// The penalty kinds' minutes of one entry, summed over merged events.
+struct PenaltyMinutes {
+    long long pim = 0, minors = 0, majors = 0, misconducts = 0, match = 0, gameMisconducts = 0, gross = 0;
+    void add(const PenaltyEventBlock& e)
+    {
+        pim += e.PIM();
+        minors += e.Minors();
+        majors += e.Majors();
+        misconducts += e.Misconducts();
+        match += e.Match();
+        gameMisconducts += e.GameMisconducts();
+        gross += e.GrossMisconducts();
+    }
+};
+
+// "minor-major", "double minor", ... ; empty for a lone minor.
+std::string penaltyDescription(const PenaltyMinutes& m)
+{
+    struct Kind {
+        long long value;
+        const char* single; // the word for the kind's usual minutes
+        long long singleValue;
+        const char* twice;
+        long long twiceValue;
+    };
+    const Kind kinds[] = {
+        {m.majors, "major", 5, "double major", 10},
+        {m.misconducts, "misconduct", 10, "double misconduct", 20},
+        {m.gross, "gross misconduct", 10, "double gross misconduct", 20},
+        {m.match, "match", 10, "double match", 20},
+    };
+    std::string d;
+    long long running = m.minors;
+    if (m.minors == 2 && m.pim > 2)
+        d += "minor";
+    else if (m.minors == 4)
+        d += "double minor";
+    else if (m.minors == 6)
+        d += "triple minor";
+    if (m.minors != 0 && running < m.pim)
+        d += "-";
+    for (const Kind& k : kinds) {
+        if (k.value == k.singleValue)
+            d += k.single;
+        else if (k.value == k.twiceValue)
+            d += k.twice;
+        running += k.value;
+        if (k.value != 0 && running < m.pim)
+            d += "-";
+    }
+    if (m.gameMisconducts == 10)
+        d += "game misconduct";
+    else if (m.gameMisconducts == 20)
+        d += "double game misconduct";
+    return d;
+}
+
+// Until the shared ordering lands: calls at one moment by side, then by slot.
+void sortRuns(GameRecord& g, int n, bool byPlayer)
+{
+    int i = 1;
+    while (i < n) {
+        const PenaltyEventBlock first = g.Penalties(i);
+        int last = i;
+        while (last < n) {
+            const PenaltyEventBlock e = g.Penalties(last + 1);
+            if (e.Period() != first.Period() || e.Time() != first.Time() || (byPlayer && e.Team() != first.Team()))
+                break;
+            ++last;
+        }
+        std::vector<PenaltyEventBlock> run;
+        for (int k = i; k <= last; ++k)
+            run.push_back(g.Penalties(k));
+        std::stable_sort(run.begin(), run.end(), [&](const PenaltyEventBlock& a, const PenaltyEventBlock& b) {
+            return byPlayer ? a.Player() < b.Player() : a.Team() < b.Team();
+        });
+        for (int k = i; k <= last; ++k)
+            g.setPenalties(k, run[static_cast<std::size_t>(k - i)]);
+        i = last + 1;
+    }
+}
+
+void CollatePenaltyOrder(GameRecord& g)
+{
+    const int n = boundedCount(g.NumPenalties());
+    sortRuns(g, n, false);
+    sortRuns(g, n, true);
+}
+
+bool sameMoment(const PenaltyEventBlock& a, const PenaltyEventBlock& b)
+{
+    return a.Period() == b.Period() && a.Time() == b.Time() && a.Team() == b.Team() && a.Player() == b.Player();
+}
+
+class Walk {
+public:
+    Walk(GameRecord& game, const BoxScoreOptions& options, NewspaperWriter& writer)
+        : g_(game), o_(options), w_(writer), home_(game.HomeTeam()), vis_(game.VisitorTeam())
+    {
+    }
+
+    std::string run()
+    {
+        readFacts();
+        w_.begin(f_, o_);
+        w_.lineScore(scoreTable(f_.periods, true));
+        for (int p = 1; p <= f_.periods; ++p) {
+            w_.periodHeading(periodHeading(p, f_.periods));
+            goalsOf(p);
+            CollatePenaltyOrder(g_);
+            w_.penaltiesStart();
+            penaltiesOf(p);
+        }
+        w_.shots(scoreTable(std::min(f_.periods, 4), false));
+        w_.powerPlays(powerPlays());
+        w_.goalies(goalies(false), goalies(true));
+        if (o_.expandedStats)
+            w_.teamTotals(totals());
+        w_.end();
+        return RemoveChar(vis_.TeamCode(), Nul) + "@" + RemoveChar(home_.TeamCode(), Nul);
+    }
+
+private:
+    void readFacts()
+    {
+        const std::string caption = g_.Caption();
+        f_.titleCaption = RemoveNulls(caption);
+        f_.caption = cutAtNul(caption);
+        g_.setCaption(caption.substr(0, caption.find('\0')));
+        f_.visName = displayName(vis_.City());
+        f_.homeName = displayName(home_.City());
+        if (f_.visName == f_.homeName) {
+            f_.visName = displayName(vis_.Nickname());
+            f_.homeName = displayName(home_.Nickname());
+        }
+        f_.visCode = RemoveChar(vis_.code3(), Nul);
+        f_.homeCode = RemoveChar(home_.code3(), Nul);
+        const long long t = static_cast<long long>(home_.TimeOffZone()) + home_.TimeNeutralZone() + home_.TimeDefZone()
+                            + vis_.TimeOffZone() + vis_.TimeNeutralZone() + vis_.TimeDefZone();
+        f_.periods = static_cast<int>((t - 1) / 1200 + 1);
+    }
+
+    ScoreTable scoreTable(int columns, bool goals) const
+    {
+        ScoreTable t;
+        for (int p = 1; p <= columns; ++p) {
+            const PeriodStatBlock b = g_.Periods(std::min(p, 4));
+            ScoreColumn c;
+            c.filler = goals && p > 3 && p != columns;
+            c.vis = goals ? b.VisitorGoals() : b.VisitorShots();
+            c.home = goals ? b.HomeGoals() : b.HomeShots();
+            t.columns.push_back(c);
+        }
+        t.visTotal = goals ? g_.VisitorGoals() : g_.VisitorShots();
+        t.homeTotal = goals ? g_.HomeGoals() : g_.HomeShots();
+        return t;
+    }
+
+    // A player of one side by slot, as the summaries name him; a slot
+    // outside the twenty lines has no name.
+    std::string playerName(bool home, int slot) const
+    {
+        if (slot < 0 || slot >= GameSlots)
+            return {};
+        const GamePlayerBlock line = home ? g_.HomePlayers(slot) : g_.VisitorPlayers(slot);
+        std::string name = FormatPlayerName(trimBlanks(line.Player().LastName()), NameAsStored);
+        if (!name.empty() && name.front() == '@')
+            name.erase(0, 1);
+        return w_.recordText(name);
+    }
+
+    void goalsOf(int p)
+    {
+        const int n = boundedCount(g_.NumGoals());
+        bool any = false;
+        for (; goal_ <= n; ++goal_) {
+            const GoalEventBlock e = g_.Goals(goal_);
+            if (e.Period() != p)
+                break;
+            const bool home = e.home();
+            std::string rest = playerName(home, e.Scorer()) + withLeadingBlank(e.GoalNumber());
+            if (e.GoalType() >= 0 && e.GoalType() <= 5)
+                rest += GoalTypeSuffixes[e.GoalType()];
+            if (e.Assist1() >= 0) {
+                rest += " (" + playerName(home, e.Assist1());
+                if (e.Assist2() >= 0)
+                    rest += ", " + playerName(home, e.Assist2());
+                rest += ")";
+            }
+            rest += ", " + eventTime(e.Time());
+            w_.goal(goal_, !any, home, rest);
+            any = true;
+        }
+        w_.goalsEnd(any);
+    }
+
+    void penaltiesOf(int p)
+    {
+        const int n = boundedCount(g_.NumPenalties());
+        bool any = false;
+        PenaltyMinutes carried;
+        for (; penalty_ <= n; ++penalty_) {
+            const PenaltyEventBlock e = g_.Penalties(penalty_);
+            if (e.Period() != p)
+                break;
+            carried.add(e);
+            // Calls on one player at one moment read as one entry: their
+            // minutes go on to the next event, summed wide enough for any count.
+            if (penalty_ < n && sameMoment(e, g_.Penalties(penalty_ + 1)))
+                continue;
+            const bool home = e.home();
+            std::string entry = playerName(home, e.Player()) + ", " + w_.recordText(home ? f_.homeCode : f_.visCode);
+            if (const std::string d = penaltyDescription(carried); !d.empty())
+                entry += " (" + d + ")";
+            entry += ", " + eventTime(e.Time());
+            w_.penalty(!any, entry);
+            any = true;
+            carried = {};
+        }
+        w_.penaltiesEnd(any);
+    }
+
+    std::string powerPlays() const
+    {
+        const TeamStatBlock v = vis_.ThirdStats(), h = home_.ThirdStats();
+        return w_.recordText(f_.visCode) + " - " + plainNumber(v.PPG()) + " of " + plainNumber(v.PPA()) + ", "
+               + w_.recordText(f_.homeCode) + " - " + plainNumber(h.PPG()) + " of " + plainNumber(h.PPA()) + ". ";
+    }
+
+    static bool isGoalie(const GamePlayerBlock& line)
+    {
+        const std::string pos = line.Player().Position();
+        return (!pos.empty() && pos[0] == 'G' && line.Mins() > 0) || line.Saves() > 0 || line.GoalsAgainst() > 0;
+    }
+
+    // The goalie entries of one side; only the first visiting goalie spells
+    // out "shots" and "saves".
+    std::string goalies(bool home) const
+    {
+        std::string out;
+        bool first = true;
+        for (int slot = 0; slot < GameSlots; ++slot) {
+            const GamePlayerBlock line = home ? g_.HomePlayers(slot) : g_.VisitorPlayers(slot);
+            if (!isGoalie(line))
+                continue;
+            if (!first)
+                out += "; ";
+            out += playerName(home, slot);
+            if (line.W() != 0 || line.L() != 0 || line.T() != 0) {
+                const GoalieStatBlock season = line.Player().GameGoalie();
+                out += " " + std::to_string(season.W()) + "-" + std::to_string(season.L()) + "-"
+                       + std::to_string(season.T());
+            }
+            const long long saves = line.Saves();
+            const long long faced = saves + line.GoalsAgainst();
+            const bool words = first && !home;
+            out += " (" + std::to_string(faced);
+            if (words)
+                out += faced == 1 ? " shot" : " shots";
+            out += "-" + std::to_string(saves);
+            out += !words ? ")" : saves == 1 ? " save)" : " saves)";
+            first = false;
+        }
+        return out;
+    }
+
+    TeamTotals totals() const
+    {
+        TeamTotals t;
+        for (int slot = 0; slot < GameSlots; ++slot) {
+            const GamePlayerBlock v = g_.VisitorPlayers(slot), h = g_.HomePlayers(slot);
+            t[0].vis += v.FOW();
+            t[0].home += h.FOW();
+            t[1].vis += v.CornersWon();
+            t[1].home += h.CornersWon();
+            t[2].vis += v.Hits();
+            t[2].home += h.Hits();
+        }
+        return t;
+    }
+
+    GameRecord& g_;
+    const BoxScoreOptions& o_;
+    NewspaperWriter& w_;
+    TeamRecord home_, vis_;
+    NewspaperFacts f_;
+    int goal_ = 1;
+    int penalty_ = 1;
+};
+
+} // namespace
+
+std::string RightAlignWide(long long value, int width)
+{
+    const auto w = static_cast<std::size_t>(std::max(0, width));
+    const std::string padded = std::string(w, ' ') + withLeadingBlank(value);
+    return padded.substr(padded.size() - w);
+}
+
+std::string WalkNewspaper(GameRecord& game, const BoxScoreOptions& options, NewspaperWriter& writer)
+{
+    return Walk(game, options, writer).run();
+}
+
+} // namespace vkr
