@@ -54,7 +54,7 @@ public:
     void FixGameFileNames();
 
     // The commands of the box scores themselves; they come with the builders.
-    void DoSave() {}
+    void DoSave();
     void DoPrint() {}
     void PrintPreview(int /*listIndex*/) {}
 
@@ -78,6 +78,8 @@ private:
 
     // The dialog part of OpenFile: the chosen path, or nothing on Cancel.
     std::optional<QString> chooseGameFile(int flags, const QString& title);
+    // The one-file save dialog; nothing on Cancel.
+    std::optional<QString> chooseSaveFile(int format);
     // The list shows the games of gameFile_ (after a rebuild or a refill).
     void fillList();
     void setListLine(int row, const std::string& line);
