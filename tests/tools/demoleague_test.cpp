@@ -1,6 +1,7 @@
 #include "demoleague/DemoLeague.h"
 #include "TempDir.h"
 
+#include "boxscore/NewspaperMarkup.h"
 #include "common/FieldCodec.h"
 #include "common/League.h"
 #include "common/TextRoutines.h"
@@ -15,7 +16,7 @@
 namespace {
 
 const char* const Files[] = {"LEAGUE.DAT",   "TEAMV3.DAT", "PLAYERV2.DAT", "PLAYER.NDX",
-                             "SCHEDULE.DAT", "RECORD.DAT", "GAMEFILE.DAT"};
+                             "SCHEDULE.DAT", "RECORD.DAT", "GAMEFILE.DAT", "League.id"};
 
 vkrdemo::DemoOptions small(std::uint32_t seed = 7)
 {
@@ -44,6 +45,7 @@ TEST(DemoLeague, SameSeedGivesSameBytesAndAnotherSeedOthers)
         EXPECT_EQ(bytes, vkrtest::readAll(b.file(f))) << f;
         EXPECT_NE(bytes, vkrtest::readAll(c.file(f))) << f;
     }
+    EXPECT_EQ(vkr::ReadLeagueId(a.path()), 8);
 }
 
 // Any size the arguments ask for opens as a league whose headers count exactly

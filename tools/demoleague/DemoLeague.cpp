@@ -9,6 +9,8 @@
 #include "Season.h"
 #include "TeamMaker.h"
 
+#include "boxscore/LeagueIdRecord.h"
+
 #include "common/LeagueDir.h"
 #include "common/TextRoutines.h"
 
@@ -125,6 +127,14 @@ void writeDemoLeague(const std::string& dir, const DemoOptions& o)
     writeFile(dir + "/" + vkr::RecordBookFileName, std::string(book.begin(), book.end()));
     Prng gamesRng = root.fork(GamesStream);
     writeFile(dir + "/GAMEFILE.DAT", gameFileBytes(gamesRng, plan, teamRecords, playerRecords, games, o.savedGames));
+
+    // The league's number for the class names of web box scores; not drawn
+    // from a stream, so the other files stay as they were for each seed.
+    vkr::LeagueIdRecord id;
+    id.setLeagueId(static_cast<std::int32_t>(o.seed % 100 + 1));
+    bytes.clear();
+    append(bytes, id);
+    writeFile(dir + "/" + vkr::LeagueIdFileName, bytes);
 }
 
 } // namespace vkrdemo

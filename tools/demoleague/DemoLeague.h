@@ -20,7 +20,7 @@ struct DemoOptions {
 };
 
 // Writes LEAGUE.DAT, TEAMV3.DAT, PLAYERV2.DAT, PLAYER.NDX, SCHEDULE.DAT, the
-// record book RECORD.DAT and the saved games' GAMEFILE.DAT into dir (created
+// record book RECORD.DAT, the saved games' GAMEFILE.DAT and League.id into dir (created
 // when missing), replacing files of those names. Throws
 // std::invalid_argument for sizes the files cannot hold and
 // std::runtime_error when a file cannot be written.

@@ -21,11 +21,27 @@ std::string FitText(std::string_view text, int width)
     return out;
 }
 
-std::string RightAlign(std::int16_t value, int width)
+std::string RightAlign(long long value, int width)
 {
     const auto w = static_cast<std::size_t>(std::max(0, width));
     const std::string padded = std::string(w, ' ') + withLeadingBlank(value);
     return padded.substr(padded.size() - w);
+}
+
+std::string MaxEightyChars(std::string& paragraph)
+{
+    constexpr std::size_t Line = 80;
+    const std::size_t look = std::min(paragraph.size(), Line + 1);
+    const std::size_t blank = std::string_view(paragraph).substr(0, look).rfind(' ');
+    std::string line;
+    if (blank == std::string_view::npos) {
+        line = paragraph.substr(0, Line);
+        paragraph.erase(0, line.size());
+    } else {
+        line = paragraph.substr(0, blank);
+        paragraph.erase(0, blank + 1);
+    }
+    return line;
 }
 
 } // namespace vkr

@@ -1,6 +1,6 @@
 #pragma once
 // Column helpers of the fixed-width box scores. Every box-score layout cuts,
-// pads and right-aligns with these three, so their treatment of values that
+// pads and right-aligns with these, so their treatment of values that
 // do not fit is part of each layout. Texts are single-byte record text.
 
 #include <cstdint>
@@ -19,7 +19,13 @@ std::string FitText(std::string_view text, int width);
 
 // The last width characters of width blanks followed by the value's text
 // form (blank or "-" in front), so a value too wide loses its leading
-// characters, sign included. A negative width counts as 0.
-std::string RightAlign(std::int16_t value, int width);
+// characters, sign included. A negative width counts as 0. Values come as
+// wide sums as well as stored 16-bit fields; none of them can overflow here.
+std::string RightAlign(long long value, int width);
+
+// Takes the first line of at most 80 characters off a paragraph: cut at the
+// last blank among its first 81 characters (the blank dropped), or after
+// character 80 when there is none. The paragraph keeps the rest.
+std::string MaxEightyChars(std::string& paragraph);
 
 } // namespace vkr

@@ -1,5 +1,6 @@
 #include "boxscore/HTMLStyles.h"
 
+#include "boxscore/HTMLColorSettings.h"
 #include "common/NumberText.h"
 #include "common/Settings.h"
 
@@ -66,23 +67,14 @@ StoredHTMLStyle GetHTMLStyle(const Settings& brevix, std::string_view element)
 HTMLStyleSet LoadHTMLStyles(const Settings& brevix)
 {
     HTMLStyleSet set;
-    for (HTMLElementStyle* e : {&set.Head, &set.Label}) {
-        e->BoldOpen = "<b>";
-        e->BoldClose = "</b>";
-    }
     if (auto back = storedColor(brevix.value(Section, QStringLiteral("BackColor")).left(10)))
         set.BackColor = ColorToHTML(*back);
+    const HTMLLooks looks = StoredHTMLLooks(brevix);
     HTMLElementStyle* elements[6] = {&set.Head, &set.Label, &set.Home, &set.Vis, &set.Line, &set.Detail};
-    for (int i = 0; i < 6; ++i) {
-        const StoredHTMLStyle s = GetHTMLStyle(brevix, HTMLElementWords[i]);
-        if (s.color < 0)
-            continue; // nothing stored, or a negative number: the defaults stay
-        HTMLElementStyle& e = *elements[i];
-        e.Color = ColorToHTML(s.color);
-        e.BoldOpen = s.bold ? "<b>" : "";
-        e.BoldClose = s.bold ? "</b>" : "";
-        e.ItalicOpen = s.italic ? "<i>" : "";
-        e.ItalicClose = s.italic ? "</i>" : "";
+    for (std::size_t i = 0; i < 6; ++i) {
+        const HTMLLook& l = looks[i];
+        *elements[i] = {ColorToHTML(l.color), l.bold ? "<b>" : "", l.bold ? "</b>" : "", l.italic ? "<i>" : "",
+                        l.italic ? "</i>" : ""};
     }
     return set;
 }

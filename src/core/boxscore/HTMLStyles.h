@@ -19,9 +19,13 @@ struct HTMLElementStyle {
     std::string ItalicClose;
 };
 
+// A default set is the look with nothing stored: white page, everything
+// black, headings and labels bold.
 struct HTMLStyleSet {
     std::string BackColor = "FFFFFF";
-    HTMLElementStyle Head, Label, Home, Vis, Line, Detail;
+    HTMLElementStyle Head{"000000", "<b>", "</b>", "", ""};
+    HTMLElementStyle Label{"000000", "<b>", "</b>", "", ""};
+    HTMLElementStyle Home, Vis, Line, Detail;
 };
 
 // The words that name the six text elements in the settings keys.

@@ -124,8 +124,8 @@ public:
         line("<td>");
         const std::string vis = escapeHtml(f_->visCode), home = escapeHtml(f_->homeCode);
         for (const SideSum& sum : t) {
-            line(FormatHTMLText(vis + " " + RightAlignWide(sum.vis, 2) + ", " + home + " "
-                                    + RightAlignWide(sum.home, 2) + ".",
+            line(FormatHTMLText(vis + " " + RightAlign(sum.vis, 2) + ", " + home + " "
+                                    + RightAlign(sum.home, 2) + ".",
                                 s_.Detail)
                  + "<br>");
         }

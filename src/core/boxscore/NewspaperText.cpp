@@ -1,7 +1,5 @@
 // The newspaper summary as plain text: running paragraphs broken into lines
 // of at most 80 characters, CR LF line ends, a form feed at the end.
-#include "boxscore/NewspaperText.h"
-
 #include "boxscore/BoxText.h"
 #include "boxscore/NewspaperWalk.h"
 #include "common/NumberText.h"
@@ -54,7 +52,7 @@ public:
         } else if (oneGoalPerLine_) {
             para_ += CrLf;
         }
-        para_ += oneGoalPerLine_ ? RightAlign(static_cast<std::int16_t>(k), 3) : withLeadingBlank(k);
+        para_ += oneGoalPerLine_ ? RightAlign(k, 3) : withLeadingBlank(k);
         para_ += ", " + (home ? f_->homeName : f_->visName) + ", ";
         para_ += rest;
         breakParagraph();
@@ -121,8 +119,8 @@ public:
         static constexpr const char* Labels[3] = {"Faceoffs:     ", "Corners Won:  ", "Hits Thrown:  "};
         para_ += CrLf;
         for (int i = 0; i < 3; ++i) {
-            para_ += std::string(CrLf) + Labels[i] + f_->visCode + " " + RightAlignWide(t[i].vis, 2) + ", "
-                     + f_->homeCode + " " + RightAlignWide(t[i].home, 2) + ".";
+            para_ += std::string(CrLf) + Labels[i] + f_->visCode + " " + RightAlign(t[i].vis, 2) + ", "
+                     + f_->homeCode + " " + RightAlign(t[i].home, 2) + ".";
         }
     }
 
@@ -150,20 +148,6 @@ private:
 };
 
 } // namespace
-
-std::string MaxEightyChars(std::string& paragraph)
-{
-    for (std::size_t i = std::min<std::size_t>(81, paragraph.size()); i >= 1; --i) {
-        if (paragraph[i - 1] == ' ') {
-            std::string line = paragraph.substr(0, i - 1);
-            paragraph.erase(0, i);
-            return line;
-        }
-    }
-    std::string line = paragraph.substr(0, 80);
-    paragraph.erase(0, line.size());
-    return line;
-}
 
 BuiltBoxScore CreateNewspaperSummary(GameRecord game, const BoxScoreOptions& options)
 {

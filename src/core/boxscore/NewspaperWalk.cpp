@@ -1,20 +1,14 @@
 #include "boxscore/NewspaperWalk.h"
 
+#include "boxscore/BoxFigures.h"
+#include "boxscore/PenaltyOrder.h"
 #include "common/NumberText.h"
 #include "common/TextRoutines.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace vkr {
 namespace {
-
-constexpr std::string_view Nul("\0", 1);
-
-// Corrupt counts never send a walk beyond the hundred stored events.
-int boundedCount(std::int16_t n) { return std::clamp<int>(n, 0, GameRecord::MaxEvents); }
-
-std::string cutAtNul(const std::string& text) { return trimBlanks(text.substr(0, text.find('\0'))); }
 
 // The time of an event: minutes without leading zeros (none at all under a
 // minute), then seconds of two digits: 465 is "7:45", 45 is ":45".
@@ -24,12 +18,7 @@ std::string eventTime(std::int16_t seconds)
 }
 
 // A stored text number written as a whole number.
-std::string plainNumber(const std::string& text)
-{
-    char buf[400];
-    std::snprintf(buf, sizeof buf, "%.0f", roundHalfEven(readNumber(text)) + 0.0);
-    return buf;
-}
+std::string plainNumber(const std::string& text) { return std::to_string(StatNumber(text)); }
 
 const char* periodHeading(int p, int periods)
 {
@@ -44,7 +33,7 @@ const char* periodHeading(int p, int periods)
     }
 }
 
-std::string displayName(const std::string& field) { return FormatPlayerName(RemoveChar(field, Nul), NameAsStored); }
+std::string displayName(const std::string& field) { return FormatPlayerName(NameText(field), NameAsStored); }
 
 // The penalty kinds' minutes of one entry, summed over merged events.
 struct PenaltyMinutes {
@@ -103,38 +92,6 @@ std::string penaltyDescription(const PenaltyMinutes& m)
     return d;
 }
 
-// Until the shared ordering lands: calls at one moment by side, then by slot.
-void sortRuns(GameRecord& g, int n, bool byPlayer)
-{
-    int i = 1;
-    while (i < n) {
-        const PenaltyEventBlock first = g.Penalties(i);
-        int last = i;
-        while (last < n) {
-            const PenaltyEventBlock e = g.Penalties(last + 1);
-            if (e.Period() != first.Period() || e.Time() != first.Time() || (byPlayer && e.Team() != first.Team()))
-                break;
-            ++last;
-        }
-        std::vector<PenaltyEventBlock> run;
-        for (int k = i; k <= last; ++k)
-            run.push_back(g.Penalties(k));
-        std::stable_sort(run.begin(), run.end(), [&](const PenaltyEventBlock& a, const PenaltyEventBlock& b) {
-            return byPlayer ? a.Player() < b.Player() : a.Team() < b.Team();
-        });
-        for (int k = i; k <= last; ++k)
-            g.setPenalties(k, run[static_cast<std::size_t>(k - i)]);
-        i = last + 1;
-    }
-}
-
-void CollatePenaltyOrder(GameRecord& g)
-{
-    const int n = boundedCount(g.NumPenalties());
-    sortRuns(g, n, false);
-    sortRuns(g, n, true);
-}
-
 bool sameMoment(const PenaltyEventBlock& a, const PenaltyEventBlock& b)
 {
     return a.Period() == b.Period() && a.Time() == b.Time() && a.Team() == b.Team() && a.Player() == b.Player();
@@ -155,7 +112,10 @@ public:
         for (int p = 1; p <= f_.periods; ++p) {
             w_.periodHeading(periodHeading(p, f_.periods));
             goalsOf(p);
-            CollatePenaltyOrder(g_);
+            // The ordering is called before each period's penalties; it only
+            // ever reorders by keys the merge leaves alone, so once is the same.
+            if (p == 1)
+                CollatePenalties(g_);
             w_.penaltiesStart();
             penaltiesOf(p);
         }
@@ -165,26 +125,23 @@ public:
         if (o_.expandedStats)
             w_.teamTotals(totals());
         w_.end();
-        return RemoveChar(vis_.TeamCode(), Nul) + "@" + RemoveChar(home_.TeamCode(), Nul);
+        return GameMatchup(g_);
     }
 
 private:
     void readFacts()
     {
-        const std::string caption = g_.Caption();
-        f_.titleCaption = RemoveNulls(caption);
-        f_.caption = cutAtNul(caption);
-        g_.setCaption(caption.substr(0, caption.find('\0')));
+        f_.titleCaption = RemoveNulls(g_.Caption()); // before the cut: text after a NUL stays in it
+        f_.caption = CutCaption(g_);
         f_.visName = displayName(vis_.City());
         f_.homeName = displayName(home_.City());
         if (f_.visName == f_.homeName) {
             f_.visName = displayName(vis_.Nickname());
             f_.homeName = displayName(home_.Nickname());
         }
-        f_.visCode = RemoveChar(vis_.code3(), Nul);
-        f_.homeCode = RemoveChar(home_.code3(), Nul);
-        const long long t = static_cast<long long>(home_.TimeOffZone()) + home_.TimeNeutralZone() + home_.TimeDefZone()
-                            + vis_.TimeOffZone() + vis_.TimeNeutralZone() + vis_.TimeDefZone();
+        f_.visCode = NameText(vis_.code3());
+        f_.homeCode = NameText(home_.code3());
+        const long long t = GameSeconds(g_);
         f_.periods = static_cast<int>((t - 1) / 1200 + 1);
     }
 
@@ -210,8 +167,9 @@ private:
     {
         if (slot < 0 || slot >= GameSlots)
             return {};
-        const GamePlayerBlock line = home ? g_.HomePlayers(slot) : g_.VisitorPlayers(slot);
-        std::string name = FormatPlayerName(trimBlanks(line.Player().LastName()), NameAsStored);
+        std::string name = FormatPlayerName(trimBlanks(lineText(home, slot, PlayerRecord::LastNameOffset,
+                                                                PlayerRecord::LastNameWidth)),
+                                            NameAsStored);
         if (!name.empty() && name.front() == '@')
             name.erase(0, 1);
         return w_.recordText(name);
@@ -219,7 +177,7 @@ private:
 
     void goalsOf(int p)
     {
-        const int n = boundedCount(g_.NumGoals());
+        const int n = EventCount(g_.NumGoals());
         bool any = false;
         for (; goal_ <= n; ++goal_) {
             const GoalEventBlock e = g_.Goals(goal_);
@@ -227,8 +185,7 @@ private:
                 break;
             const bool home = e.home();
             std::string rest = playerName(home, e.Scorer()) + withLeadingBlank(e.GoalNumber());
-            if (e.GoalType() >= 0 && e.GoalType() <= 5)
-                rest += GoalTypeSuffixes[e.GoalType()];
+            rest += GoalTypeSuffix(e.GoalType());
             if (e.Assist1() >= 0) {
                 rest += " (" + playerName(home, e.Assist1());
                 if (e.Assist2() >= 0)
@@ -244,7 +201,7 @@ private:
 
     void penaltiesOf(int p)
     {
-        const int n = boundedCount(g_.NumPenalties());
+        const int n = EventCount(g_.NumPenalties());
         bool any = false;
         PenaltyMinutes carried;
         for (; penalty_ <= n; ++penalty_) {
@@ -275,32 +232,50 @@ private:
                + w_.recordText(f_.homeCode) + " - " + plainNumber(h.PPG()) + " of " + plainNumber(h.PPA()) + ". ";
     }
 
-    static bool isGoalie(const GamePlayerBlock& line)
+    // Fields of one player line read where they lie: the walk reads a few
+    // figures of all forty lines and copying whole lines would cost more.
+    static std::size_t lineOffset(bool home, int slot)
     {
-        const std::string pos = line.Player().Position();
-        return (!pos.empty() && pos[0] == 'G' && line.Mins() > 0) || line.Saves() > 0 || line.GoalsAgainst() > 0;
+        return GameRecord::playerOffset(home ? GameRecord::HomePlayersOffset : GameRecord::VisitorPlayersOffset,
+                                        slot);
+    }
+    std::int16_t lineI16(bool home, int slot, std::size_t field) const { return g_.i16(lineOffset(home, slot) + field); }
+    std::uint8_t lineU8(bool home, int slot, std::size_t field) const { return g_.u8(lineOffset(home, slot) + field); }
+    std::string lineText(bool home, int slot, std::size_t field, std::size_t width) const
+    {
+        return g_.text(lineOffset(home, slot) + GamePlayerBlock::PlayerOffset + field, width);
+    }
+
+    bool isGoalie(bool home, int slot) const
+    {
+        const char pos = g_.text(lineOffset(home, slot) + PlayerRecord::PositionOffset, 1)[0];
+        return (pos == 'G' && lineI16(home, slot, GamePlayerBlock::MinsOffset) > 0)
+               || lineI16(home, slot, GamePlayerBlock::SavesOffset) > 0
+               || lineI16(home, slot, GamePlayerBlock::GoalsAgainstOffset) > 0;
     }
 
     // The goalie entries of one side; only the first visiting goalie spells
     // out "shots" and "saves".
     std::string goalies(bool home) const
     {
+        using B = GamePlayerBlock;
         std::string out;
         bool first = true;
         for (int slot = 0; slot < GameSlots; ++slot) {
-            const GamePlayerBlock line = home ? g_.HomePlayers(slot) : g_.VisitorPlayers(slot);
-            if (!isGoalie(line))
+            if (!isGoalie(home, slot))
                 continue;
             if (!first)
                 out += "; ";
             out += playerName(home, slot);
-            if (line.W() != 0 || line.L() != 0 || line.T() != 0) {
-                const GoalieStatBlock season = line.Player().GameGoalie();
-                out += " " + std::to_string(season.W()) + "-" + std::to_string(season.L()) + "-"
-                       + std::to_string(season.T());
+            if (lineU8(home, slot, B::WOffset) != 0 || lineU8(home, slot, B::LOffset) != 0
+                || lineU8(home, slot, B::TOffset) != 0) {
+                const std::size_t season = B::PlayerOffset + PlayerRecord::GameGoalieOffset;
+                out += " " + std::to_string(lineU8(home, slot, season + GoalieStatBlock::WOffset)) + "-"
+                       + std::to_string(lineU8(home, slot, season + GoalieStatBlock::LOffset)) + "-"
+                       + std::to_string(lineU8(home, slot, season + GoalieStatBlock::TOffset));
             }
-            const long long saves = line.Saves();
-            const long long faced = saves + line.GoalsAgainst();
+            const long long saves = lineI16(home, slot, B::SavesOffset);
+            const long long faced = saves + lineI16(home, slot, B::GoalsAgainstOffset);
             const bool words = first && !home;
             out += " (" + std::to_string(faced);
             if (words)
@@ -315,14 +290,13 @@ private:
     TeamTotals totals() const
     {
         TeamTotals t;
+        const std::size_t fields[3] = {GamePlayerBlock::FOWOffset, GamePlayerBlock::CornersWonOffset,
+                                       GamePlayerBlock::HitsOffset};
         for (int slot = 0; slot < GameSlots; ++slot) {
-            const GamePlayerBlock v = g_.VisitorPlayers(slot), h = g_.HomePlayers(slot);
-            t[0].vis += v.FOW();
-            t[0].home += h.FOW();
-            t[1].vis += v.CornersWon();
-            t[1].home += h.CornersWon();
-            t[2].vis += v.Hits();
-            t[2].home += h.Hits();
+            for (std::size_t i = 0; i < 3; ++i) {
+                t[i].vis += lineI16(false, slot, fields[i]);
+                t[i].home += lineI16(true, slot, fields[i]);
+            }
         }
         return t;
     }
@@ -337,13 +311,6 @@ private:
 };
 
 } // namespace
-
-std::string RightAlignWide(long long value, int width)
-{
-    const auto w = static_cast<std::size_t>(std::max(0, width));
-    const std::string padded = std::string(w, ' ') + withLeadingBlank(value);
-    return padded.substr(padded.size() - w);
-}
 
 std::string WalkNewspaper(GameRecord& game, const BoxScoreOptions& options, NewspaperWriter& writer)
 {

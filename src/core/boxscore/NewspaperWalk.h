@@ -67,8 +67,4 @@ public:
 // penalties are put in order and merged on the way.
 std::string WalkNewspaper(GameRecord& game, const BoxScoreOptions& options, NewspaperWriter& writer);
 
-// A number right-aligned in a field of width by the box-score rule (the
-// leading characters lost when it is too wide), for sums beyond 16 bits.
-std::string RightAlignWide(long long value, int width);
-
 } // namespace vkr

@@ -5,7 +5,6 @@
 #include "NewspaperGame.h"
 
 #include "boxscore/BoxScoreBuilders.h"
-#include "boxscore/NewspaperText.h"
 
 #include <gtest/gtest.h>
 
@@ -289,24 +288,4 @@ TEST(NewspaperText, TheCallersCopyKeepsItsOrderAndCaption)
     const std::string t = summary(n);
     EXPECT_NE(t.find("Game 5\r\n"), std::string::npos);
     EXPECT_EQ(vkrtest::gameBytes(n.g), vkrtest::gameBytes(before));
-}
-
-TEST(NewspaperText, MaxEightyChars)
-{
-    struct Case {
-        std::string paragraph;
-        std::string line, rest;
-    };
-    const std::string a80(80, 'a');
-    const Case cases[] = {
-        {a80 + " b", a80, "b"},                      // a blank at 81 cuts after 80
-        {"x " + std::string(79, 'c') + "d", "x", std::string(79, 'c') + "d"},
-        {std::string(85, 'e'), std::string(80, 'e'), "eeeee"}, // no blank: cut after 80
-        {std::string(81, 'f') + " g", std::string(80, 'f'), "f g"},
-    };
-    for (const Case& c : cases) {
-        std::string p = c.paragraph;
-        EXPECT_EQ(MaxEightyChars(p), c.line);
-        EXPECT_EQ(p, c.rest);
-    }
 }

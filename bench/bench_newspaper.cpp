@@ -1,0 +1,114 @@
+// The newspaper box scores of every game of a 1,300-game file (about 27 MB):
+// the text, the HTML page and the web user control, each game read from the
+// open game file as the box-score window reads it, beside a raw read of the
+// same bytes.
+#include "RatioReporter.h"
+#include "RawRead.h"
+#include "demoleague/DemoLeague.h"
+
+#include "boxscore/GameFile.h"
+#include "boxscore/NewspaperMarkup.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+constexpr int Games = 1300;
+
+struct BenchGames {
+    QTemporaryDir dir;
+    BenchGames()
+    {
+        if (!dir.isValid())
+            throw std::runtime_error("cannot make a temporary directory");
+        vkrdemo::DemoOptions o;
+        o.savedGames = Games;
+        vkrdemo::writeDemoLeague(path(), o);
+    }
+    std::string path() const { return dir.path().toStdString(); }
+    std::string games() const { return path() + "/GAMEFILE.DAT"; }
+};
+
+BenchGames* bench = nullptr;
+
+// Every game of the file built by fn; the bytes built per second.
+template <class Build>
+void everyGame(benchmark::State& state, bool bothOptions, Build fn)
+{
+    vkr::BoxScoreOptions options;
+    options.oneGoalPerLine = bothOptions;
+    options.expandedStats = bothOptions;
+    const vkr::HTMLStyleSet styles;
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        vkr::GameFile f;
+        if (!f.open(bench->games()).ok())
+            throw std::runtime_error("cannot open the game file");
+        for (int n = 1; n <= f.count(); ++n) {
+            const std::string text = fn(f.read(n), options, styles);
+            bytes += text.size();
+            benchmark::DoNotOptimize(text.data());
+        }
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
+}
+
+void BM_RawRead_GameFile(benchmark::State& state) { vkrbench::rawReadLoop(state, bench->games()); }
+
+std::string text(const vkr::GameRecord& g, const vkr::BoxScoreOptions& o, const vkr::HTMLStyleSet&)
+{
+    return vkr::CreateNewspaperSummary(g, o).text;
+}
+std::string page(const vkr::GameRecord& g, const vkr::BoxScoreOptions& o, const vkr::HTMLStyleSet& s)
+{
+    return vkr::CreateNewspaperSummaryHTML(g, o, s).text;
+}
+std::string webControl(const vkr::GameRecord& g, const vkr::BoxScoreOptions& o, const vkr::HTMLStyleSet& s)
+{
+    return vkr::CreateNewspaperSummaryASCX(g, o, s, "TERO_12_005").text;
+}
+
+// "BothOptions": one goal per line and expanded statistics.
+void BM_NewspaperText(benchmark::State& state) { everyGame(state, false, text); }
+void BM_NewspaperTextBothOptions(benchmark::State& state) { everyGame(state, true, text); }
+void BM_NewspaperHTML(benchmark::State& state) { everyGame(state, false, page); }
+void BM_NewspaperHTMLBothOptions(benchmark::State& state) { everyGame(state, true, page); }
+void BM_NewspaperWebControl(benchmark::State& state) { everyGame(state, false, webControl); }
+
+BENCHMARK(BM_RawRead_GameFile)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NewspaperText)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NewspaperTextBothOptions)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NewspaperHTML)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NewspaperHTMLBothOptions)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NewspaperWebControl)->Unit(benchmark::kMicrosecond);
+
+constexpr vkrbench::RatioPair Ratios[] = {
+    {"BM_NewspaperText", "BM_RawRead_GameFile"},
+    {"BM_NewspaperTextBothOptions", "BM_RawRead_GameFile"},
+    {"BM_NewspaperHTML", "BM_RawRead_GameFile"},
+    {"BM_NewspaperHTMLBothOptions", "BM_RawRead_GameFile"},
+    {"BM_NewspaperWebControl", "BM_RawRead_GameFile"},
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    auto games = std::make_unique<BenchGames>();
+    bench = games.get();
+    std::printf("game file: %d games in %s\n", Games, bench->games().c_str());
+    vkrbench::RatioReporter reporter(Ratios);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatios();
+    benchmark::Shutdown();
+    return 0;
+}

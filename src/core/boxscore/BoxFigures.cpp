@@ -1,0 +1,90 @@
+#include "BoxFigures.h"
+
+#include "common/NumberText.h"
+#include "common/TextRoutines.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace vkr {
+
+std::string MinSec(long long seconds)
+{
+    const char* sign = seconds < 0 ? "-" : "";
+    const long long t = seconds < 0 ? -seconds : seconds;
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%s%02lld:%02lld", sign, t / 60, t % 60);
+    return buf;
+}
+
+std::string Percent(long long a, long long b)
+{
+    const long long total = a + b;
+    // Held in single precision before it is written, as the column always was.
+    const float pct = total == 0 ? 0.0f
+                                 : static_cast<float>(static_cast<double>(a) / static_cast<double>(total) * 100.0);
+    const std::string padded = "  " + formatDecimals(static_cast<double>(pct), 1);
+    return padded.substr(padded.size() - 5);
+}
+
+std::string NameText(std::string_view field) { return RemoveChar(field, std::string_view("\0", 1)); }
+
+int EventCount(std::int16_t stored) { return std::clamp<int>(stored, 0, GameRecord::MaxEvents); }
+
+long long StatNumber(std::string_view text)
+{
+    const double v = roundHalfEven(readNumber(text));
+    // Far beyond any figure a game stores; keeps a damaged field printable.
+    constexpr double Limit = 1e12;
+    return static_cast<long long>(std::clamp(std::isnan(v) ? 0.0 : v, -Limit, Limit));
+}
+
+long long PossessionSeconds(const TeamRecord& team)
+{
+    return static_cast<long long>(team.TimeOffZone()) + team.TimeNeutralZone() + team.TimeDefZone();
+}
+
+long long GameSeconds(const GameRecord& game)
+{
+    return PossessionSeconds(game.HomeTeam()) + PossessionSeconds(game.VisitorTeam());
+}
+
+bool IsOvertime(long long gameSeconds) { return gameSeconds > 3600; }
+
+long long GameMinutes(long long gameSeconds)
+{
+    return static_cast<long long>(roundHalfEven(static_cast<double>(gameSeconds) / 60.0));
+}
+
+GamePlayerBlock SidePlayer(const GameRecord& game, bool home, int slot)
+{
+    return home ? game.HomePlayers(slot) : game.VisitorPlayers(slot);
+}
+
+std::string SlotLastName(const GameRecord& game, bool home, int slot)
+{
+    if (slot < 0 || slot >= GameSlots)
+        return {};
+    return NameText(SidePlayer(game, home, slot).Player().LastName());
+}
+
+std::string GoalTypeName(int type) { return type >= 0 && type < 6 ? GoalTypeNames[type] : ""; }
+std::string GoalTypeSuffix(int type) { return type >= 0 && type < 6 ? GoalTypeSuffixes[type] : ""; }
+
+std::string GameMatchup(const GameRecord& game)
+{
+    return NameText(game.VisitorTeam().TeamCode()) + "@" + NameText(game.HomeTeam().TeamCode());
+}
+
+std::string CutCaption(GameRecord& game)
+{
+    std::string caption = game.Caption();
+    if (const auto nul = caption.find('\0'); nul != std::string::npos) {
+        caption.resize(nul);
+        game.setCaption(caption + std::string(GameRecord::CaptionWidth - caption.size(), ' '));
+    }
+    return trimBlanks(caption);
+}
+
+} // namespace vkr

@@ -1,0 +1,127 @@
+#include "boxscore/BoxFigures.h"
+#include "boxscore/BoxText.h"
+#include "boxscore/PenaltyOrder.h"
+
+#include <gtest/gtest.h>
+
+#include <tuple>
+#include <vector>
+
+using vkr::GameRecord;
+
+TEST(BoxFigures, MinSecPercentAndGameMinutes)
+{
+    for (auto [t, text] : std::vector<std::tuple<long long, const char*>>{
+             {0, "00:00"}, {65, "01:05"}, {599, "09:59"}, {7200, "120:00"}, {-65, "-01:05"}})
+        EXPECT_EQ(vkr::MinSec(t), text) << t;
+    for (auto [a, b, text] : std::vector<std::tuple<long long, long long, const char*>>{
+             {60, 40, " 60.0"}, {40, 60, " 40.0"}, {2, 1, " 66.7"}, {1, 0, "100.0"},
+             {0, 5, "  0.0"}, {1, 15, "  6.3"}, {0, 0, "  0.0"}, {5, -5, "  0.0"}})
+        EXPECT_EQ(vkr::Percent(a, b), text) << a << "/" << b;
+    for (auto [s, m, ot] : std::vector<std::tuple<long long, long long, bool>>{
+             {3600, 60, false}, {3601, 60, true}, {3630, 60, true}, {3690, 62, true}, {0, 0, false}})
+    {
+        EXPECT_EQ(vkr::GameMinutes(s), m) << s;
+        EXPECT_EQ(vkr::IsOvertime(s), ot) << s;
+    }
+}
+
+TEST(BoxFigures, RightAlignTakesWideSums)
+{
+    EXPECT_EQ(vkr::RightAlign(7, 3), "  7");
+    EXPECT_EQ(vkr::RightAlign(150, 2), "50");
+    EXPECT_EQ(vkr::RightAlign(-12, 2), "12");
+    EXPECT_EQ(vkr::RightAlign(40000, 4), "0000");
+    EXPECT_EQ(vkr::RightAlign(655340, 3), "340");
+}
+
+TEST(BoxFigures, MaxEightyCharsCutsAtTheLastBlankWithin81)
+{
+    struct Case {
+        std::string paragraph, line, rest;
+    };
+    const std::string a80(80, 'a');
+    const std::vector<Case> cases = {
+        {a80 + " next", a80, "next"},                                     // blank at 81
+        {std::string(79, 'b') + " c" + std::string(10, 'd'), std::string(79, 'b'), "c" + std::string(10, 'd')},
+        {std::string(85, 'x'), std::string(80, 'x'), "xxxxx"},             // no blank at all
+        {std::string(81, 'y') + " z", std::string(80, 'y'), "y z"},        // first blank at 82
+        {"one two " + std::string(80, 'w'), "one two", std::string(80, 'w')},
+    };
+    for (const auto& c : cases) {
+        std::string p = c.paragraph;
+        EXPECT_EQ(vkr::MaxEightyChars(p), c.line) << c.paragraph;
+        EXPECT_EQ(p, c.rest) << c.paragraph;
+    }
+}
+
+namespace {
+
+struct Call {
+    int team, period, time, player;
+};
+
+GameRecord withPenalties(const std::vector<Call>& calls)
+{
+    GameRecord g;
+    g.setNumPenalties(static_cast<std::int16_t>(calls.size()));
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        vkr::PenaltyEventBlock e;
+        e.setTeam(static_cast<std::uint8_t>(calls[i].team));
+        e.setPeriod(static_cast<std::uint8_t>(calls[i].period));
+        e.setTime(static_cast<std::int16_t>(calls[i].time));
+        e.setPlayer(static_cast<std::int16_t>(calls[i].player));
+        e.setReserved13(static_cast<std::uint8_t>(i)); // the recorded position
+        g.setPenalties(static_cast<int>(i) + 1, e);
+    }
+    return g;
+}
+
+// The recorded positions (from 0) in the order the events now stand.
+std::vector<int> order(const GameRecord& g, int n)
+{
+    std::vector<int> out;
+    for (int i = 1; i <= n; ++i)
+        out.push_back(g.Penalties(i).Reserved13());
+    return out;
+}
+
+} // namespace
+
+TEST(PenaltyOrder, CollateOrdersEachMomentBySideThenSlot)
+{
+    struct Case {
+        const char* what;
+        std::vector<Call> calls;
+        std::vector<int> expected;
+    };
+    const std::vector<Case> cases = {
+        {"visitors' byte below 1", {{0, 2, 300, 7}, {1, 2, 300, 3}, {0, 2, 300, 2}}, {2, 0, 1}},
+        {"visitors' byte above 1", {{2, 2, 300, 7}, {1, 2, 300, 3}, {2, 2, 300, 2}}, {1, 2, 0}},
+        {"ties keep their order", {{0, 1, 10, 4}, {0, 1, 10, 4}, {0, 1, 10, 1}}, {2, 0, 1}},
+        {"another time between keeps calls apart",
+         {{0, 1, 60, 5}, {0, 1, 90, 2}, {0, 1, 60, 1}}, {0, 1, 2}},
+        {"same time in another period is another moment", {{1, 1, 60, 5}, {0, 2, 60, 2}}, {0, 1}},
+        {"runs sorted one by one",
+         {{1, 1, 5, 9}, {0, 1, 5, 9}, {0, 1, 8, 3}, {1, 3, 70, 4}, {1, 3, 70, 1}}, {1, 0, 2, 4, 3}},
+    };
+    for (const auto& c : cases) {
+        GameRecord g = withPenalties(c.calls);
+        vkr::CollatePenalties(g);
+        EXPECT_EQ(order(g, static_cast<int>(c.calls.size())), c.expected) << c.what;
+    }
+}
+
+TEST(PenaltyOrder, CountsBeyondTheRecordAndOddModesChangeNothingUnsafe)
+{
+    GameRecord g = withPenalties({{1, 1, 5, 9}, {0, 1, 5, 9}});
+    const GameRecord before = g;
+    vkr::SortPenalties(g, 2, 1, 2);
+    vkr::SortPenalties(g, vkr::SortBySide, 0, 2);
+    vkr::SortPenalties(g, vkr::SortBySide, 1, 101);
+    EXPECT_EQ(g, before);
+    g.setNumPenalties(32000); // bounded to the 100 events the record holds
+    EXPECT_NO_THROW(vkr::CollatePenalties(g));
+    g.setNumPenalties(-3);
+    EXPECT_NO_THROW(vkr::CollatePenalties(g));
+}
