@@ -11,14 +11,16 @@ SaveBuilder saveBuilderFor(const SaveBuildChoice& choice, const Settings& brevix
     o.detailed = choice.kind == 1;
     if (choice.kind != 2)
         return [o](GameRecord g) { return BuiltWebControl{CreateBoxScore(std::move(g), o), {}}; };
+    // Nothing can change the colours while a save runs: read once per save.
+    const HTMLStyleSet styles = choice.format == TextFormat ? HTMLStyleSet{} : LoadHTMLStyles(brevix);
     switch (choice.format) {
     case HtmlFormat:
-        return [o, &brevix](GameRecord g) {
-            return BuiltWebControl{CreateNewspaperSummaryHTML(std::move(g), o, LoadHTMLStyles(brevix)), {}};
+        return [o, styles](GameRecord g) {
+            return BuiltWebControl{CreateNewspaperSummaryHTML(std::move(g), o, styles), {}};
         };
     case WebControlFormat:
-        return [o, &brevix, prefix = choice.prefix, dir = choice.leagueDir](GameRecord g) {
-            return BuildWebControl(std::move(g), o, LoadHTMLStyles(brevix), prefix, dir);
+        return [o, styles, prefix = choice.prefix, dir = choice.leagueDir](GameRecord g) {
+            return BuildWebControl(std::move(g), o, styles, prefix, dir);
         };
     default:
         return [o](GameRecord g) { return BuiltWebControl{CreateNewspaperSummary(std::move(g), o), {}}; };

@@ -25,8 +25,7 @@ struct SaveBuildChoice {
 // The built game; className is set for a web control only.
 using SaveBuilder = std::function<BuiltWebControl(GameRecord)>;
 
-// The HTML styles are read from brevix afresh for every page, so brevix must
-// outlive the builder.
+// The HTML styles are read from brevix when the builder is made, once per save.
 SaveBuilder saveBuilderFor(const SaveBuildChoice& choice, const Settings& brevix);
 
 // What the user is told when a game cannot be built (League.id missing,

@@ -44,18 +44,14 @@ QString resolvedFolder(const QString& folder)
 }
 
 // A target that exists is judged by what it points at; one that does not
-// yet exist will be made in the folder itself.
+// yet exist will be made in the folder itself (its name holds no separator).
 bool liesIn(const QString& path, const QString& folder)
 {
     const QFileInfo info(path);
-    const QString dir = info.exists() ? QFileInfo(info.canonicalFilePath()).absolutePath()
-                                      : resolvedFolder(info.absolutePath());
-    return dir == folder;
+    return !info.exists() || QFileInfo(info.canonicalFilePath()).absolutePath() == folder;
 }
 
-} // namespace
-
-SaveTarget namedTarget(const SaveNaming& naming, const QString& matchupOrClassName)
+SaveTarget namedTargetIn(const SaveNaming& naming, const QString& matchupOrClassName, const QString& resolved)
 {
     const QString stem = gameFileStem(naming, matchupOrClassName);
     SaveTarget t;
@@ -63,14 +59,27 @@ SaveTarget namedTarget(const SaveNaming& naming, const QString& matchupOrClassNa
     if (!folder.endsWith('/'))
         folder += '/';
     t.path = folder + stem + "." + cleanNamePart(naming.extension);
-    t.refused = stem.isEmpty() || stem == "." || stem == ".." || !liesIn(t.path, resolvedFolder(naming.folder));
+    t.refused = stem.isEmpty() || stem == "." || stem == ".." || !liesIn(t.path, resolved);
     return t;
+}
+
+} // namespace
+
+SaveTarget namedTarget(const SaveNaming& naming, const QString& matchupOrClassName)
+{
+    return namedTargetIn(naming, matchupOrClassName, resolvedFolder(naming.folder));
+}
+
+SavePlanner::SavePlanner(SaveNaming naming, bool append)
+    : naming_(std::move(naming)), append_(append),
+      resolvedFolder_(naming_.mode == SaveFileMode::OneFile ? QString() : resolvedFolder(naming_.folder))
+{
 }
 
 SaveTarget SavePlanner::next(const QString& matchupOrClassName)
 {
     SaveTarget t = naming_.mode == SaveFileMode::OneFile ? SaveTarget{naming_.singleFile}
-                                                         : namedTarget(naming_, matchupOrClassName);
+                                                         : namedTargetIn(naming_, matchupOrClassName, resolvedFolder_);
     if (!t.refused && !append_)
         t.emptyFirst = written_.insert(QFileInfo(t.path).absoluteFilePath()).second;
     return t;

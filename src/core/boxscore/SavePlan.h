@@ -47,13 +47,14 @@ SaveTarget namedTarget(const SaveNaming& naming, const QString& matchupOrClassNa
 // Follows one save game by game, remembering the targets already written.
 class SavePlanner {
 public:
-    SavePlanner(SaveNaming naming, bool append) : naming_(std::move(naming)), append_(append) {}
+    SavePlanner(SaveNaming naming, bool append);
     SaveTarget next(const QString& matchupOrClassName);
     const SaveNaming& naming() const { return naming_; }
 
 private:
     SaveNaming naming_;
     bool append_;
+    QString resolvedFolder_; // the folder with links resolved, once per save
     std::set<QString> written_;
 };
 

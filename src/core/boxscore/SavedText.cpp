@@ -22,6 +22,25 @@ public:
     BadFileName() : std::runtime_error("Bad file name or number") {}
 };
 
+// Writes bytes to fd and closes it; a file made for this write goes again
+// when the write fails.
+void writeAndClose(int fd, const std::string& path, std::string_view bytes, bool made)
+{
+    int err = 0;
+    try {
+        writeFdBytes(fd, bytes);
+    } catch (const std::system_error& e) {
+        err = e.code().value();
+    }
+    if (::close(fd) != 0 && err == 0)
+        err = errno;
+    if (err == 0)
+        return;
+    if (made)
+        ::unlink(path.c_str());
+    throw std::system_error(err, std::generic_category(), path);
+}
+
 } // namespace
 
 void writeSavedText(const SaveTarget& target, std::string_view bytes)
@@ -30,6 +49,16 @@ void writeSavedText(const SaveTarget& target, std::string_view bytes)
         throw BadFileName();
     const std::string path = onDisk(target.path);
     if (target.emptyFirst) {
+        // A file not there yet has no old contents to keep safe: it is made
+        // in place (and removed again if the write fails), which spares a
+        // save of many new files a flush each.
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd >= 0) {
+            writeAndClose(fd, path, bytes, true);
+            return;
+        }
+        if (errno != EEXIST)
+            throw std::system_error(errno, std::generic_category(), path);
         replaceFileWithBytes(path, bytes);
         return;
     }
@@ -37,14 +66,7 @@ void writeSavedText(const SaveTarget& target, std::string_view bytes)
     const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (fd < 0)
         throw std::system_error(errno, std::generic_category(), path);
-    try {
-        writeFdBytes(fd, bytes);
-    } catch (...) {
-        ::close(fd);
-        throw;
-    }
-    if (::close(fd) != 0)
-        throw std::system_error(errno, std::generic_category(), path);
+    writeAndClose(fd, path, bytes, false);
 }
 
 QString saveFailureText(const QString& path, int number, const QString& description)
