@@ -57,6 +57,10 @@ void frmFTP::SSCommand1_Click()
     else
         dialogs().message(this,
                           "The FTP connection failed.\r\n" + QString::fromStdString(outcome.message) + " RC= "
-                              + QString::number(outcome.number),
+                              + QString::number(outcome.number)
+                              + (outcome.number == vkr::FtpErrNoTls
+                                     ? "\r\nThe server offers no encryption. To test it all the same, check "
+                                       "\"Allow unencrypted FTP\"; the password then crosses the network in clear."
+                                     : ""),
                           Buttons::OK, Icon::Exclamation);
 }

@@ -20,6 +20,9 @@ struct FtpLogin {
     std::string caFile;        // certificates trusted besides the system's
 };
 
+// The client's number for a server that would not switch to TLS.
+inline constexpr long FtpErrNoTls = 64;
+
 struct FtpOutcome {
     bool ok = false;
     long number = 0;       // 0 when logged in; otherwise the client's error number

@@ -84,7 +84,8 @@ TEST(FtpWindow, PlainServerIsRefusedUnlessAllowedAndTheChoiceIsRemembered)
     dlg.answerFtpLogin(FtpLoginAnswer{address, "commish", "pw", false});
     dlg.answer(Answer::OK);
     button->click();
-    EXPECT_TRUE(dlg.last().text.endsWith(" RC= 64")) << dlg.last().text.toStdString();
+    EXPECT_TRUE(dlg.last().text.contains(" RC= 64\r\n")) << dlg.last().text.toStdString();
+    EXPECT_TRUE(dlg.last().text.contains("\"Allow unencrypted FTP\""));
     EXPECT_FALSE(server.commands().contains("PASS"));
 
     dlg.answerFtpLogin(FtpLoginAnswer{address, "commish", "pw", true});
