@@ -1,6 +1,5 @@
+#include "BrevixFixture.h"
 #include "ModalWindow.h"
-#include "ScriptedDialogs.h"
-#include "TempDir.h"
 
 #include "boxscore/SaveFolder.h"
 #include "boxscore/frmSave.h"
@@ -18,25 +17,15 @@ using namespace vkrtest;
 
 namespace {
 
-class SaveOptionsWindowTest : public ::testing::Test {
+// The box-score window's fixture for its settings and scripted dialogs.
+class SaveOptionsWindowTest : public BrevixTest {
 protected:
     void SetUp() override
     {
-        clear();
+        BrevixTest::SetUp();
         vkr::ui::SaveFolder().clear();
     }
-    void TearDown() override { clear(); }
-    static void clear()
-    {
-        QSettings s(QSettings::NativeFormat, QSettings::UserScope, "VKRComm", "Brevix");
-        s.clear();
-        s.sync();
-    }
-    static QString stored(const QString& key)
-    {
-        QSettings s(QSettings::NativeFormat, QSettings::UserScope, "VKRComm", "Brevix");
-        return s.value("SaveOptions/" + key, "<none>").toString();
-    }
+    static QString stored(const QString& key) { return brevixSetting("SaveOptions/" + key); }
     template <class W>
     static W* child(QWidget& w, const QString& name)
     {
@@ -45,7 +34,6 @@ protected:
         return c;
     }
     static QRadioButton* opt(QWidget& w, const QString& name) { return child<QRadioButton>(w, name); }
-    ScriptedDialogs dlg;
 };
 
 } // namespace
@@ -121,7 +109,6 @@ TEST_F(SaveOptionsWindowTest, NewspaperExtensionsAreRememberedApartAndEveryClose
 
 TEST_F(SaveOptionsWindowTest, OkKeepsTheWindowForTheCallerAndSetsTheSaveFolder)
 {
-    TempDir tmp;
     frmSave w(true);
     const QString folder = QString::fromStdString(tmp.path());
     onModal<frmSave>([&](frmSave& m) {
