@@ -5,15 +5,13 @@
 // temporary file, flushed and renamed, and lists it again.
 #include "RatioReporter.h"
 #include "RawRead.h"
-#include "demoleague/DemoLeague.h"
+#include "BenchGameFile.h"
 
 #include "boxscore/GameFile.h"
 #include "boxscore/GameList.h"
 #include "boxscore/GameMaintenance.h"
 
 #include <benchmark/benchmark.h>
-
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <fcntl.h>
@@ -27,18 +25,8 @@ namespace {
 
 constexpr int Games = 1300;
 
-struct BenchGames {
-    QTemporaryDir dir;
-    BenchGames()
-    {
-        if (!dir.isValid())
-            throw std::runtime_error("cannot make a temporary directory");
-        vkrdemo::DemoOptions o;
-        o.savedGames = Games;
-        vkrdemo::writeDemoLeague(path(), o);
-    }
-    std::string path() const { return dir.path().toStdString(); }
-    std::string games() const { return path() + "/GAMEFILE.DAT"; }
+struct BenchGames : vkrbench::BenchGameFile {
+    BenchGames() : BenchGameFile(Games) {}
     std::string work() const { return path() + "/WORK.DAT"; }
 };
 

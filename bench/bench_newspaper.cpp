@@ -4,38 +4,23 @@
 // same bytes.
 #include "RatioReporter.h"
 #include "RawRead.h"
-#include "demoleague/DemoLeague.h"
+#include "BenchGameFile.h"
 
 #include "boxscore/GameFile.h"
 #include "boxscore/NewspaperMarkup.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QTemporaryDir>
-
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
 constexpr int Games = 1300;
 
-struct BenchGames {
-    QTemporaryDir dir;
-    BenchGames()
-    {
-        if (!dir.isValid())
-            throw std::runtime_error("cannot make a temporary directory");
-        vkrdemo::DemoOptions o;
-        o.savedGames = Games;
-        vkrdemo::writeDemoLeague(path(), o);
-    }
-    std::string path() const { return dir.path().toStdString(); }
-    std::string games() const { return path() + "/GAMEFILE.DAT"; }
-};
-
-BenchGames* bench = nullptr;
+vkrbench::BenchGameFile* bench = nullptr;
 
 // Every game of the file built by fn; the bytes built per second.
 template <class Build>
@@ -103,7 +88,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    auto games = std::make_unique<BenchGames>();
+    auto games = std::make_unique<vkrbench::BenchGameFile>(Games);
     bench = games.get();
     std::printf("game file: %d games in %s\n", Games, bench->games().c_str());
     vkrbench::RatioReporter reporter(Ratios);

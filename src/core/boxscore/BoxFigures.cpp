@@ -5,17 +5,22 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace vkr {
 
 std::string MinSec(long long seconds)
 {
-    const char* sign = seconds < 0 ? "-" : "";
-    const long long t = seconds < 0 ? -seconds : seconds;
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "%s%02lld:%02lld", sign, t / 60, t % 60);
-    return buf;
+    // Built by hand: every event and zone time of every box score comes here.
+    const unsigned long long t = seconds < 0 ? 0ULL - static_cast<unsigned long long>(seconds)
+                                             : static_cast<unsigned long long>(seconds);
+    std::string out = seconds < 0 ? "-" : "";
+    const unsigned long long m = t / 60, s = t % 60;
+    if (m < 10)
+        out += '0';
+    out += std::to_string(m);
+    out += static_cast<char>('0' + s / 10);
+    out += static_cast<char>('0' + s % 10);
+    return out.insert(out.size() - 2, 1, ':');
 }
 
 std::string Percent(long long a, long long b)

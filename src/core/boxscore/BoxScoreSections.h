@@ -40,7 +40,8 @@ struct Figures {
     const Side& opponent(const Side& s) const { return s.home ? visitor : home; }
 };
 
-Figures gatherFigures(GameRecord& game);
+// Also cuts the caption of game.
+void gatherFigures(Figures& f, GameRecord& game);
 
 // Appends text and a line end.
 inline void addLine(std::string& out, std::string_view text = {})

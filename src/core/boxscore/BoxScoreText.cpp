@@ -9,17 +9,17 @@ namespace boxscore {
 
 namespace {
 
-Side gatherSide(const GameRecord& game, bool home)
+// Filled in place: a side holds 7 KB of player lines.
+void gatherSide(Side& s, const GameRecord& game, bool home)
 {
-    Side s;
     s.home = home;
     s.team = home ? game.HomeTeam() : game.VisitorTeam();
     s.goals = home ? game.HomeGoals() : game.VisitorGoals();
     s.shots = home ? game.HomeShots() : game.VisitorShots();
     SideTotals& t = s.totals;
     for (int slot = 0; slot < GameSlots; ++slot) {
-        const GamePlayerBlock p = SidePlayer(game, home, slot);
-        s.players[static_cast<std::size_t>(slot)] = p;
+        GamePlayerBlock& p = s.players[static_cast<std::size_t>(slot)];
+        p = SidePlayer(game, home, slot);
         t.FOW += p.FOW();
         t.Hits += p.Hits();
         t.CornersWon += p.CornersWon();
@@ -32,24 +32,21 @@ Side gatherSide(const GameRecord& game, bool home)
         t.BlockedShots += p.BlockedShots();
         t.FightsWon += p.FightsWon();
         t.FightsDrawn += p.FightsDrawn();
-        t.Assists += p.Player().LastGameAssists();
+        t.Assists += p.i16(GamePlayerBlock::PlayerOffset + PlayerRecord::LastGameAssistsOffset);
     }
-    return s;
 }
 
 } // namespace
 
-Figures gatherFigures(GameRecord& game)
+void gatherFigures(Figures& f, GameRecord& game)
 {
-    Figures f;
-    f.visitor = gatherSide(game, false);
-    f.home = gatherSide(game, true);
+    gatherSide(f.visitor, game, false);
+    gatherSide(f.home, game, true);
     f.gameSeconds = GameSeconds(game);
     f.overtime = IsOvertime(f.gameSeconds);
     f.periodColumns = f.overtime ? 4 : 3;
     f.gameMinutes = GameMinutes(f.gameSeconds);
     f.caption = CutCaption(game);
-    return f;
 }
 
 } // namespace boxscore
@@ -57,7 +54,8 @@ Figures gatherFigures(GameRecord& game)
 BuiltBoxScore CreateBoxScore(GameRecord game, const BoxScoreOptions& options)
 {
     using namespace boxscore;
-    Figures f = gatherFigures(game);
+    Figures f;
+    gatherFigures(f, game);
     std::string out;
     out.reserve(options.detailed ? 9000 : 4000);
     addTitle(out, f);

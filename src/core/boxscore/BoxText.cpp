@@ -1,8 +1,8 @@
 #include "BoxText.h"
 
-#include "common/NumberText.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace vkr {
 
@@ -23,9 +23,19 @@ std::string FitText(std::string_view text, int width)
 
 std::string RightAlign(long long value, int width)
 {
+    // Built in place: every column of every box score comes through here.
+    char digits[24];
+    char* end = std::to_chars(digits + 1, digits + sizeof digits, value).ptr;
+    char* begin = digits + 1;
+    if (value >= 0)
+        *--begin = ' '; // the text form's leading blank
     const auto w = static_cast<std::size_t>(std::max(0, width));
-    const std::string padded = std::string(w, ' ') + withLeadingBlank(value);
-    return padded.substr(padded.size() - w);
+    const auto n = static_cast<std::size_t>(end - begin);
+    if (n >= w)
+        return std::string(end - w, end);
+    std::string out(w - n, ' ');
+    out.append(begin, end);
+    return out;
 }
 
 std::string MaxEightyChars(std::string& paragraph)

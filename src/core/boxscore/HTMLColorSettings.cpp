@@ -4,7 +4,6 @@
 #include "common/NumberText.h"
 #include "common/Settings.h"
 
-#include <limits>
 
 namespace vkr {
 namespace {
@@ -32,13 +31,8 @@ HTMLLooks DefaultHTMLLooks()
 
 std::optional<std::int32_t> StoredHTMLBackColor(const Settings& brevix)
 {
-    const std::string t = brevix.value(Section, QStringLiteral("BackColor"), QStringLiteral("16777215")).toStdString();
-    if (!isNumericText(t))
-        return std::nullopt;
-    const double v = roundHalfEven(readNumber(t));
-    if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
-        return std::nullopt;
-    return static_cast<std::int32_t>(v);
+    return StoredColorNumber(
+        brevix.value(Section, QStringLiteral("BackColor"), QStringLiteral("16777215")).toStdString());
 }
 
 HTMLLooks StoredHTMLLooks(const Settings& brevix)

@@ -18,19 +18,6 @@ QString key(std::string_view element, const char* what)
     return QString::fromLatin1(element.data(), static_cast<qsizetype>(element.size())) + QLatin1String(what);
 }
 
-// A stored colour: a number, blanks around allowed, rounded to a whole
-// 32-bit value. Anything else, a value beyond 32 bits included, is no colour.
-std::optional<std::int32_t> storedColor(const QString& text)
-{
-    const std::string t = text.toStdString();
-    if (!isNumericText(t))
-        return std::nullopt;
-    const double v = roundHalfEven(readNumber(t));
-    if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
-        return std::nullopt;
-    return static_cast<std::int32_t>(v);
-}
-
 // "True"/"False" in any letter case, or a number that is true when not 0.
 bool storedFlag(const QString& text)
 {
@@ -55,7 +42,7 @@ std::string bgrDigits(std::int32_t color)
 StoredHTMLStyle GetHTMLStyle(const Settings& brevix, std::string_view element)
 {
     StoredHTMLStyle s;
-    const auto color = storedColor(brevix.value(Section, key(element, "Color")));
+    const auto color = StoredColorNumber(brevix.value(Section, key(element, "Color")).toStdString());
     if (!color)
         return s;
     s.color = *color;
@@ -67,7 +54,7 @@ StoredHTMLStyle GetHTMLStyle(const Settings& brevix, std::string_view element)
 HTMLStyleSet LoadHTMLStyles(const Settings& brevix)
 {
     HTMLStyleSet set;
-    if (auto back = storedColor(brevix.value(Section, QStringLiteral("BackColor")).left(10)))
+    if (auto back = StoredColorNumber(brevix.value(Section, QStringLiteral("BackColor")).left(10).toStdString()))
         set.BackColor = ColorToHTML(*back);
     const HTMLLooks looks = StoredHTMLLooks(brevix);
     HTMLElementStyle* elements[6] = {&set.Head, &set.Label, &set.Home, &set.Vis, &set.Line, &set.Detail};
@@ -77,6 +64,16 @@ HTMLStyleSet LoadHTMLStyles(const Settings& brevix)
                         l.italic ? "</i>" : ""};
     }
     return set;
+}
+
+std::optional<std::int32_t> StoredColorNumber(std::string_view text)
+{
+    if (!isNumericText(text))
+        return std::nullopt;
+    const double v = roundHalfEven(readNumber(text));
+    if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
+    return static_cast<std::int32_t>(v);
 }
 
 std::string FormatHTMLText(std::string_view text, const HTMLElementStyle& style)

@@ -4,6 +4,7 @@
 // stored as decimal &HBBGGRR numbers and written into pages as RRGGBB.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,10 @@ struct StoredHTMLStyle {
     bool bold = false;
     bool italic = false;
 };
+
+// A stored colour: a number, blanks around allowed, rounded to a whole
+// 32-bit value. Anything else, a value beyond 32 bits included, is no colour.
+std::optional<std::int32_t> StoredColorNumber(std::string_view text);
 
 // One element's stored colour, bold and italic ("Head", "Label", ...).
 StoredHTMLStyle GetHTMLStyle(const Settings& brevix, std::string_view element);

@@ -28,7 +28,7 @@ std::string escapeHtml(std::string_view t)
 
 class HtmlWriter final : public NewspaperWriter {
 public:
-    explicit HtmlWriter(const HTMLStyleSet& styles) : s_(styles) {}
+    explicit HtmlWriter(const HTMLStyleSet& styles) : s_(styles) { text.reserve(12 * 1024); }
     std::string text;
 
     std::string recordText(std::string_view t) const override { return escapeHtml(t); }
@@ -137,7 +137,11 @@ public:
     void end() override { line("</body></html>"); }
 
 private:
-    void line(const std::string& l) { text += l + CrLf; }
+    void line(const std::string& l)
+    {
+        text += l;
+        text += CrLf;
+    }
 
     // The line-score and shots tables: names, a cell per column, the dashes
     // and the totals.

@@ -11,6 +11,7 @@ constexpr const char* CrLf = "\r\n";
 
 class TextWriter final : public NewspaperWriter {
 public:
+    TextWriter() { text.reserve(4 * 1024); }
     std::string text;
 
     std::string recordText(std::string_view t) const override { return std::string(t); }

@@ -88,8 +88,8 @@ protected:
     std::unique_ptr<frmBackup> w;
 };
 
-const std::vector<std::string> LeagueFiles = {"GAMEFILE.DAT", "PLAYER.NDX",   "PLAYERV2.DAT", "RECORD.DAT",
-                                              "SCHEDULE.DAT", "TEAMV3.DAT",   "VKRTRANS.TXT", "league.dat"};
+const std::vector<std::string> LeagueFiles = {"GAMEFILE.DAT", "League.id",  "PLAYER.NDX",   "PLAYERV2.DAT", "RECORD.DAT",
+                                              "SCHEDULE.DAT", "TEAMV3.DAT", "VKRTRANS.TXT", "league.dat"};
 
 } // namespace
 

@@ -1,0 +1,102 @@
+// The text box scores of every game of a game file of 1,300 games (about
+// 27 MB), read through the game file and built one by one, against reading
+// the same bytes plainly.
+#include "RatioReporter.h"
+#include "RawRead.h"
+#include "demoleague/DemoLeague.h"
+
+#include "boxscore/BoxScoreBuilders.h"
+#include "boxscore/GameFile.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <algorithm>
+#include <memory>
+#include <span>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+constexpr int Games = 1300;
+
+struct BenchGames {
+    QTemporaryDir dir;
+    BenchGames()
+    {
+        if (!dir.isValid())
+            throw std::runtime_error("cannot make a temporary directory");
+        vkrdemo::DemoOptions o;
+        o.savedGames = Games;
+        vkrdemo::writeDemoLeague(dir.path().toStdString(), o);
+    }
+    std::string games() const { return dir.path().toStdString() + "/GAMEFILE.DAT"; }
+};
+
+BenchGames* bench = nullptr;
+
+void BM_RawRead_GameFile(benchmark::State& state)
+{
+    std::vector<char> buf;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(vkrbench::rawRead(bench->games(), buf));
+}
+
+// Every game read and its box score built, as saving all games does.
+void buildAll(benchmark::State& state, const vkr::BoxScoreOptions& options)
+{
+    std::size_t bytes = 0;
+    std::vector<vkr::GameRecord> chunk(64); // a few games per read, as the windows read them
+    for (auto _ : state) {
+        vkr::GameFile f;
+        if (!f.open(bench->games()).ok())
+            throw std::runtime_error("cannot open the game file");
+        bytes = 0;
+        for (int first = 1; first <= f.count(); first += static_cast<int>(chunk.size())) {
+            const auto n = std::min<std::size_t>(chunk.size(), static_cast<std::size_t>(f.count() - first + 1));
+            f.readGames(first, std::span(chunk).first(n));
+            for (std::size_t i = 0; i < n; ++i)
+                bytes += vkr::CreateBoxScore(chunk[i], options).text.size();
+        }
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["text_bytes"] = static_cast<double>(bytes);
+}
+
+void BM_SummaryOfEveryGame(benchmark::State& state) { buildAll(state, {}); }
+
+void BM_DetailedOfEveryGame(benchmark::State& state)
+{
+    vkr::BoxScoreOptions o;
+    o.detailed = true;
+    buildAll(state, o);
+}
+
+BENCHMARK(BM_RawRead_GameFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SummaryOfEveryGame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DetailedOfEveryGame)->Unit(benchmark::kMillisecond);
+
+constexpr vkrbench::RatioPair Ratios[] = {
+    {"BM_SummaryOfEveryGame", "BM_RawRead_GameFile"},
+    {"BM_DetailedOfEveryGame", "BM_RawRead_GameFile"},
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    auto games = std::make_unique<BenchGames>();
+    bench = games.get();
+    std::printf("game file: %d games in %s\n", Games, bench->games().c_str());
+    vkrbench::RatioReporter reporter(Ratios);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatios();
+    benchmark::Shutdown();
+    return 0;
+}
