@@ -1,5 +1,6 @@
 #include "frmBrevix.h"
 
+#include "ButtonTips.h"
 #include "boxscore/BrevixOptions.h"
 #include "common/Cp1252.h"
 #include "common/Dialogs.h"
@@ -34,19 +35,6 @@ const QString BoxScoreHelpPage = QStringLiteral("boxscore.html");
 // 400 twips below the mouse, at 96 dots an inch.
 constexpr int ToolTipDrop = 27;
 
-QToolButton* pictureButton(QWidget* parent, const QString& name, const QIcon& icon, const QString& tip)
-{
-    auto* b = new QToolButton(parent);
-    b->setObjectName(name);
-    b->setIcon(icon);
-    b->setIconSize(QSize(24, 24));
-    b->setAutoRaise(false);
-    b->setFocusPolicy(Qt::StrongFocus);
-    b->setAccessibleName(tip.trimmed());
-    b->setMouseTracking(true);
-    return b;
-}
-
 } // namespace
 
 frmBrevix::frmBrevix(LeagueSession& session, MainWindowLink& link, QWidget* parent)
@@ -76,13 +64,13 @@ void frmBrevix::buildControls()
 
     auto* top = new QHBoxLayout;
     QStyle* st = style();
-    cmdOpen_ = pictureButton(central, "cmdOpen", st->standardIcon(QStyle::SP_DialogOpenButton), " Open ");
-    cmdSave_ = pictureButton(central, "cmdSave", st->standardIcon(QStyle::SP_DialogSaveButton), " Save ");
+    cmdOpen_ = pictureButton(central, "cmdOpen", st->standardIcon(QStyle::SP_DialogOpenButton), "Open", 24);
+    cmdSave_ = pictureButton(central, "cmdSave", st->standardIcon(QStyle::SP_DialogSaveButton), "Save", 24);
     cmdPrint_ = pictureButton(central, "cmdPrint",
                               QIcon::fromTheme("document-print", st->standardIcon(QStyle::SP_FileDialogDetailedView)),
-                              " Print ");
+                              "Print", 24);
     cmdPreview_ = pictureButton(central, "cmdPreview", st->standardIcon(QStyle::SP_FileDialogContentsView),
-                                " Print Preview ");
+                                "Print Preview", 24);
     for (QToolButton* b : {cmdOpen_, cmdSave_, cmdPrint_, cmdPreview_}) {
         b->installEventFilter(this);
         top->addWidget(b, 0, Qt::AlignTop);
@@ -129,12 +117,7 @@ void frmBrevix::buildControls()
     outer->addLayout(pathRow);
 
     // Above everything else, shown only while the mouse is on a button.
-    pnlToolTips_ = new QLabel(" Tool Tips ", central);
-    pnlToolTips_->setObjectName("pnlToolTips");
-    pnlToolTips_->setFrameShape(QFrame::Panel);
-    pnlToolTips_->setFrameShadow(QFrame::Raised);
-    pnlToolTips_->setAutoFillBackground(true);
-    pnlToolTips_->hide();
+    pnlToolTips_ = toolTipPanel(central);
 
     setTabOrder(cmdOpen_, cmdSave_);
     setTabOrder(cmdSave_, cmdPrint_);
@@ -225,6 +208,8 @@ void frmBrevix::connectCommands()
     on("mnuEditUnselect", [this] { lstGames_->clearSelection(); });
     on("mnuHelpCont", [] { ShowHelpContents(ProgramHelp); });
     connect(lstGames_, &QListWidget::itemSelectionChanged, this, &frmBrevix::lstGames_SelectionChanged);
+    connect(lstGames_, &QListWidget::itemDoubleClicked, this,
+            [this] { guardedCommand("Print Preview", [this] { lstGames_DblClick(); }); });
 }
 
 void frmBrevix::Form_Load()
@@ -296,21 +281,12 @@ void frmBrevix::applyStates(const vkr::BrevixCommandStates& s)
     set("mnuEditDel", s.remove);
 }
 
-void frmBrevix::showToolTip(QToolButton* button, int y)
-{
-    const QString text = button->accessibleName();
-    const QString caption = " " + text + " ";
-    if (pnlToolTips_->isVisible() && pnlToolTips_->text() == caption)
-        return; // stays where it is while the mouse is on the same button
-    pnlToolTips_->setText(caption);
-    pnlToolTips_->adjustSize();
-    pnlToolTips_->move(button->x(), button->y() + y + ToolTipDrop);
-    pnlToolTips_->raise();
-    pnlToolTips_->show();
-}
+void frmBrevix::showToolTip(QToolButton* button, int y) { showButtonTip(pnlToolTips_, button, y, ToolTipDrop); }
 
 bool frmBrevix::eventFilter(QObject* watched, QEvent* event)
 {
+    if (lstGames_ && watched == lstGames_->viewport() && dragFilter(event))
+        return true;
     if (event->type() == QEvent::MouseMove) {
         for (QToolButton* b : {cmdOpen_, cmdSave_, cmdPrint_, cmdPreview_})
             if (watched == b) {

@@ -5,10 +5,12 @@
 // no owner; the main window's Tools > Brevix Utility shows it. While it is
 // open, Help > Contents of every window shows the box-score help page.
 
+#include "boxscore/BoxScoreBuilders.h"
 #include "boxscore/BrevixCommands.h"
 #include "boxscore/GameFile.h"
 
 #include <QMainWindow>
+#include <QPoint>
 #include <QString>
 #include <array>
 #include <functional>
@@ -18,6 +20,7 @@ class QAction;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMimeData;
 class QListWidget;
 class QRadioButton;
 class QToolButton;
@@ -53,10 +56,25 @@ public:
     void ChangeCaption();
     void FixGameFileNames();
 
-    // The commands of the box scores themselves; they come with the builders.
+    // Saves the selected games' box scores through the save options.
     void DoSave();
-    void DoPrint() {}
-    void PrintPreview(int /*listIndex*/) {}
+
+    // The box score of the game at list position gameIndex (record
+    // gameIndex + 1) with the kind and options chosen; sets the matchup.
+    vkr::BuiltBoxScore CreateBoxScore(int gameIndex);
+    vkr::BuiltBoxScore CreateNewspaperSummary(int gameIndex);
+    // The kind chosen: the newspaper builder or the text box score.
+    vkr::BuiltBoxScore buildChosenKind(int gameIndex);
+    const QString& gameMatchup() const { return gameMatchup_; }
+    // One print document for the game; false when a failure was reported.
+    bool PrintGame(int gameIndex);
+    // Every selected game in list order, stopping at the first that fails.
+    void DoPrint();
+    // The game's box score in the preview window, shown modally.
+    void PrintPreview(int gameIndex);
+    // What a drag out of the list carries: the current game's text box
+    // score as plain text; nullptr without a current game.
+    QMimeData* dragData();
 
     // The window's unload: options written, game file closed, help page
     // given back. Runs once, also when the program ends with the window open.
@@ -88,6 +106,11 @@ private:
     void lstGames_SelectionChanged();
     void applyStates(const vkr::BrevixCommandStates& s);
     void showToolTip(QToolButton* button, int y);
+    vkr::BoxScoreOptions boxScoreOptions() const;
+    vkr::GameRecord readGame(int gameIndex) const;
+    void lstGames_DblClick();
+    // The drag starts once the pressed mouse has moved the platform's distance.
+    bool dragFilter(QEvent* event);
 
     vkr::ui::LeagueSession& session_;
     vkr::ui::MainWindowLink& link_;
@@ -99,6 +122,9 @@ private:
     QString helpPageBefore_;
     bool unloaded_ = false;
     bool refilling_ = false;
+    QString gameMatchup_;        // of the last box score built
+    QPoint dragStart_;
+    bool dragArmed_ = false;
 
     QToolButton* cmdOpen_ = nullptr;
     QToolButton* cmdSave_ = nullptr;

@@ -1,6 +1,7 @@
 #include "frmSave.h"
 
 #include "boxscore/SaveFolder.h"
+#include "boxscore/frmHTML.h"
 #include "common/Dialogs.h"
 #include "common/ExitHelpMenus.h"
 #include "common/FieldRoutines.h"
@@ -87,6 +88,10 @@ void frmSave::buildControls()
     cmdHTML_->setObjectName("cmdHTML");
     cmdHTML_->setAutoDefault(false);
     formats->addWidget(cmdHTML_);
+    connect(cmdHTML_, &QPushButton::clicked, this, [this] {
+        frmHTML colours(this);
+        colours.exec();
+    });
     grid->addWidget(fraFormat, 0, 1);
 
     QGroupBox* leagues = frame(this, "SSFrame1", "SSFrame1");

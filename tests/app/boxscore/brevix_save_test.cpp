@@ -5,6 +5,7 @@
 #include "boxscore/BoxScoreSaving.h"
 #include "boxscore/NewspaperMarkup.h"
 #include "boxscore/SaveFolder.h"
+#include "boxscore/frmPreview.h"
 #include "boxscore/frmSave.h"
 #include "common/TextRoutines.h"
 
@@ -198,4 +199,23 @@ TEST_F(BrevixSaveTest, TheShownTextIsSavedAsShownThroughTheTextOnlyOptions)
     choose({"optFile_3", "optExisting_1"}, out());
     vkr::ui::savePreviewText(nullptr, "per game", "TOR@BOS", {});
     EXPECT_EQ(readAll(outFile("torbos.txt")), "per game");
+}
+
+TEST_F(BrevixSaveTest, ThePreviewSavesItsTextFromItsSaveItem)
+{
+    const auto gs = teams({{"TOR", "BOS"}});
+    makeLeague(gs);
+    open();
+    click(0);
+    std::string shown;
+    onModal<frmPreview>([&](frmPreview& p) {
+        shown = p.boxScore();
+        choose({"optFile_0", "optExisting_1"}, out());
+        dlg.answerFile(QString::fromStdString(outFile("preview.txt")));
+        p.findChild<QAction*>("mnuFileSave")->trigger();
+    });
+    trigger("mnuFilePreview");
+    EXPECT_EQ(readAll(outFile("preview.txt")), shown);
+    EXPECT_EQ(dlg.fileRequests().back().directory, QString::fromStdString(tmp.file("league")));
+    EXPECT_EQ(dlg.fileRequests().back().fileName, "tor@bos.txt");
 }

@@ -1,0 +1,27 @@
+#pragma once
+// The picture buttons of the box-score windows and their tool-tip panel: a
+// raised panel that shows the button's name under the mouse while it is on
+// the button.
+
+#include <QIcon>
+#include <QString>
+
+class QLabel;
+class QToolButton;
+class QWidget;
+
+namespace vkr::ui {
+
+// A button with a picture and no text; name is what its tip shows.
+QToolButton* pictureButton(QWidget* parent, const QString& objectName, const QIcon& icon, const QString& name,
+                           int iconSize);
+
+// The raised panel, hidden until a button shows it.
+QLabel* toolTipPanel(QWidget* parent);
+
+// Shows " name " in the panel at the button's left, drop pixels below the
+// mouse's height y within the button; while the panel already shows that
+// button's name it stays where it is.
+void showButtonTip(QLabel* panel, const QToolButton* button, int y, int drop);
+
+} // namespace vkr::ui
