@@ -98,15 +98,10 @@ constexpr vkrbench::RatioPair Ratios[] = {
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    auto games = std::make_unique<BenchGames>();
-    bench = games.get();
-    std::printf("game file: %d games in %s\n", Games, bench->games().c_str());
-    vkrbench::RatioReporter reporter(Ratios);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios();
-    benchmark::Shutdown();
-    return 0;
+    return vkrbench::runBenchmarks(argc, argv, Ratios, [] {
+        auto games = std::make_unique<BenchGames>();
+        bench = games.get();
+        std::printf("game file: %d games in %s\n", Games, bench->games().c_str());
+        return games;
+    });
 }
