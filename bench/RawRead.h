@@ -45,4 +45,19 @@ inline void rawReadLoop(benchmark::State& state, const std::string& path)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(buf.size()));
 }
 
+// The yardstick of work that rewrites a file in place: the whole file read
+// raw and written back over itself once per iteration.
+inline void rawReadWriteLoop(benchmark::State& state, const std::string& path)
+{
+    std::vector<char> buf;
+    for (auto _ : state) {
+        rawRead(path, buf);
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+        if (fd < 0)
+            throw std::runtime_error("cannot write " + path);
+        benchmark::DoNotOptimize(::pwrite(fd, buf.data(), buf.size(), 0));
+        ::close(fd);
+    }
+}
+
 } // namespace vkrbench

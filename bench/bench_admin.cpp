@@ -1,8 +1,9 @@
-// The usage report over one full roster and the alignment tree over every
-// team (built, then saved), each beside a plain read of the bytes it reads,
-// on a 100-team, 10,000-player league.
+// The usage report over one full roster, the alignment tree over every team
+// (built, then saved) and the roster manager's two sides, each beside a
+// plain read of the bytes it reads, on a 100-team, 10,000-player league.
 
 #include "admin/Alignment.h"
+#include "admin/RosterMoves.h"
 #include "admin/UsageReport.h"
 #include "common/League.h"
 #include "common/PlayerReader.h"
@@ -99,6 +100,26 @@ void BM_RawTeamFileRead(benchmark::State& state)
     vkrbench::rawReadLoop(state, bench().league.teamFile().path());
 }
 BENCHMARK(BM_RawTeamFileRead)->Unit(benchmark::kMicrosecond);
+
+// Opening the roster manager lists side 1's team and the pool: two passes
+// over the player file.
+void BM_LoadRosterList(benchmark::State& state)
+{
+    BenchLeague& b = bench();
+    for (auto _ : state) {
+        auto team = vkr::loadRosterSide(b.league, Teams / 2 + 2);
+        auto pool = vkr::loadRosterSide(b.league, 0);
+        benchmark::DoNotOptimize(team.rows.data());
+        benchmark::DoNotOptimize(pool.rows.data());
+    }
+}
+BENCHMARK(BM_LoadRosterList)->Unit(benchmark::kMicrosecond);
+
+void BM_RawPlayerFileRead(benchmark::State& state)
+{
+    vkrbench::rawReadLoop(state, bench().league.playerFile().path());
+}
+BENCHMARK(BM_RawPlayerFileRead)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -105,15 +105,7 @@ BENCHMARK(BM_ZeroAllPlayerStats)->Unit(benchmark::kMillisecond);
 // PLAYERV2.DAT read whole and written back over itself.
 void BM_RawPlayerFileReadWrite(benchmark::State& state)
 {
-    BenchLeague& b = bench();
-    const std::string path = b.league.playerFile().path();
-    std::vector<char> buf;
-    for (auto _ : state) {
-        vkrbench::rawRead(path, buf);
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
-        benchmark::DoNotOptimize(::pwrite(fd, buf.data(), buf.size(), 0));
-        ::close(fd);
-    }
+    vkrbench::rawReadWriteLoop(state, bench().league.playerFile().path());
 }
 BENCHMARK(BM_RawPlayerFileReadWrite)->Unit(benchmark::kMillisecond);
 

@@ -8,6 +8,7 @@
 #include "boxscore/BoxScoreCommands.h"
 #include "boxscore/FtpCommands.h"
 #include "admin/PlayerToolCommands.h"
+#include "admin/RosterCommands.h"
 #include "admin/TeamToolCommands.h"
 #include "lines/PopupCommands.h"
 #include "lines/ProfileCommands.h"
@@ -20,6 +21,7 @@
 #include "mainwindow/PrinterCommands.h"
 #include "mainwindow/SortCommands.h"
 #include "player/PlayerCommands.h"
+#include "player/RerateCommands.h"
 #include "stats/ExportCommands.h"
 #include "stats/RecordsCommands.h"
 
@@ -48,6 +50,8 @@ void installCommandFamilies(LeagueSession& session, MainWindowLink& link, MainMe
     new ProfileCommands(session, link, menus);
     new RosterToolCommands(session, link, menus);
     new StatsCommands(session, link, menus);
+    new RerateCommands(session, link, menus);
+    new RosterCommands(session, link, menus);
 }
 
 } // namespace vkr::ui

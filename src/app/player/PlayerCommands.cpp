@@ -4,10 +4,7 @@
 
 #include "common/LeagueSession.h"
 #include "common/MainWindowLink.h"
-#include "common/WaitCursor.h"
-#include "player/frmPlayer.h"
-
-#include <QCoreApplication>
+#include "player/ShowPlayerWindow.h"
 
 namespace vkr::ui {
 
@@ -36,14 +33,7 @@ void PlayerCommands::EditPlayer(int recNo)
     if (session_.teamDirty()
         && !link_.promptSaveChanges(texts::SaveBeforeEditPlayer, false))
         return;
-    WaitCursor wait;
-    QCoreApplication::processEvents();
-    session_.setEditPlayerRecNo(recNo);
-    frmPlayer window(session_, link_, link_.window());
-    if (!window.Form_Load())
-        return;
-    wait.restore();
-    window.exec();
+    showPlayerWindow(session_, link_, link_.window(), recNo);
 }
 
 } // namespace vkr::ui

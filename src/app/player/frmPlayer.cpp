@@ -16,6 +16,7 @@
 #include "player/PlayerFile.h"
 #include "player/PlayerForm.h"
 #include "player/PlayerValidation.h"
+#include "player/CalcModes.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -23,6 +24,8 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QTabWidget>
+
+#include <algorithm>
 
 using namespace vkr;
 using namespace vkr::ui;
@@ -34,9 +37,7 @@ frmPlayer::frmPlayer(LeagueSession& session, MainWindowLink& link, QWidget* pare
     buildWindow();
     connect(binder_, &FormBinder::changed, this, [this] { setDirty(true); });
     connect(cmbTeam_, &QComboBox::currentIndexChanged, this, [this] { setDirty(true); });
-    // The injured box follows the games the player will still miss.
-    connect(box("txtGamesInj"), &QLineEdit::textChanged, this,
-            [this](const QString& t) { chkInjured_->setChecked(t.toInt() > 0); });
+    connectRules();
 }
 
 frmPlayer::~frmPlayer() = default;
@@ -78,14 +79,23 @@ bool frmPlayer::LoadPlayer(int recNo)
     session_.setEditPlayerRecNo(recNo);
 
     Form form(playerFieldTable());
-    binder_->collect(form);
-    // The boxes the calculation modes compute are loaded from the record
-    // too, until the window computes them: a save never writes a box that
-    // nothing filled.
     playerToForm(rec, form);
-    binder_->fill(form);
+    // Box by box in the table's order, each running its rule as it is
+    // filled; the boxes the modes compute are left to those rules.
+    const std::vector<std::string> skip = boxesLoadSkips(modes_, form.text("txtPos").starts_with('G'));
+    for (const PlayerBox& b : playerBoxes()) {
+        const std::string& name = b.def.name;
+        if (b.conversion == Conversion::Derived || b.conversion == Conversion::Injured
+            || std::find(skip.begin(), skip.end(), name) != skip.end())
+            continue;
+        if (b.def.kind == ControlKind::Text)
+            setBox(name, fromCp1252(form.text(name)));
+        else if (b.def.kind == ControlKind::Check)
+            findChild<QCheckBox*>(QString::fromStdString(name))->setChecked(form.checked(name));
+    }
     selectTeam(form.text("cmbTeam"));
-    applyMenuRules();
+    mnuOptGAA_Click(modes_.gaa);
+    mnuOptSvPct_Click(modes_.svPct);
     setDirty(false);
     return true;
 }
@@ -113,7 +123,7 @@ void frmPlayer::collectForm(Form& form) const
 void frmPlayer::showBoxes(const Form& form, const std::vector<std::string>& names)
 {
     for (const std::string& n : names)
-        box(n)->setText(fromCp1252(form.text(n)));
+        setBox(n, fromCp1252(form.text(n)));
 }
 
 bool frmPlayer::SavePlayer()

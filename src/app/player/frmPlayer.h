@@ -60,6 +60,7 @@ public:
     void ClonePlayer();
     void DeleteCurrentPlayer();
     void ClearVESKStats();
+    void mnuEditCalc_Click();
     void Undo();
     void Save();
     void Find();
@@ -71,6 +72,8 @@ public:
     void UnlockFirstName();
     void mnuOptGAA_Click(int index);
     void mnuOptSvPct_Click(int index);
+    // Writes a box from the program; its rule runs even when the text stays.
+    void setBox(const std::string& name, const QString& text);
 
     // The enable and check rules of the menus, as when a menu opens.
     void applyMenuRules();
@@ -111,6 +114,12 @@ private:
     void selectTeam(const std::string& code);
     void closeWithoutQuestion();
     void guardedCommand(const QString& name, void (frmPlayer::*command)());
+    // The rules of the boxes (frmPlayerRules.cpp).
+    class RuleBoxes;
+    void connectRules();
+    void runRule(const std::string& name);
+    void applyModeLocks();
+    void boxFocusEvent(QLineEdit* edit, QEvent* event);
 
     vkr::ui::LeagueSession& session_;
     vkr::ui::MainWindowLink& link_;
@@ -119,6 +128,9 @@ private:
     QComboBox* cmbTeam_ = nullptr;
     QCheckBox* chkInjured_ = nullptr;
     std::map<QString, QAction*> actions_;
+    std::map<std::string, QLineEdit*, std::less<>> boxes_;
+    // Set while a rule writes a box: that box's rule runs from the rule.
+    bool ruleWriting_ = false;
     std::vector<QWidget*> tabOrder_;
 
     vkr::PlayerRecord EditPlayerRec;

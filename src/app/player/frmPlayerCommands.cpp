@@ -166,5 +166,7 @@ bool frmPlayer::eventFilter(QObject* watched, QEvent* event)
         inform(this, "To mark a player injured, enter the number of games he will miss.");
         return false;
     }
+    if (auto* edit = qobject_cast<QLineEdit*>(watched))
+        boxFocusEvent(edit, event);
     return QDialog::eventFilter(watched, event);
 }

@@ -59,7 +59,8 @@ QGroupBox* frmPlayer::frame(const char* name, const char* caption)
 
 QLineEdit* frmPlayer::box(const std::string& name) const
 {
-    return findChild<QLineEdit*>(QString::fromStdString(name));
+    auto it = boxes_.find(name);
+    return it == boxes_.end() ? nullptr : it->second;
 }
 
 // A label and boxes on one grid row, the boxes from column col on.
@@ -82,7 +83,7 @@ void frmPlayer::buildWindow()
     binder_ = new ui::FormBinder(this, playerFieldTable());
     for (const PlayerBox& b : playerBoxes()) {
         if (b.def.kind == ControlKind::Text)
-            binder_->text(b.def.name, widthFor(b.def));
+            boxes_[b.def.name] = binder_->text(b.def.name, widthFor(b.def));
         else if (b.def.kind == ControlKind::Check)
             binder_->check(b.def.name);
     }
@@ -260,8 +261,17 @@ QWidget* frmPlayer::buildRatingsPage()
 }
 
 // Tab moves through the boxes as they stand on the page, frame by frame.
+// Qt ignores a link to a box that takes no focus, which would leave the box
+// after it in its place of creation: the links skip the computed boxes. The
+// boxes a goalie mode locks take focus here and are passed over while locked.
 void frmPlayer::setTabOrderAsShown()
 {
-    for (std::size_t i = 1; i < tabOrder_.size(); ++i)
-        setTabOrder(tabOrder_[i - 1], tabOrder_[i]);
+    QWidget* previous = nullptr;
+    for (QWidget* w : tabOrder_) {
+        if (w->focusPolicy() == Qt::NoFocus)
+            continue;
+        if (previous)
+            setTabOrder(previous, w);
+        previous = w;
+    }
 }

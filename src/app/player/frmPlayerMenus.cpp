@@ -98,6 +98,7 @@ void frmPlayer::buildMenus(QMenuBar* bar)
     guardedCommand("mnuEditNew", &frmPlayer::AddPlayer);
     guardedCommand("mnuEditClone", &frmPlayer::ClonePlayer);
     guardedCommand("mnuEditClear", &frmPlayer::ClearVESKStats);
+    guardedCommand("mnuEditCalc", &frmPlayer::mnuEditCalc_Click);
     guardedCommand("mnuEditDel", &frmPlayer::DeleteCurrentPlayer);
     guardedCommand("mnuEditFind", &frmPlayer::Find);
     guardedCommand("mnuEditNext", &frmPlayer::FindNext);
@@ -124,24 +125,27 @@ void frmPlayer::applyMenuRules()
     }
 }
 
-// Choosing a mode only ticks it here; the locks and computations of the
-// modes follow the ticked item. Goals allowed is computed by one relation at most.
+// Choosing a mode sets the locks of both rows at once; it computes nothing
+// and marks nothing changed. Goals allowed is computed by one relation at
+// most: the other choice is refused and the item ticked before stays.
 void frmPlayer::mnuOptGAA_Click(int index)
 {
-    if (index == 2 && modes_.svPct == 2)
-        vkr::ui::inform(this, "You can't calculate goals based on GAA & Minutes if you are already calculating by "
-                              "Sv Pct & Saves.");
-    else
+    if (const std::string refusal = vkr::modeRefusal(modes_, vkr::ModeMenu::Average, index); !refusal.empty())
+        vkr::ui::inform(this, QString::fromStdString(refusal));
+    else {
         modes_.gaa = index;
+        applyModeLocks();
+    }
     applyMenuRules();
 }
 
 void frmPlayer::mnuOptSvPct_Click(int index)
 {
-    if (index == 2 && modes_.gaa == 2)
-        vkr::ui::inform(this, "You can't calculate goals based on Sv Pct & Saves if you are already calculating by "
-                              "GAA & Minutes.");
-    else
+    if (const std::string refusal = vkr::modeRefusal(modes_, vkr::ModeMenu::SavePct, index); !refusal.empty())
+        vkr::ui::inform(this, QString::fromStdString(refusal));
+    else {
         modes_.svPct = index;
+        applyModeLocks();
+    }
     applyMenuRules();
 }

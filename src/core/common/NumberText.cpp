@@ -2,6 +2,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <charconv>
 #include <cstdlib>
 #include <limits>
 #include <locale.h>
@@ -158,19 +159,57 @@ std::string formatPicture(long long value, std::string_view picture)
 
 std::string formatDecimals(double v, int decimals, bool leadingZero)
 {
-    long long scale = 1;
-    for (int i = 0; i < decimals; ++i)
-        scale *= 10;
-    const double s = v * static_cast<double>(scale);
-    // The nudge keeps values typed with these decimals (2.345) from rounding down.
-    const long long n = std::llround(s + (s >= 0 ? 1e-7 : -1e-7));
-    const long long whole = std::llabs(n) / scale;
-    std::string frac = std::to_string(std::llabs(n) % scale);
-    frac.insert(0, static_cast<std::size_t>(decimals) - frac.size(), '0');
-    std::string out = n < 0 ? "-" : "";
-    if (whole != 0 || leadingZero)
-        out += std::to_string(whole);
-    return out + "." + frac;
+    if (!std::isfinite(v))
+        v = std::isnan(v) ? 0 : std::copysign(DBL_MAX, v);
+    // The 15 significant digits and where the point falls among them.
+    // to_chars, not printf: the user's locale may write the point as ",".
+    char buf[40];
+    const auto end = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, 14).ptr;
+    const std::string_view sci(buf, static_cast<std::size_t>(end - buf));
+    const std::size_t e = sci.find('e');
+    std::string digits;
+    for (char c : sci.substr(0, e))
+        if (c != '.')
+            digits += c;
+    int point = std::atoi(std::string(sci.substr(e + 1)).c_str()) + 1;  // digits before the point
+    if (point <= 0) {
+        digits.insert(0, static_cast<std::size_t>(1 - point), '0');
+        point = 1;
+    }
+    const std::size_t keep = static_cast<std::size_t>(point + decimals);
+    if (digits.size() <= keep)
+        digits.append(keep + 1 - digits.size(), '0');
+    const bool up = digits[keep] >= '5';
+    digits.resize(keep);
+    if (up) {
+        std::size_t i = keep;
+        while (i > 0 && digits[i - 1] == '9')
+            digits[--i] = '0';
+        if (i == 0) {
+            digits.insert(0, 1, '1');
+            ++point;
+        } else
+            ++digits[i - 1];
+    }
+    std::string whole = digits.substr(0, static_cast<std::size_t>(point));
+    whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size()));
+    if (whole.empty() && leadingZero)
+        whole = "0";
+    const std::string frac = digits.substr(static_cast<std::size_t>(point));
+    const bool zero = digits.find_first_not_of('0') == std::string::npos;
+    return (v < 0 && !zero ? "-" : "") + whole + (decimals > 0 ? "." + frac : std::string());
+}
+
+std::string plainNumberText(double v)
+{
+    if (v == 0 || std::isnan(v))
+        return "0";
+    char buf[40];
+    const auto end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15).ptr;
+    std::string out(buf, end);
+    if (const std::size_t e = out.find('e'); e != std::string::npos)
+        out[e] = 'E';
+    return out;
 }
 
 std::string withLeadingBlank(long long value)

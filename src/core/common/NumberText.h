@@ -29,10 +29,16 @@ std::optional<std::int16_t> toInt16(double v);
 // of "0"s. Zero under a picture with no "0" is the empty text.
 std::string formatPicture(long long value, std::string_view picture);
 
-// A value with a fixed number of decimals, halves away from zero, as the
-// "0.00" pictures write it; without leadingZero a zero whole part is left out
-// (".912").
+// A value with a fixed number of decimals, as the "0.00" pictures write it:
+// rounded on the value's plain text (below), a half away from zero, so 2.675
+// gives 2.68 although its double lies just under; without leadingZero a zero
+// whole part is left out (".912"). No decimals gives no point ("3").
 std::string formatDecimals(double v, int decimals, bool leadingZero = true);
+
+// The shortest text of a number to 15 significant digits: no trailing zeros,
+// no separators, an exponent only beyond that ("57", "4.16666666666667",
+// "1E+20", "1E-05").
+std::string plainNumberText(double v);
 
 // True when the text reads as a whole number: blanks around, an optional
 // sign, digits with at most one decimal point, an optional exponent.

@@ -4,6 +4,7 @@
 #include "PlayerWindowFixture.h"
 
 #include "common/FieldTable.h"
+#include "common/NumberText.h"
 #include "player/CalcModes.h"
 #include "player/PlayerFields.h"
 
@@ -41,6 +42,14 @@ TEST_F(PlayerWindow, SavingAnUnchangedPlayerRewritesOnlyHisNormalisedRecord)
     real = old.RealStats();
     real.setHits(7);
     old.setRealStats(real);
+    // In the first mode the averages are computed from goals and minutes.
+    auto computedAverage = [](vkr::GoalieStatBlock g, const vkr::PlayerStatBlock& s) {
+        const std::string avg = s.Mins() > 0 ? vkr::formatDecimals(g.GoalsAgainst() * 60.0 / s.Mins(), 2) : "";
+        g.setGAAvg(avg + std::string(vkr::GoalieStatBlock::GAAvgWidth - avg.size(), '\0'));
+        return g;
+    };
+    old.setRealGoalie(computedAverage(old.RealGoalie(), old.RealStats()));
+    old.setGameGoalie(computedAverage(old.GameGoalie(), old.GameStats()));
     for (std::size_t i = 0; i < 262; ++i)
         if (old.bytes()[i] != expected.bytes()[i])
             ADD_FAILURE() << "byte " << i << " changed";
@@ -58,7 +67,7 @@ TEST_F(PlayerWindow, BoxesTakeTheirKeysAndLengths)
         {"txtRGls", "12a4", "124"},          {"txtRGls", "1234", "123"},
         {"txtSkating", "7", ""},             {"txtSkating", "6", "6"},
         {"txtRock", "4", ""},                {"txtRock", "3", "3"},
-        {"txtRPlusMinus", "1-2", "1-2"},     {"txtRGAvg", "2..5", "2..5"},
+        {"txtRPlusMinus", "1-2", "1-2"},     {"txtRGoalsA", "2.5", "25"},
         {"txtGameFatigue", "12::34", "12:34"}, {"txtLastGmG", "55", "5"},
         {"txtPosRank_2", "7", ""},           {"txtShotPct_3", "x9", "9"},
         {"txtLName", "A very long surname", "A very long su"},

@@ -85,3 +85,32 @@ TEST(NumberText, Pictures)
     EXPECT_EQ(withLeadingBlank(0), " 0");
     EXPECT_EQ(withLeadingBlank(-3), "-3");
 }
+
+TEST(NumberText, DecimalsRoundHalvesAwayOnThePlainText)
+{
+    struct Case {
+        double value;
+        int decimals;
+        const char* text;
+    };
+    const Case cases[] = {
+        {2.675, 2, "2.68"},   {1.005, 2, "1.01"},     {0.0005, 3, "0.001"},  {0.00049999999, 3, "0.000"},
+        {12.0, 1, "12.0"},    {0.05, 1, "0.1"},       {99.95, 1, "100.0"},   {-2.5, 0, "-3"},
+        {2.5, 0, "3"},        {-0.0004, 3, "0.000"},  {0.9090909, 3, "0.909"}, {1e-20, 2, "0.00"},
+        {123456789012.345, 2, "123456789012.35"},     {1e20, 1, "100000000000000000000.0"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(formatDecimals(c.value, c.decimals), c.text) << c.value << " to " << c.decimals;
+    EXPECT_EQ(formatDecimals(0.9125, 3, false), ".913");
+    EXPECT_EQ(formatDecimals(0, 3, false), ".000");
+}
+
+TEST(NumberText, PlainTextToFifteenDigits)
+{
+    const std::pair<double, const char*> cases[] = {
+        {57, "57"},     {4.1666666666666667, "4.16666666666667"}, {150.16666666666666, "150.166666666667"},
+        {0.1 + 0.2, "0.3"}, {-3.5, "-3.5"}, {1e20, "1E+20"}, {0.00001, "1E-05"}, {-0.0, "0"},
+    };
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(plainNumberText(value), text) << value;
+}

@@ -118,3 +118,32 @@ TEST(CalcModes, ReadFromAndWrittenToTheSettings)
     s.setValue("Options", "CalcGAA", " 2");
     EXPECT_EQ(readCalcModes(s), (CalcModes{2, 0}));  // both computing goals: the percentage gives way
 }
+
+// The lock table for every pair of modes, and the one pair refused.
+TEST(CalcModes, ComputedBoxesForEveryPairOfModes)
+{
+    const char* expected[3][3] = {
+        {"GAvg Pct", "GAvg Saves", "GAvg GoalsA"},
+        {"Mins Pct", "Mins Saves", "Mins GoalsA"},
+        {"GoalsA Pct", "GoalsA Saves", nullptr},
+    };
+    for (int gaa = 0; gaa < 3; ++gaa)
+        for (int pct = 0; pct < 3; ++pct) {
+            const CalcModes m{gaa, pct};
+            if (!expected[gaa][pct]) {
+                EXPECT_TRUE(bothComputeGoals(m));
+                EXPECT_NE(modeRefusal({gaa, 0}, ModeMenu::SavePct, 2), "");
+                EXPECT_NE(modeRefusal({0, pct}, ModeMenu::Average, 2), "");
+                continue;
+            }
+            const std::string want = expected[gaa][pct];
+            for (const char* s : {"GAvg", "Mins", "GoalsA", "Saves", "Pct"})
+                EXPECT_EQ(computedByModes(m, s), want.find(s) != std::string::npos) << gaa << "/" << pct << " " << s;
+            EXPECT_EQ(modeRefusal(m, ModeMenu::Average, gaa), "");
+            EXPECT_EQ(modeRefusal(m, ModeMenu::SavePct, pct), "");
+        }
+    // The load leaves the computed boxes of both rows; a skater's minutes are loaded.
+    EXPECT_EQ(boxesLoadSkips({1, 1}, true),
+              (std::vector<std::string>{"txtRMins", "txtRSaves", "txtLMins", "txtLSaves"}));
+    EXPECT_EQ(boxesLoadSkips({1, 1}, false), (std::vector<std::string>{"txtRSaves", "txtLSaves"}));
+}

@@ -1,0 +1,18 @@
+#pragma once
+// Tools > Rerate All Players: the rating options window, one question, and
+// the chosen groups computed for every player of the league.
+
+#include "common/CommandFamily.h"
+
+namespace vkr::ui {
+
+class RerateCommands : public CommandFamily {
+    Q_OBJECT
+public:
+    RerateCommands(LeagueSession& session, MainWindowLink& link, MainMenus& menus);
+
+private:
+    void mnuRerate_Click();
+};
+
+} // namespace vkr::ui

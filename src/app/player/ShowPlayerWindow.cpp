@@ -1,0 +1,23 @@
+#include "ShowPlayerWindow.h"
+
+#include "common/LeagueSession.h"
+#include "common/WaitCursor.h"
+#include "player/frmPlayer.h"
+
+#include <QCoreApplication>
+
+namespace vkr::ui {
+
+void showPlayerWindow(LeagueSession& session, MainWindowLink& link, QWidget* parent, int recNo)
+{
+    WaitCursor wait;
+    QCoreApplication::processEvents();
+    session.setEditPlayerRecNo(recNo);
+    frmPlayer window(session, link, parent);
+    if (!window.Form_Load())
+        return;
+    wait.restore();
+    window.exec();
+}
+
+} // namespace vkr::ui
