@@ -58,4 +58,20 @@ private:
     std::map<std::string, double> best_;
 };
 
+// The main of a benchmark program: prepare() makes the fixture once the
+// arguments are read, then every benchmark runs and the ratios follow.
+template <class Prepare>
+int runBenchmarks(int argc, char** argv, std::span<const RatioPair> ratios, Prepare prepare)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    auto fixture = prepare();
+    RatioReporter reporter(ratios);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatios();
+    benchmark::Shutdown();
+    return 0;
+}
+
 } // namespace vkrbench

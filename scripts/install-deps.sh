@@ -10,6 +10,7 @@ PACKAGES=(
   libzip-dev libcurl4-openssl-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils fonts-liberation2 locales
+  python3 python3-pyftpdlib python3-openssl openssl
 )
 # A locale whose decimal separator is a comma.
 COMMA_LOCALE=de_DE.UTF-8

@@ -22,6 +22,7 @@ void ScriptedDialogs::answerFiles(std::optional<QStringList> p) { queue_.emplace
 void ScriptedDialogs::answerFileType(std::optional<vkr::ui::SaveChoice> c) { queue_.emplace_back(std::move(c)); }
 void ScriptedDialogs::answerColor(std::optional<QColor> c) { queue_.emplace_back(c); }
 void ScriptedDialogs::answerPrinter(bool ok) { queue_.emplace_back(ok); }
+void ScriptedDialogs::answerFtpLogin(std::optional<vkr::ui::FtpLoginAnswer> l) { queue_.emplace_back(std::move(l)); }
 
 QStringList ScriptedDialogs::messages() const
 {
@@ -125,6 +126,15 @@ bool ScriptedDialogs::printDialog(QWidget*, QPrinter&)
     bool ok = false;
     take(ok, {AskedDialog::Kind::Print, {}, {}, vkr::ui::Icon::None, vkr::ui::Buttons::OKCancel, {}, false});
     return ok;
+}
+
+std::optional<vkr::ui::FtpLoginAnswer> ScriptedDialogs::ftpLogin(QWidget*, const vkr::ui::FtpLoginRequest& r)
+{
+    ftpLoginRequests_.push_back(r);
+    std::optional<vkr::ui::FtpLoginAnswer> l;
+    take(l, {AskedDialog::Kind::FtpLogin, r.server, {}, vkr::ui::Icon::None, vkr::ui::Buttons::OKCancel, r.user,
+             true});
+    return l;
 }
 
 } // namespace vkrtest

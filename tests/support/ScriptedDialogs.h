@@ -12,7 +12,7 @@
 namespace vkrtest {
 
 struct AskedDialog {
-    enum class Kind { Message, Input, OpenFile, SaveFile, Directory, Color, PageSetup, Print } kind;
+    enum class Kind { Message, Input, OpenFile, SaveFile, Directory, Color, PageSetup, Print, FtpLogin } kind;
     QString text;   // message text, input prompt, or file dialog title
     QString title;
     vkr::ui::Icon icon = vkr::ui::Icon::None;
@@ -35,6 +35,9 @@ public:
     void answerFileType(std::optional<vkr::ui::SaveChoice> choice);
     void answerColor(std::optional<QColor> c);
     void answerPrinter(bool ok);                    // page set-up / print dialog
+    void answerFtpLogin(std::optional<vkr::ui::FtpLoginAnswer> login);  // nullopt = Cancel
+    // Every FTP login prompt's request, in order.
+    const std::vector<vkr::ui::FtpLoginRequest>& ftpLoginRequests() const { return ftpLoginRequests_; }
 
     const std::vector<AskedDialog>& asked() const { return asked_; }
     // Every open and save dialog's whole request, in order.
@@ -58,15 +61,18 @@ public:
     std::optional<QColor> chooseColor(QWidget*, const QColor& initial) override;
     bool pageSetup(QWidget*, QPrinter&) override;
     bool printDialog(QWidget*, QPrinter&) override;
+    std::optional<vkr::ui::FtpLoginAnswer> ftpLogin(QWidget*, const vkr::ui::FtpLoginRequest& r) override;
 
 private:
     using Item = std::variant<vkr::ui::Answer, std::optional<QString>, std::optional<QColor>, bool,
-                              std::optional<QStringList>, std::optional<vkr::ui::SaveChoice>>;
+                              std::optional<QStringList>, std::optional<vkr::ui::SaveChoice>,
+                              std::optional<vkr::ui::FtpLoginAnswer>>;
     template <class T>
     bool take(T& out, const AskedDialog& what);
     std::deque<Item> queue_;
     std::vector<AskedDialog> asked_;
     std::vector<vkr::ui::FileDialogRequest> fileRequests_;
+    std::vector<vkr::ui::FtpLoginRequest> ftpLoginRequests_;
 };
 
 } // namespace vkrtest

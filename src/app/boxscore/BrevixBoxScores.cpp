@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QDrag>
 #include <QListWidget>
 #include <QMimeData>
@@ -69,6 +70,8 @@ void frmBrevix::PrintPreview(int gameIndex)
     preview.setWindowTitle(lstGames_->item(gameIndex)->text() + suffix);
     preview.setBoxScore(buildChosenKind(gameIndex).text);
     preview.setGame(gameMatchup_);
+    // The path box shows the path lower-cased; the dialog needs the real one.
+    preview.setGameFileFolder(QFileInfo(QString::fromStdString(gameFile_.path())).absolutePath());
     wait.restore();
     preview.exec();
 }

@@ -56,8 +56,8 @@ public:
     void ChangeCaption();
     void FixGameFileNames();
 
-    // The commands of the box scores themselves; saving comes with the save window.
-    void DoSave() {}
+    // Saves the selected games' box scores through the save options.
+    void DoSave();
 
     // The box score of the game at list position gameIndex (record
     // gameIndex + 1) with the kind and options chosen; sets the matchup.
@@ -96,6 +96,8 @@ private:
 
     // The dialog part of OpenFile: the chosen path, or nothing on Cancel.
     std::optional<QString> chooseGameFile(int flags, const QString& title);
+    // The one-file save dialog; nothing on Cancel.
+    std::optional<QString> chooseSaveFile(int format);
     // The list shows the games of gameFile_ (after a rebuild or a refill).
     void fillList();
     void setListLine(int row, const std::string& line);

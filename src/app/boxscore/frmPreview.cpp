@@ -1,5 +1,6 @@
 #include "frmPreview.h"
 
+#include "BoxScoreSaving.h"
 #include "ButtonTips.h"
 
 #include "boxscore/BoxScorePrint.h"
@@ -195,6 +196,8 @@ void frmPreview::setBoxScore(const std::string& text)
 }
 
 void frmPreview::setGame(const QString& matchup) { lblGame_->setText(matchup); }
+
+void frmPreview::DoSave() { savePreviewText(this, text_, lblGame_->text(), gameFileFolder_); }
 
 void frmPreview::copySelection()
 {

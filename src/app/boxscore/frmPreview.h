@@ -26,8 +26,10 @@ public:
 
     // Prints the text shown as one document.
     void DoPrint();
-    // Saving the text comes with the save window; until then it does nothing.
-    void DoSave() {}
+    // Saves the text as shown through the save options.
+    void DoSave();
+    // Where the one-file save dialog starts: the shown game file's folder.
+    void setGameFileFolder(const QString& folder) { gameFileFolder_ = folder; }
 
     // Settings "Display" keys and their defaults, in twips.
     static constexpr int DefaultTop = 90, DefaultLeft = 1125, DefaultHeight = 6690, DefaultWidth = 7735;
@@ -52,6 +54,7 @@ private:
 
     vkr::ui::LeagueSession& session_;
     std::string text_;
+    QString gameFileFolder_;
     bool unloaded_ = false;
     QPlainTextEdit* txtBoxScore_ = nullptr;
     QLabel* lblGame_ = nullptr;

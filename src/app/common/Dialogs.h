@@ -36,6 +36,20 @@ struct SaveChoice {
     int filterIndex = 1;
 };
 
+// The FTP test's login prompt: server and user name filled in, the
+// password typed afresh (masked) every time.
+struct FtpLoginRequest {
+    QString server;
+    QString user;
+    bool allowPlain = false;
+};
+struct FtpLoginAnswer {
+    QString server;
+    QString user;
+    QString password;
+    bool allowPlain = false; // "Allow unencrypted FTP"
+};
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
@@ -57,6 +71,8 @@ public:
     // Page set-up and the print dialog; false when cancelled.
     virtual bool pageSetup(QWidget* parent, QPrinter& printer) = 0;
     virtual bool printDialog(QWidget* parent, QPrinter& printer) = 0;
+    // Server, user name and password in one prompt; nothing on Cancel.
+    virtual std::optional<FtpLoginAnswer> ftpLogin(QWidget* parent, const FtpLoginRequest& request);
 };
 
 // The dialogs in use (the Qt ones unless a test installed its own).

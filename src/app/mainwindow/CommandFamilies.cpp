@@ -6,6 +6,7 @@
 #include "admin/NewSeasonCommands.h"
 #include "admin/UsageCommands.h"
 #include "boxscore/BoxScoreCommands.h"
+#include "boxscore/FtpCommands.h"
 #include "admin/PlayerToolCommands.h"
 #include "admin/RosterCommands.h"
 #include "admin/TeamToolCommands.h"
@@ -41,6 +42,7 @@ void installCommandFamilies(LeagueSession& session, MainWindowLink& link, MainMe
     new RecordsCommands(session, link, menus);
     new UsageCommands(session, link, menus);
     new BoxScoreCommands(session, link, menus);
+    new FtpCommands(session, link, menus);
     new PlayerToolCommands(session, link, menus);
     new TeamToolCommands(session, link, menus);
     new PopupCommands(session, link, menus);

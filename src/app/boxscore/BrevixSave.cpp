@@ -1,0 +1,95 @@
+// frmBrevix: saving the selected games' box scores.
+#include "frmBrevix.h"
+
+#include "boxscore/BoxScoreSaving.h"
+#include "boxscore/SaveBuild.h"
+#include "boxscore/SaveFolder.h"
+#include "boxscore/frmSave.h"
+#include "common/Cp1252.h"
+#include "common/Dialogs.h"
+#include "common/Settings.h"
+#include "common/WaitCursor.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QRadioButton>
+
+using namespace vkr::ui;
+
+std::optional<QString> frmBrevix::chooseSaveFile(int format)
+{
+    // The Open dialog's own filter index and file name stay as they were:
+    // this request is a dialog of its own.
+    FileDialogRequest r;
+    r.directory = SaveFolder();
+    r.title = "Save Box Score";
+    r.filter = "Text files (*.txt)|*.txt|HTML files (*.htm)|*.htm|All files (*.*)|*.*";
+    const bool markup = optType_[2]->isChecked() && format != vkr::TextFormat;
+    r.fileName = !markup ? "*.txt" : format == vkr::HtmlFormat ? "*.htm" : "*.ascx";
+    r.filterIndex = markup ? 2 : 1;
+    return dialogs().saveFile(this, r);
+}
+
+void frmBrevix::DoSave()
+{
+    const int kind = optType_[0]->isChecked() ? 0 : optType_[1]->isChecked() ? 1 : 2;
+    frmSave options(kind == 2, this);
+    if (options.exec() != QDialog::Accepted)
+        return;
+    const int format = options.format();
+    vkr::SaveNaming naming;
+    naming.mode = static_cast<vkr::SaveFileMode>(options.fileMode());
+    const bool append = options.append();
+    if (naming.mode == vkr::SaveFileMode::OneFile) {
+        const std::optional<QString> path = chooseSaveFile(format);
+        if (!path) {
+            options.Form_Unload();
+            return;
+        }
+        naming.singleFile = *path;
+        SaveFolder() = path->left(path->lastIndexOf('/') + 1);
+    } else {
+        naming.folder = options.folder();
+    }
+    naming.extension = options.extension();
+    naming.suffix = options.suffix();
+    naming.classNames = kind == 2 && format == vkr::WebControlFormat;
+
+    WaitCursor wait;
+    vkr::SaveBuildChoice choice;
+    choice.kind = kind;
+    choice.format = format;
+    choice.options.oneGoalPerLine = findChild<QAction*>("mnuOptGoal")->isChecked();
+    choice.options.expandedStats = findChild<QAction*>("mnuOptExpand")->isChecked();
+    choice.prefix = options.classPrefix();
+    choice.leagueDir = leaguePath_.toStdString();
+    const vkr::Settings brevix(QStringLiteral("Brevix"));
+    const vkr::SaveBuilder build = vkr::saveBuilderFor(choice, brevix);
+
+    vkr::SavePlanner planner(naming, append);
+    bool wrote = false;
+    bool stopped = false;
+    for (int record : selectedRecords(true)) {
+        vkr::BuiltWebControl built;
+        try {
+            built = build(gameFile_.read(record));
+        } catch (const std::exception& e) {
+            dialogs().message(this, vkr::buildFailureText(lstGames_->item(record - 1)->text().trimmed(), e),
+                              Buttons::OK, Icon::Exclamation);
+            stopped = true;
+            break;
+        }
+        const QString name = naming.classNames && naming.mode == vkr::SaveFileMode::PerGame
+                                 ? QString::fromStdString(built.className)
+                                 : vkr::fromCp1252(built.box.matchup);
+        if (!writeSavedGame(this, planner.next(name), built.box.text + "\r\n")) {
+            stopped = true;
+            break;
+        }
+        wrote = true;
+    }
+    // One file is made (or emptied) even when no game went into it.
+    if (!wrote && !stopped && naming.mode == vkr::SaveFileMode::OneFile)
+        writeSavedGame(this, planner.next({}), {});
+    options.Form_Unload();
+}

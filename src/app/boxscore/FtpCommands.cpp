@@ -1,0 +1,23 @@
+#include "FtpCommands.h"
+
+#include "boxscore/frmFTP.h"
+
+namespace vkr::ui {
+
+FtpCommands::FtpCommands(LeagueSession& session, MainWindowLink& link, MainMenus& menus)
+    : CommandFamily(session, link, menus)
+{
+    onAction("mnuFTP", [this] {
+        if (!ftp_) {
+            ftp_ = new frmFTP();
+            ftp_->setAttribute(Qt::WA_DeleteOnClose);
+        }
+        ftp_->show();
+        ftp_->raise();
+        ftp_->activateWindow();
+    });
+}
+
+FtpCommands::~FtpCommands() { delete ftp_.data(); }
+
+} // namespace vkr::ui

@@ -1,0 +1,221 @@
+#include "BrevixFixture.h"
+#include "ModalWindow.h"
+
+#include "boxscore/BoxScoreBuilders.h"
+#include "boxscore/BoxScoreSaving.h"
+#include "boxscore/NewspaperMarkup.h"
+#include "boxscore/SaveFolder.h"
+#include "boxscore/frmPreview.h"
+#include "boxscore/frmSave.h"
+#include "common/TextRoutines.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <functional>
+
+using vkr::ui::Answer;
+using namespace vkrtest;
+
+namespace {
+
+class BrevixSaveTest : public BrevixTest {
+protected:
+    void SetUp() override
+    {
+        BrevixTest::SetUp();
+        vkr::ui::SaveFolder().clear();
+        QDir().mkpath(out());
+    }
+    QString out() const { return QString::fromStdString(tmp.file("out")); }
+    std::string outFile(const std::string& name) const { return tmp.file("out/" + name); }
+
+    // Chooses the options by clicking them, then OK (or Cancel).
+    static void choose(std::vector<const char*> buttons, const QString& folder, bool ok = true)
+    {
+        onModal<frmSave>([buttons, folder, ok](frmSave& m) {
+            for (const char* b : buttons)
+                m.findChild<QRadioButton*>(b)->click();
+            m.findChild<QLineEdit*>("dirSave")->setText(folder);
+            m.findChild<QPushButton*>(ok ? "cmdOK" : "cmdCancel")->click();
+        });
+    }
+    void saveAll()
+    {
+        trigger("mnuEditSelect");
+        trigger("mnuFileSave");
+    }
+    // What the save puts in a file for game i of gs (summary kind).
+    static std::string summary(const std::vector<vkr::GameRecord>& gs, int i)
+    {
+        return vkr::CreateBoxScore(gs[static_cast<std::size_t>(i)], {}).text + "\r\n";
+    }
+};
+
+std::vector<vkr::GameRecord> teams(std::vector<std::pair<std::string, std::string>> pairs)
+{
+    std::vector<vkr::GameRecord> g;
+    std::uint32_t seed = 40;
+    for (const auto& [v, h] : pairs) {
+        ++seed;
+        g.push_back(makeGame(seed, v, 1, h, 2, "Game " + std::to_string(seed - 40)));
+    }
+    return g;
+}
+
+} // namespace
+
+TEST_F(BrevixSaveTest, VisitorFilesAreEmptiedOnceThenAppendAddsToThem)
+{
+    const auto gs = teams({{"TOR", "BOS"}, {"MTL", "BOS"}, {"TOR", "MTL"}});
+    makeLeague(gs);
+    open();
+    writeAll(outFile("tor.txt"), "older games\r\n");
+
+    choose({"optFile_1", "optExisting_1"}, out());
+    saveAll();
+    EXPECT_TRUE(dlg.messages().isEmpty()) << dlg.messages().join('\n').toStdString();
+    EXPECT_EQ(readAll(outFile("tor.txt")), summary(gs, 0) + summary(gs, 2));
+    EXPECT_EQ(readAll(outFile("mtl.txt")), summary(gs, 1));
+
+    choose({"optExisting_0"}, out());
+    trigger("mnuFileSave");
+    EXPECT_EQ(readAll(outFile("tor.txt")), summary(gs, 0) + summary(gs, 2) + summary(gs, 0) + summary(gs, 2));
+    EXPECT_EQ(QDir(out()).entryList(QDir::Files).size(), 2) << "no temporary file stays behind";
+
+    // Cancel in the options writes nothing.
+    choose({"optExisting_1"}, out(), false);
+    trigger("mnuFileSave");
+    EXPECT_EQ(readAll(outFile("mtl.txt")), summary(gs, 1) + summary(gs, 1));
+}
+
+TEST_F(BrevixSaveTest, OneFileIsNamedInTheDialogAndItsFolderIsRemembered)
+{
+    const auto gs = teams({{"TOR", "BOS"}, {"MTL", "BOS"}});
+    makeLeague(gs);
+    open();
+    choose({"optFile_0", "optExisting_1"}, out());
+    dlg.answerFile(std::nullopt);
+    saveAll();
+    ASSERT_EQ(dlg.fileRequests().size(), 1u);
+    const vkr::ui::FileDialogRequest r = dlg.fileRequests().back();
+    EXPECT_EQ(r.title, "Save Box Score");
+    EXPECT_EQ(r.fileName, "*.txt");
+    EXPECT_EQ(r.filterIndex, 1);
+    EXPECT_EQ(r.filter, "Text files (*.txt)|*.txt|HTML files (*.htm)|*.htm|All files (*.*)|*.*");
+    EXPECT_TRUE(QDir(out()).entryList(QDir::Files).isEmpty());
+
+    const std::string target = tmp.file("league/games.txt");
+    writeAll(target, "replaced");
+    choose({}, out());
+    dlg.answerFile(QString::fromStdString(target));
+    trigger("mnuFileSave");
+    EXPECT_EQ(readAll(target), summary(gs, 0) + summary(gs, 1));
+    EXPECT_EQ(vkr::ui::SaveFolder(), QString::fromStdString(tmp.file("league/")));
+
+    // The next one-file save starts there.
+    onModal<frmSave>([](frmSave& m) { m.findChild<QPushButton*>("cmdOK")->click(); });
+    dlg.answerFile(std::nullopt);
+    trigger("mnuFileSave");
+    EXPECT_EQ(dlg.fileRequests().back().directory, QString::fromStdString(tmp.file("league/")));
+}
+
+TEST_F(BrevixSaveTest, WebControlsAreNamedByClassAndAMissingLeagueIdStopsTheSave)
+{
+    auto gs = teams({{"TOR", "BOS"}, {"MTL", "BOS"}});
+    gs[0].setCaption(" Game 5" + std::string(33, ' '));
+    const QString dir = makeLeague(gs);
+    QFile::remove(dir + "/League.id");
+    open();
+    w->findChild<QRadioButton*>("optType_2")->click();
+
+    choose({"optFile_3", "optExisting_1", "optFormat_2", "optTERO"}, out());
+    dlg.answer(Answer::OK);
+    saveAll();
+    ASSERT_EQ(dlg.messages().size(), 1);
+    EXPECT_TRUE(dlg.messages()[0].contains("League.id")) << dlg.messages()[0].toStdString();
+    EXPECT_TRUE(QDir(out()).entryList(QDir::Files).isEmpty());
+    EXPECT_FALSE(QFile::exists(dir + "/League.id")) << "League.id is never created";
+
+    dlg.clear();
+    writeAll(tmp.file("league/League.id"), std::string("\x0c\0\0\0", 4) + std::string(52, '\0'));
+    choose({"optFormat_2", "optTERO"}, out());
+    trigger("mnuFileSave");
+    EXPECT_TRUE(dlg.messages().isEmpty()) << dlg.messages().join('\n').toStdString();
+    const std::string first = readAll(outFile("TERO_12_005.ascx"));
+    EXPECT_EQ(first.rfind("<%@ Control Language=\"VB\" ClassName=\"TERO_12_005\" %>\r\n", 0), 0u) << first;
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(outFile("TERO_12_002.ascx"))));
+
+    // HTML by home team: both games in bos.htm.
+    choose({"optFile_2", "optFormat_1"}, out());
+    trigger("mnuFileSave");
+    const std::string page = readAll(outFile("bos.htm"));
+    EXPECT_EQ(page.rfind("<HTML>", 0), 0u);
+    EXPECT_EQ(vkr::CountOccurrences("<HTML>", page), 2);
+}
+
+TEST_F(BrevixSaveTest, NamesFromGameDataStayInTheFolderAndFailuresStopTheSave)
+{
+    const auto gs = teams({{"a/b", "BOS"}, {std::string("..\0", 3), "BOS"}, {"TOR", "BOS"}});
+    makeLeague(gs);
+    open();
+    choose({"optFile_1", "optExisting_1"}, out());
+    dlg.answer(Answer::OK);
+    saveAll();
+    EXPECT_EQ(readAll(outFile("ab.txt")), summary(gs, 0));
+    ASSERT_EQ(dlg.messages().size(), 1);
+    EXPECT_EQ(dlg.messages()[0], "An error occurred while writing to " + out() + "/...txt.\r\nBad file name or number RC= 52");
+    EXPECT_EQ(dlg.last().icon, vkr::ui::Icon::Exclamation);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(outFile("tor.txt")))) << "the save stops at the refused game";
+
+    // A folder that is not there: the first write fails and is told.
+    dlg.clear();
+    choose({}, out() + "/missing");
+    dlg.answer(Answer::OK);
+    trigger("mnuFileSave");
+    ASSERT_EQ(dlg.messages().size(), 1);
+    EXPECT_TRUE(dlg.messages()[0].endsWith(" RC= 2")) << dlg.messages()[0].toStdString();
+}
+
+TEST_F(BrevixSaveTest, TheShownTextIsSavedAsShownThroughTheTextOnlyOptions)
+{
+    onModal<frmSave>([](frmSave& m) {
+        EXPECT_FALSE(m.findChild<QRadioButton*>("optFormat_1")->isEnabled());
+        EXPECT_FALSE(m.findChild<QRadioButton*>("optFormat_2")->isEnabled());
+        EXPECT_FALSE(m.findChild<QPushButton*>("cmdHTML")->isEnabled());
+        m.findChild<QRadioButton*>("optFile_0")->click();
+        m.findChild<QRadioButton*>("optExisting_0")->click();
+        m.findChild<QPushButton*>("cmdOK")->click();
+    });
+    const std::string target = tmp.file("out/shown.txt");
+    writeAll(target, "before\r\n");
+    dlg.answerFile(QString::fromStdString(target));
+    vkr::ui::savePreviewText(nullptr, "shown text", "TOR@BOS", QString::fromStdString(tmp.path()));
+    EXPECT_EQ(dlg.fileRequests().back().fileName, "tor@bos.txt");
+    EXPECT_EQ(dlg.fileRequests().back().filter, "Text files (*.txt)|*.txt|All files (*.*)|*.*");
+    EXPECT_EQ(readAll(target), "before\r\nshown text");
+
+    choose({"optFile_3", "optExisting_1"}, out());
+    vkr::ui::savePreviewText(nullptr, "per game", "TOR@BOS", {});
+    EXPECT_EQ(readAll(outFile("torbos.txt")), "per game");
+}
+
+TEST_F(BrevixSaveTest, ThePreviewSavesItsTextFromItsSaveItem)
+{
+    const auto gs = teams({{"TOR", "BOS"}});
+    makeLeague(gs);
+    open();
+    click(0);
+    std::string shown;
+    onModal<frmPreview>([&](frmPreview& p) {
+        shown = p.boxScore();
+        choose({"optFile_0", "optExisting_1"}, out());
+        dlg.answerFile(QString::fromStdString(outFile("preview.txt")));
+        p.findChild<QAction*>("mnuFileSave")->trigger();
+    });
+    trigger("mnuFilePreview");
+    EXPECT_EQ(readAll(outFile("preview.txt")), shown);
+    EXPECT_EQ(dlg.fileRequests().back().directory, QString::fromStdString(tmp.file("league")));
+    EXPECT_EQ(dlg.fileRequests().back().fileName, "tor@bos.txt");
+}

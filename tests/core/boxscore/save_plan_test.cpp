@@ -1,0 +1,151 @@
+#include "boxscore/SavePlan.h"
+#include "boxscore/SavedText.h"
+
+#include "TempDir.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+#include <system_error>
+
+using namespace vkr;
+using vkrtest::TempDir;
+
+namespace {
+
+SaveNaming naming(SaveFileMode mode, const QString& folder, const QString& ext = "txt", const QString& suffix = {})
+{
+    SaveNaming n;
+    n.mode = mode;
+    n.folder = folder;
+    n.extension = ext;
+    n.suffix = suffix;
+    n.singleFile = folder + "/games.txt";
+    return n;
+}
+
+struct PlanCase {
+    const char* what;
+    SaveFileMode mode;
+    bool append;
+    QString ext;
+    QString suffix;
+    bool classNames;
+    std::vector<QString> names;
+    // Each game's file name in the folder ("" = refused) and whether it is emptied first.
+    std::vector<std::pair<QString, bool>> expected;
+};
+
+} // namespace
+
+TEST(SavePlan, TargetsAndFirstEmptyingFollowModeAndAppend)
+{
+    TempDir tmp;
+    const QString folder = QString::fromStdString(tmp.path());
+    const std::vector<PlanCase> cases{
+        {"one file, replace", SaveFileMode::OneFile, false, "txt", "", false, {"TOR@BOS", "MTL@TOR"},
+         {{"games.txt", true}, {"games.txt", false}}},
+        {"one file, append", SaveFileMode::OneFile, true, "txt", "", false, {"TOR@BOS"}, {{"games.txt", false}}},
+        {"visitor", SaveFileMode::ByVisitor, false, "txt", "", false, {"TOR@BOS"}, {{"tor.txt", true}}},
+        {"home", SaveFileMode::ByHome, false, "txt", "", false, {"TOR@BOS"}, {{"bos.txt", true}}},
+        {"per game, empty suffix", SaveFileMode::PerGame, false, "txt", "", false, {"TOR@BOS"},
+         {{"torbos.txt", true}}},
+        {"per game with suffix", SaveFileMode::PerGame, false, "htm", "_w1", false, {"TOR@BOS"},
+         {{"torbos_w1.htm", true}}},
+        {"empty extension ends in a full stop", SaveFileMode::ByVisitor, false, "", "", false, {"TOR@BOS"},
+         {{"tor.", true}}},
+        {"three games, two with TOR, replace: emptied once", SaveFileMode::ByVisitor, false, "txt", "", false,
+         {"TOR@BOS", "MTL@BOS", "TOR@MTL"}, {{"tor.txt", true}, {"mtl.txt", true}, {"tor.txt", false}}},
+        {"three games, append: nothing emptied", SaveFileMode::ByVisitor, true, "txt", "", false,
+         {"TOR@BOS", "MTL@BOS", "TOR@MTL"}, {{"tor.txt", false}, {"mtl.txt", false}, {"tor.txt", false}}},
+        {"same teams twice per game: one file", SaveFileMode::PerGame, false, "txt", "", false,
+         {"TOR@BOS", "TOR@BOS"}, {{"torbos.txt", true}, {"torbos.txt", false}}},
+        {"web control per game takes the class name as it is", SaveFileMode::PerGame, false, "ascx", "x", true,
+         {"TERO_12_005", "TERO_12_005"}, {{"TERO_12_005.ascx", true}, {"TERO_12_005.ascx", false}}},
+        {"web control by visitor still takes the codes", SaveFileMode::ByVisitor, false, "ascx", "", true,
+         {"TOR@BOS"}, {{"tor.ascx", true}}},
+        {"names from game data stay in the folder", SaveFileMode::ByVisitor, false, "t/x\\t", "", false,
+         {"../x@BOS", "a/b@BOS", "A\tB\x01@BOS"}, {{"..x.txt", true}, {"ab.txt", true}, {"ab.txt", false}}},
+        {"empty, '.' and '..' names are refused", SaveFileMode::ByHome, false, "txt", "", false,
+         {"TOR@", "TOR@.", "TOR@..", "TOR@/", "TOR"}, {{"", false}, {"", false}, {"", false}, {"", false}, {"", false}}},
+    };
+    for (const PlanCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        SaveNaming n = naming(c.mode, folder, c.ext, c.suffix);
+        n.classNames = c.classNames;
+        const std::vector<SaveTarget> plan = planSave(n, c.append, c.names);
+        ASSERT_EQ(plan.size(), c.expected.size());
+        for (std::size_t i = 0; i < plan.size(); ++i) {
+            SCOPED_TRACE(i);
+            const auto& [name, emptied] = c.expected[i];
+            EXPECT_EQ(plan[i].refused, name.isEmpty()) << plan[i].path.toStdString();
+            if (!name.isEmpty()) {
+                EXPECT_EQ(plan[i].path, folder + "/" + name);
+            }
+            EXPECT_EQ(plan[i].emptyFirst, emptied);
+        }
+    }
+}
+
+TEST(SavePlan, LinkOutOfTheFolderIsRefusedAndTheRootFolderWorks)
+{
+    TempDir tmp;
+    QDir().mkpath(QString::fromStdString(tmp.file("out")));
+    QDir().mkpath(QString::fromStdString(tmp.file("box")));
+    ASSERT_TRUE(QFile::link(QString::fromStdString(tmp.file("out/secret.txt")),
+                            QString::fromStdString(tmp.file("box/tor.txt"))));
+    vkrtest::writeAll(tmp.file("out/secret.txt"), "keep");
+    const SaveNaming n = naming(SaveFileMode::ByVisitor, QString::fromStdString(tmp.file("box")));
+    EXPECT_TRUE(namedTarget(n, "TOR@BOS").refused);
+    EXPECT_FALSE(namedTarget(n, "BOS@TOR").refused);
+
+    EXPECT_EQ(namedTarget(naming(SaveFileMode::ByVisitor, "/"), "TOR@BOS").path, "/tor.txt");
+}
+
+TEST(SavedText, ReplaceStartsAfreshAppendAddsAndRefusedWritesNothing)
+{
+    TempDir tmp;
+    const QString folder = QString::fromStdString(tmp.path());
+    vkrtest::writeAll(tmp.file("tor.txt"), "old contents");
+    SavePlanner replace(naming(SaveFileMode::ByVisitor, folder), false);
+    writeSavedText(replace.next("TOR@BOS"), "game 1\r\n");
+    writeSavedText(replace.next("MTL@BOS"), "game 2\r\n");
+    writeSavedText(replace.next("TOR@MTL"), "game 3\r\n");
+    EXPECT_EQ(vkrtest::readAll(tmp.file("tor.txt")), "game 1\r\ngame 3\r\n");
+    EXPECT_EQ(vkrtest::readAll(tmp.file("mtl.txt")), "game 2\r\n");
+    // No temporary file is left beside the targets.
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 2);
+
+    SavePlanner append(naming(SaveFileMode::ByVisitor, folder), true);
+    writeSavedText(append.next("TOR@BOS"), "game 4\r\n");
+    EXPECT_EQ(vkrtest::readAll(tmp.file("tor.txt")), "game 1\r\ngame 3\r\ngame 4\r\n");
+
+    // "../x" stays in the folder as "..x"; ".." alone is refused.
+    writeSavedText(append.next("../x"), "kept in\r\n");
+    EXPECT_EQ(vkrtest::readAll(tmp.file("..x.txt")), "kept in\r\n");
+    try {
+        writeSavedText(append.next("..@BOS"), "escape");
+        ADD_FAILURE() << "a refused name was written";
+    } catch (const std::exception& e) {
+        const SaveFailure f = saveFailure(e);
+        EXPECT_EQ(f.number, SaveErrBadName);
+        EXPECT_EQ(saveFailureText("/box/x.txt", f.number, f.description),
+                  "An error occurred while writing to /box/x.txt.\r\nBad file name or number RC= 52");
+    }
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(tmp.file("../.txt"))));
+}
+
+TEST(SavedText, AFolderThatCannotBeWrittenReportsTheSystemError)
+{
+    TempDir tmp;
+    SaveTarget t{QString::fromStdString(tmp.file("missing/tor.txt"))};
+    for (bool emptyFirst : {true, false}) {
+        t.emptyFirst = emptyFirst;
+        try {
+            writeSavedText(t, "x");
+            ADD_FAILURE() << "written into a missing folder";
+        } catch (const std::exception& e) {
+            EXPECT_EQ(saveFailure(e).number, ENOENT);
+        }
+    }
+}
