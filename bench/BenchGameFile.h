@@ -2,10 +2,14 @@
 // A demo league in a temporary folder whose GAMEFILE.DAT holds a given
 // number of saved games, for the benchmarks of the box-score processor.
 
+#include "RatioReporter.h"
 #include "demoleague/DemoLeague.h"
 
 #include <QTemporaryDir>
 
+#include <cstdio>
+#include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -29,5 +33,18 @@ public:
 private:
     QTemporaryDir dir_;
 };
+
+// The main of a box-score benchmark program: the game file is made once the
+// arguments are read and stays in file while the benchmarks run.
+inline int runWithGameFile(int argc, char** argv, std::span<const RatioPair> ratios, int games,
+                           BenchGameFile*& file)
+{
+    return runBenchmarks(argc, argv, ratios, [&] {
+        auto made = std::make_unique<BenchGameFile>(games);
+        file = made.get();
+        std::printf("game file: %d games in %s\n", games, file->games().c_str());
+        return made;
+    });
+}
 
 } // namespace vkrbench

@@ -83,17 +83,4 @@ constexpr vkrbench::RatioPair Ratios[] = {
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    auto games = std::make_unique<vkrbench::BenchGameFile>(Games);
-    bench = games.get();
-    std::printf("game file: %d games in %s\n", Games, bench->games().c_str());
-    vkrbench::RatioReporter reporter(Ratios);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return vkrbench::runWithGameFile(argc, argv, Ratios, Games, bench); }
