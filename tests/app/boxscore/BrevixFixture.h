@@ -3,6 +3,7 @@
 // dialogs, the settings emptied before and after, and a stand-in for the
 // main window that only knows the league directory.
 
+#include "BrevixSettingsTest.h"
 #include "ScriptedDialogs.h"
 #include "TempDir.h"
 #include "../../core/boxscore/GameFixtures.h"
@@ -26,20 +27,9 @@ namespace vkrtest {
 
 using FakeLink = FakeMainWindowLink;
 
-class BrevixTest : public ::testing::Test {
+class BrevixTest : public BrevixSettingsTest {
 protected:
-    void SetUp() override { clearSettings(); }
-    void TearDown() override
-    {
-        w.reset();
-        clearSettings();
-    }
-    static void clearSettings()
-    {
-        QSettings s(QSettings::NativeFormat, QSettings::UserScope, "VKRComm", "Brevix");
-        s.clear();
-        s.sync();
-    }
+    void closeWindows() override { w.reset(); }
     static QString brevixSetting(const QString& key)
     {
         QSettings s(QSettings::NativeFormat, QSettings::UserScope, "VKRComm", "Brevix");

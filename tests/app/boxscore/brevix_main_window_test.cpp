@@ -1,5 +1,6 @@
 // The box-score window from the main window: Tools > Brevix Utility and the
 // toolbar's button 8, one window at a time, and the program's end.
+#include "BrevixSettingsTest.h"
 #include "../mainwindow/MainWindowFixture.h"
 
 #include "boxscore/frmBrevix.h"
@@ -26,8 +27,7 @@ protected:
     void TearDown() override
     {
         vkrtest::MainWindowTest::TearDown();
-        QSettings s(QSettings::NativeFormat, QSettings::UserScope, "VKRComm", "Brevix");
-        s.clear();
+        vkrtest::clearBrevixSettings();
     }
 };
 

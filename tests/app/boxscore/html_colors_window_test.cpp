@@ -1,6 +1,7 @@
 // The HTML colour settings window: its first look, selecting elements,
 // applying colour, bold and italic to every label of one element, the keys
 // Save writes, Reset, and the closing question.
+#include "BrevixSettingsTest.h"
 #include "ScriptedDialogs.h"
 
 #include "boxscore/frmHTML.h"
@@ -23,20 +24,9 @@ using vkr::ui::Answer;
 
 namespace {
 
-class HTMLColorsWindow : public ::testing::Test {
+class HTMLColorsWindow : public vkrtest::BrevixSettingsTest {
 protected:
-    void SetUp() override { clearSettings(); }
-    void TearDown() override
-    {
-        w.reset();
-        clearSettings();
-    }
-    static void clearSettings()
-    {
-        QSettings s(QSettings::NativeFormat, QSettings::UserScope, "VKRComm", "Brevix");
-        s.clear();
-        s.sync();
-    }
+    void closeWindows() override { w.reset(); }
     static QString stored(const QString& key) { return vkr::Settings("Brevix").value("HTML", key, "<none>"); }
 
     void open()
