@@ -1,5 +1,7 @@
 #include "FileSetReplace.h"
 
+#include "IoFaults.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -48,6 +50,8 @@ bool tempName(const std::string& name)
 
 void removeIfThere(const std::string& path)
 {
+    if (const int err = io::injectedFault(io::Step::Remove, path))
+        fail("Unable to remove", path, err);
     if (::unlink(path.c_str()) != 0 && errno != ENOENT)
         fail("Unable to remove", path, errno);
 }
@@ -55,6 +59,8 @@ void removeIfThere(const std::string& path)
 // Renames and removals are durable only once the folder itself is flushed.
 void syncDir(const std::string& dir)
 {
+    if (const int err = io::injectedFault(io::Step::FlushDir, dir))
+        fail("Unable to flush the folder", dir, err);
     const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         fail("Unable to open the folder", dir, errno);
@@ -73,6 +79,10 @@ void writeDurably(const std::string& path, std::span<const std::uint8_t> bytes, 
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd < 0)
         fail("Unable to create", path, errno);
+    if (const int err = io::injectedFault(io::Step::Write, path)) {
+        ::close(fd);
+        fail("Unable to write", path, err);
+    }
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -84,6 +94,10 @@ void writeDurably(const std::string& path, std::span<const std::uint8_t> bytes, 
             fail("Unable to write", path, err);
         }
         done += static_cast<std::size_t>(w);
+    }
+    if (const int err = io::injectedFault(io::Step::Flush, path)) {
+        ::close(fd);
+        fail("Unable to flush", path, err);
     }
     if (::fsync(fd) != 0) {
         const int err = errno;
@@ -106,6 +120,8 @@ mode_t modeOf(const std::string& path)
 
 void ReplaceSteps::rename(const std::string& from, const std::string& to)
 {
+    if (const int err = io::injectedFault(io::Step::Rename, to))
+        fail("Unable to rename " + from + " to", to, err);
     if (::rename(from.c_str(), to.c_str()) != 0)
         fail("Unable to rename " + from + " to", to, errno);
 }

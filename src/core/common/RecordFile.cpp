@@ -1,5 +1,7 @@
 #include "RecordFile.h"
 
+#include "IoFaults.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -186,6 +188,8 @@ void RecordFile::truncate(std::int64_t records)
     requireWritable();
     if (!addressable(1, records, recLen_))
         throw FileError(FileError::Kind::PastEnd, path_, "Bad record count " + std::to_string(records) + ".");
+    if (const int err = io::injectedFault(io::Step::Truncate, path_))
+        throw systemError(path_, err);
     while (::ftruncate(fd_, static_cast<off_t>(records * static_cast<std::int64_t>(recLen_))) != 0)
         if (errno != EINTR)
             throw systemError(path_, errno);
@@ -194,6 +198,8 @@ void RecordFile::truncate(std::int64_t records)
 void RecordFile::sync()
 {
     requireOpen();
+    if (const int err = io::injectedFault(io::Step::Flush, path_))
+        throw systemError(path_, err);
     if (::fsync(fd_) != 0)
         throw systemError(path_, errno);
 }
@@ -212,6 +218,8 @@ void RecordFile::writeRange(std::int64_t first, std::span<const std::uint8_t> da
         || !addressable(first, static_cast<std::int64_t>(data.size() / recLen_), recLen_))
         throw FileError(FileError::Kind::PastEnd, path_, "Bad record number " + std::to_string(first) + ".");
     const off_t off = static_cast<off_t>((first - 1) * static_cast<std::int64_t>(recLen_));
+    if (const int err = io::injectedFault(io::Step::Write, path_))
+        throw systemError(path_, err);
     std::size_t done = 0;
     while (done < data.size()) {
         ssize_t r = ::pwrite(fd_, data.data() + done, data.size() - done, off + static_cast<off_t>(done));

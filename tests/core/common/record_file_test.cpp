@@ -2,6 +2,7 @@
 // record after the last appends, and ranges read whole records.
 
 #include "TempDir.h"
+#include "common/IoFaults.h"
 #include "common/RecordFile.h"
 #include "common/ScheduleRecord.h"
 
@@ -71,6 +72,27 @@ TEST(RecordFile, WritingTheRecordAfterTheLastAppends)
         f.write(2, bytes(std::string(Len, 'B')));
     }
     EXPECT_EQ(vkrtest::readAll(dir.file("f.dat")), records(1) + std::string(Len, 'B') + std::string(Len, 'c'));
+}
+
+TEST(RecordFile, AnInjectedFaultRefusesTheWriteAndChangesNothing)
+{
+    vkrtest::TempDir dir;
+    vkrtest::writeAll(dir.file("f.dat"), records(2));
+    RecordFile f;
+    f.open(dir.file("f.dat"), Len);
+    int writes = 0;
+    io::ScopedFaultHook hook([&](io::Step step, const std::string& path) {
+        return step == io::Step::Write && path == dir.file("f.dat") && ++writes == 2 ? EIO : 0;
+    });
+    f.write(1, bytes(std::string(Len, 'A')));
+    try {
+        f.write(2, bytes(std::string(Len, 'B')));
+        FAIL() << "the second write went through";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.sysError(), EIO);
+        EXPECT_EQ(e.path(), dir.file("f.dat"));
+    }
+    EXPECT_EQ(vkrtest::readAll(dir.file("f.dat")), std::string(Len, 'A') + records(2).substr(Len));
 }
 
 TEST(RecordFile, ReadRange)
