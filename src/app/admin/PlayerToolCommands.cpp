@@ -90,12 +90,13 @@ void PlayerToolCommands::releasePlayers(bool wholeLeague)
     link_.showTeamAgain();
     const std::vector<int> roster = link_.rosterLinesPage().rosterRecNos();
     WaitCursor wait;
-    guarded(window(), "Unable to release the players.", [&] {
-        if (wholeLeague)
-            releaseAllPlayers(session_.league());
-        else
-            vkr::releasePlayers(session_.league(), roster);
-    });
+    if (wholeLeague) {
+        rewriteWholeFiles("Unable to release the players.", [&] { releaseAllPlayers(session_.league()); });
+        if (!session_.isOpen())
+            return;
+    } else {
+        guarded(window(), "Unable to release the players.", [&] { vkr::releasePlayers(session_.league(), roster); });
+    }
     link_.showTeamAgain();
 }
 
@@ -114,7 +115,7 @@ void PlayerToolCommands::mnuToolZeroLeague_Click()
     if (!session_.isOpen() || showMessage(window(), texts::confirmZeroLeague()) != Answer::Yes)
         return;
     WaitCursor wait;
-    clearAllPlayerStats(session_.league());
+    rewriteWholeFiles("Unable to zero the statistics.", [&] { clearAllPlayerStats(session_.league()); });
 }
 
 void PlayerToolCommands::mnuToolPool_Click()
@@ -132,7 +133,8 @@ void PlayerToolCommands::mnuImportBatch_Click()
     if (!session_.isOpen())
         return;
     WaitCursor wait;
-    fixNamesForStatReports(session_.league());
+    if (!rewriteWholeFiles("Unable to fix the names.", [&] { fixNamesForStatReports(session_.league()); }))
+        return;
     wait.restore();
     showMessage(window(), texts::finished());
 }

@@ -43,18 +43,18 @@ void TeamToolCommands::zeroTeamStats(bool wholeLeague)
         return;
     WaitCursor wait;
     League& league = session_.league();
-    guarded(window(), "Unable to zero the statistics.", [&] {
-        if (players == Answer::Yes) {
-            if (wholeLeague)
-                clearAllPlayerStats(league);
-            else
+    const char* const what = "Unable to zero the statistics.";
+    if (wholeLeague) {
+        rewriteWholeFiles(what, [&] { zeroAllTeamStats(league, lines == Answer::Yes, players == Answer::Yes); });
+        if (!session_.isOpen())
+            return;
+    } else {
+        guarded(window(), what, [&] {
+            if (players == Answer::Yes)
                 clearPlayersStats(league, link_.rosterLinesPage().rosterRecNos());
-        }
-        if (wholeLeague)
-            zeroAllTeamStats(league, lines == Answer::Yes);
-        else
             ZeroTeamStats(league, teamRecNo, lines == Answer::Yes);
-    });
+        });
+    }
     link_.showTeamAgain();
 }
 
@@ -104,7 +104,9 @@ void TeamToolCommands::mnuToolDelLeague_Click()
     if (!session_.isOpen() || showMessage(window(), texts::confirmDeleteAllTeams()) != Answer::Yes)
         return;
     WaitCursor wait;
-    const bool done = guarded(window(), "Unable to delete the teams.", [&] { deleteAllTeams(session_.league()); });
+    const bool done = rewriteWholeFiles("Unable to delete the teams.", [&] { deleteAllTeams(session_.league()); });
+    if (!session_.isOpen())
+        return;
     showNoTeam();
     wait.restore();
     if (done)

@@ -1,6 +1,7 @@
 #include "CommandFamily.h"
 
 #include "ErrorGuard.h"
+#include "LeagueSession.h"
 #include "MainWindowLink.h"
 #include "mainwindow/MainMenus.h"
 
@@ -43,5 +44,13 @@ void CommandFamily::onToolButton(int id, std::function<void()> command)
 }
 
 QWidget* CommandFamily::window() const { return link_.window(); }
+
+bool CommandFamily::rewriteWholeFiles(const QString& what, const std::function<void()>& rewrite)
+{
+    const bool done = guarded(window(), what, rewrite);
+    if (!session_.isOpen())
+        link_.closeLeague();
+    return done && session_.isOpen();
+}
 
 } // namespace vkr::ui

@@ -27,6 +27,11 @@ protected:
     // Runs command when toolbar button id is clicked (they are never disabled).
     void onToolButton(int id, std::function<void()> command);
     QWidget* window() const;
+    // Runs a command that replaces whole league files (it opens the league
+    // again on them) inside the error guard; false after a failure, which
+    // has been reported. A league that could not be opened again is closed,
+    // and the main window is told so that it shows no stale records.
+    bool rewriteWholeFiles(const QString& what, const std::function<void()>& rewrite);
 
     LeagueSession& session_;
     MainWindowLink& link_;

@@ -38,12 +38,8 @@ bool SortCommands::mayGoOn(bool players)
 int SortCommands::rewrite(bool players, const std::function<int()>& sort)
 {
     int count = -1;
-    guarded(window(), players ? "Unable to sort the player file." : "Unable to sort the team file.",
-            [&] { count = sort(); });
-    // A failed rewrite leaves the old files, opened again; only when even
-    // that failed is the league closed, and the window must say so.
-    if (!session_.isOpen())
-        link_.closeLeague();
+    rewriteWholeFiles(players ? "Unable to sort the player file." : "Unable to sort the team file.",
+                      [&] { count = sort(); });
     return count;
 }
 

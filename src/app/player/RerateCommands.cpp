@@ -27,7 +27,10 @@ void RerateCommands::mnuRerate_Click()
     if (!askYesNo(window(), "Are you SURE you want to recalculate the ratings of EVERY PLAYER in the ENTIRE LEAGUE?"))
         return;
     WaitCursor wait;
-    const RerateSummary summary = rerateAllPlayers(session_.league(), *choices);
+    RerateSummary summary;
+    if (!rewriteWholeFiles("Unable to recalculate the ratings.",
+                           [&] { summary = rerateAllPlayers(session_.league(), *choices); }))
+        return;
     // The roster shows fatigue and assist ratings: read it again unless that
     // would drop the team's unsaved edits.
     if (!session_.teamDirty())

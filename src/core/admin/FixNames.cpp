@@ -25,8 +25,7 @@ FixedNames fixNamesForStatReports(League& league)
         t.setNickname(padTeamName(t.Nickname(), TeamRecord::NicknameWidth));
         t.setHomeIce(padTeamName(t.HomeIce(), TeamRecord::HomeIceWidth));
     }
-    writeAllPlayers(league, players);
-    writeAllTeams(league, teams);
+    replaceWholeFiles(league, {.players = &players, .teams = &teams});
     return {static_cast<int>(players.size()), static_cast<int>(teams.size())};
 }
 

@@ -24,8 +24,7 @@ int releaseAllPlayers(League& league)
         x.setTeamCode(PlayerPoolCode);
     for (auto& p : players)
         p.setTeamCode(PlayerPoolCode);
-    writeAllIndex(league, index);
-    writeAllPlayers(league, players);
+    replaceWholeFiles(league, {.players = &players, .index = &index});
     return league.numPlayers();
 }
 

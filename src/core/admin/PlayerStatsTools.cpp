@@ -19,7 +19,7 @@ int clearAllPlayerStats(League& league)
     std::vector<PlayerRecord> players = readAllPlayers(league);
     for (auto& p : players)
         clearPlayerStats(p, true);
-    writeAllPlayers(league, players);
+    replaceWholeFiles(league, {.players = &players});
     return league.numPlayers();
 }
 

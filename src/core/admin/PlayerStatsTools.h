@@ -11,7 +11,8 @@ namespace vkr {
 // ClearPlayerStats, games injured included, on each listed player; every
 // number is checked before anything is written. Returns the count.
 int clearPlayersStats(League& league, std::span<const int> recNos);
-// The same on every player of the league, in one read and one write.
+// The same on every player of the league, in one read, the player file
+// replaced whole.
 int clearAllPlayerStats(League& league);
 
 // The player has used up his games: inactive mark 3 and 255 games injured.

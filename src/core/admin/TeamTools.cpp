@@ -5,6 +5,7 @@
 #include "RosterDelete.h"
 #include "TeamCodeRules.h"
 #include "common/FieldCodec.h"
+#include "common/PlayerMaintenance.h"
 #include "common/WholeFiles.h"
 #include "team/TeamStatsReset.h"
 
@@ -82,12 +83,18 @@ void deleteAllTeams(League& league)
     league.setNumTeams(0);
 }
 
-void zeroAllTeamStats(League& league, bool clearLines)
+void zeroAllTeamStats(League& league, bool clearLines, bool players)
 {
     std::vector<TeamRecord> teams = readAllTeams(league);
     for (auto& t : teams)
         zeroTeamStats(t, clearLines);
-    writeAllTeams(league, teams);
+    std::vector<PlayerRecord> all;
+    if (players) {
+        all = readAllPlayers(league);
+        for (auto& p : all)
+            clearPlayerStats(p, true);
+    }
+    replaceWholeFiles(league, {.players = players ? &all : nullptr, .teams = &teams});
 }
 
 } // namespace vkr

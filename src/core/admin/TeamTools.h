@@ -31,7 +31,9 @@ int deleteTeam(League& league, int teamRecNo, std::span<const int> rosterRecNos,
 // the file behind the count.
 void deleteAllTeams(League& league);
 
-// ZeroTeamStats on every team, in one read and one write.
-void zeroAllTeamStats(League& league, bool clearLines);
+// ZeroTeamStats on every team and, with players set, ClearPlayerStats on
+// every player; the changed files are replaced together, so a crash leaves
+// either every statistic or none of them zeroed.
+void zeroAllTeamStats(League& league, bool clearLines, bool players = false);
 
 } // namespace vkr

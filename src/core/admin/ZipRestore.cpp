@@ -1,11 +1,11 @@
 #include "ZipRestore.h"
 
 #include "common/Cp1252.h"
+#include "common/IoFaults.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
-#include <QTemporaryFile>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <map>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 #include <zip.h>
 
@@ -107,55 +108,146 @@ bool isSymlinkEntry(zip_t* za, zip_uint64_t i)
     return opsys == ZIP_OPSYS_UNIX && ((attr >> 16) & S_IFMT) == S_IFLNK;
 }
 
-// Writes one file entry through a temporary file beside the target, renamed
-// over it when complete; the reason on failure. The file is not synced on
-// its own: one sync of the file system follows the whole restore.
-std::string writeEntry(zip_t* za, zip_uint64_t i, const QString& target)
+// Closes the descriptor and removes the temporary file unless the rename
+// took it.
+struct TempFile {
+    std::string path;
+    int fd = -1;
+    bool kept = false;
+    ~TempFile()
+    {
+        if (fd >= 0)
+            ::close(fd);
+        if (!kept && !path.empty())
+            ::unlink(path.c_str());
+    }
+};
+
+std::string cannotWrite(int err) { return std::string("it cannot be written: ") + std::strerror(err); }
+
+// Writes one file entry through a temporary file beside the target, flushed
+// to the disk and then renamed over it; the reason on failure, and the
+// temporary file gone. An entry that inflates past the size the archive
+// declares for it is stopped there: a small archive must not fill the disk.
+std::string writeEntry(zip_t* za, zip_uint64_t i, std::uint64_t declared, const QString& target)
 {
     zip_file_t* zf = zip_fopen_index(za, i, 0);
     if (!zf)
         return std::string("it cannot be read from the archive: ") + zip_strerror(za);
-    QTemporaryFile out(QFileInfo(target).dir().filePath(QStringLiteral(".restore-XXXXXX")));
-    if (!out.open()) {
+    const std::string targetPath = QFile::encodeName(target).toStdString();
+    TempFile out;
+    out.path = QFile::encodeName(QFileInfo(target).dir().filePath(QStringLiteral(".restore-XXXXXX"))).toStdString();
+    out.fd = ::mkstemp(out.path.data());
+    if (out.fd < 0) {
+        out.path.clear();
+        const int err = errno;
         zip_fclose(zf);
-        return "it cannot be written: " + out.errorString().toStdString();
+        return cannotWrite(err);
     }
     char buf[64 * 1024];
-    zip_int64_t n;
-    bool written = true;
-    while (written && (n = zip_fread(zf, buf, sizeof buf)) > 0)
-        written = out.write(buf, n) == n;
+    std::uint64_t total = 0;
     std::string reason;
-    if (written && n < 0)
-        reason = std::string("it cannot be read from the archive: ") + zip_file_strerror(zf);
+    for (;;) {
+        const zip_int64_t n = zip_fread(zf, buf, sizeof buf);
+        if (n < 0) {
+            reason = std::string("it cannot be read from the archive: ") + zip_file_strerror(zf);
+            break;
+        }
+        if (n == 0)
+            break;
+        total += static_cast<std::uint64_t>(n);
+        if (total > declared) {
+            reason = "refused: it holds more than the " + std::to_string(declared)
+                     + " bytes the archive declares for it";
+            break;
+        }
+        if (const int err = io::injectedFault(io::Step::Write, out.path)) {
+            reason = cannotWrite(err);
+            break;
+        }
+        std::size_t done = 0;
+        while (done < static_cast<std::size_t>(n)) {
+            const ssize_t w = ::write(out.fd, buf + done, static_cast<std::size_t>(n) - done);
+            if (w < 0 && errno == EINTR)
+                continue;
+            if (w < 0) {
+                reason = cannotWrite(errno);
+                break;
+            }
+            done += static_cast<std::size_t>(w);
+        }
+        if (!reason.empty())
+            break;
+    }
     zip_fclose(zf);
-    if (!written || !out.flush())
-        reason = "it cannot be written: " + out.errorString().toStdString();
     if (!reason.empty())
-        return reason; // the temporary file goes with out
+        return reason;
     // A replaced file keeps its permissions; a new one gets the usual ones.
-    const QFileInfo old(target);
-    out.setPermissions(old.exists() ? old.permissions()
-                                    : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-    if (::rename(QFile::encodeName(out.fileName()).constData(), QFile::encodeName(target).constData()) != 0)
-        return std::string("it cannot be written: ") + std::strerror(errno);
-    out.setAutoRemove(false); // it has become the target
+    struct stat old {};
+    ::fchmod(out.fd, ::stat(targetPath.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644);
+    // On the disk before it takes the target's name, so that a crash leaves
+    // the old file or the whole new one.
+    if (const int err = io::injectedFault(io::Step::Flush, out.path))
+        return cannotWrite(err);
+    if (::fsync(out.fd) != 0)
+        return cannotWrite(errno);
+    const int closed = ::close(out.fd);
+    out.fd = -1;
+    if (closed != 0)
+        return cannotWrite(errno);
+    if (const int err = io::injectedFault(io::Step::Rename, targetPath))
+        return cannotWrite(err);
+    if (::rename(out.path.c_str(), targetPath.c_str()) != 0)
+        return cannotWrite(errno);
+    out.kept = true;
     return {};
 }
 
-// Everything written reaches the disk before the restore says it finished.
-void syncFolder(const QString& folder)
+// Everything written, renames included, reaches the disk before the restore
+// says it finished; the reason when it did not.
+std::string syncFolder(const QString& folder)
 {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::syncfs(fd);
-        ::close(fd);
-    }
+    const std::string path = QFile::encodeName(folder).toStdString();
+    if (const int err = io::injectedFault(io::Step::FlushDir, path))
+        return std::strerror(err);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return std::strerror(errno);
+    const int rc = ::syncfs(fd);
+    const int err = errno;
+    ::close(fd);
+    return rc == 0 ? std::string() : std::strerror(err);
 }
+
+// What the file entries declare they hold, in bytes; nothing when the
+// archive does not say for some entry.
+std::optional<std::uint64_t> declaredTotal(zip_t* za, zip_int64_t count)
+{
+    std::uint64_t total = 0;
+    for (zip_uint64_t i = 0; i < static_cast<zip_uint64_t>(count); ++i) {
+        zip_stat_t st;
+        if (zip_stat_index(za, i, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
+            return std::nullopt;
+        total += st.size;
+    }
+    return total;
+}
+
+std::string megabytes(std::uint64_t bytes) { return std::to_string((bytes + (1u << 20) - 1) >> 20) + " MB"; }
 
 } // namespace
 
-RestoreResult restoreArchive(const std::string& archive, const std::string& folder)
+std::optional<std::uint64_t> freeSpace(const std::string& folder)
+{
+    struct statvfs st {};
+    if (::statvfs(folder.c_str(), &st) != 0)
+        return std::nullopt;
+    return static_cast<std::uint64_t>(st.f_bavail) * st.f_frsize;
+}
+
+std::uint64_t spaceNeeded(std::uint64_t declared) { return declared + declared / 10 + RestoreSpareBytes; }
+
+RestoreResult restoreArchive(const std::string& archive, const std::string& folder, const FreeSpaceQuery& freeSpaceOf)
 {
     RestoreResult result;
     const QString root = QFileInfo(QString::fromStdString(folder)).canonicalFilePath();
@@ -173,6 +265,17 @@ RestoreResult restoreArchive(const std::string& archive, const std::string& fold
         return result;
     }
     const zip_int64_t count = zip_get_num_entries(za, 0);
+    // Refused before anything is written when the files would not fit.
+    const std::optional<std::uint64_t> declared = declaredTotal(za, count);
+    const std::optional<std::uint64_t> available = freeSpaceOf(root.toStdString());
+    if (!declared || (available && spaceNeeded(*declared) > *available)) {
+        result.archiveError = !declared ? "The archive " + archive + " does not say how large its files are."
+                                        : "The archive's files need " + megabytes(spaceNeeded(*declared))
+                                              + " with room to spare, but only " + megabytes(*available)
+                                              + " are free where " + folder + " lies.";
+        zip_discard(za);
+        return result;
+    }
     std::map<QString, QStringList> listings;
     for (zip_uint64_t i = 0; i < static_cast<zip_uint64_t>(count); ++i) {
         const char* raw = zip_get_name(za, i, ZIP_FL_ENC_GUESS);
@@ -210,14 +313,18 @@ RestoreResult restoreArchive(const std::string& archive, const std::string& fold
             fail("refused: a folder of that name is there");
             continue;
         }
-        if (const std::string why = writeEntry(za, i, target); !why.empty())
+        zip_stat_t st;
+        zip_stat_init(&st);
+        zip_stat_index(za, i, 0, &st);
+        if (const std::string why = writeEntry(za, i, st.size, target); !why.empty())
             fail(why);
         else
             ++result.written;
     }
     zip_discard(za); // opened read-only: nothing to write back
     if (result.written > 0)
-        syncFolder(root);
+        if (const std::string why = syncFolder(root); !why.empty())
+            result.syncError = "The restored files could not be flushed to the disk: " + why;
     return result;
 }
 
@@ -225,6 +332,10 @@ MessageText restoreMessage(const RestoreResult& r)
 {
     if (r.complete())
         return {"Finished", {}, MessageIcon::None, MessageButtons::OK};
+    if (!r.syncError.empty() && r.failures.empty())
+        return {toCp1252(QString::fromStdString("Every file was written, but the restore is not safe on the disk.\n"
+                                                + r.syncError)),
+                {}, MessageIcon::Exclamation, MessageButtons::OK};
     if (!r.archiveError.empty())
         return {toCp1252(QString::fromStdString("Nothing was restored.\n" + r.archiveError)), {},
                 MessageIcon::Exclamation, MessageButtons::OK};

@@ -2,11 +2,16 @@
 // Restoring an archive into a folder. Entry names come from a file of
 // unknown origin, so an entry may land only inside the chosen folder: names
 // that would leave it and symbolic links are refused. Each file is written
-// through a temporary file beside it and renamed into place, so a failed
-// entry leaves the file it would have replaced whole.
+// through a temporary file beside it, flushed to the disk and renamed into
+// place, so a failed entry (or a crash) leaves the file it would have
+// replaced whole. An archive is refused before anything is written when its
+// files would not fit in the free space, and an entry that inflates past its
+// declared size is stopped and removed.
 
 #include "common/MessageText.h"
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,12 +37,24 @@ struct RestoreResult {
     std::string archiveError; // set when the archive could not be read at all
     int written = 0;          // files written
     std::vector<RestoreFailure> failures;
-    bool complete() const { return archiveError.empty() && failures.empty(); }
+    std::string syncError;    // set when the written files could not be flushed to the disk
+    bool complete() const { return archiveError.empty() && failures.empty() && syncError.empty(); }
 };
 
-RestoreResult restoreArchive(const std::string& archive, const std::string& folder);
+// The bytes free to the user on the file system that holds folder; nothing
+// when that cannot be told (the restore then goes on).
+using FreeSpaceQuery = std::function<std::optional<std::uint64_t>(const std::string& folder)>;
+std::optional<std::uint64_t> freeSpace(const std::string& folder);
 
-// "Finished" when every entry was written; otherwise what failed.
+// Room asked for files of declared bytes: a tenth more and a few megabytes,
+// so that the league's own files can still grow after a restore.
+inline constexpr std::uint64_t RestoreSpareBytes = 8u << 20;
+std::uint64_t spaceNeeded(std::uint64_t declared);
+
+RestoreResult restoreArchive(const std::string& archive, const std::string& folder,
+                             const FreeSpaceQuery& freeSpaceOf = freeSpace);
+
+// "Finished" when every entry was written and flushed; otherwise what failed.
 MessageText restoreMessage(const RestoreResult& result);
 
 } // namespace vkr

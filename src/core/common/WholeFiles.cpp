@@ -1,6 +1,9 @@
 #include "WholeFiles.h"
 
+#include "WholeFile.h"
+
 #include <algorithm>
+#include <cstring>
 
 namespace vkr {
 
@@ -15,14 +18,27 @@ std::vector<R> readAll(const RecordFile& file, int count)
     return records;
 }
 
+// The file's present bytes with records 2 .. count + 1 swapped for the new
+// ones: the header, records past the count and a partial last record stay.
+// With no records nothing changes and nothing is added.
 template <class R>
-void writeAll(RecordFile& file, const std::vector<R>& records, int count)
+void addReplacement(std::vector<FileReplacement>& files, const RecordFile& file, const char* tempName,
+                    const std::vector<R>* records, int count)
 {
-    if (records.size() != static_cast<std::size_t>(std::max(count, 0)))
-        throw std::invalid_argument("records for " + std::to_string(records.size()) + " where the file counts "
+    if (!records)
+        return;
+    if (records->size() != static_cast<std::size_t>(std::max(count, 0)))
+        throw std::invalid_argument("records for " + std::to_string(records->size()) + " where the file counts "
                                     + std::to_string(count));
-    if (count > 0)
-        file.writeRecords(2, std::span<const R>(records));
+    if (records->empty())
+        return;
+    const auto length = static_cast<std::size_t>(file.length());
+    FileReplacement f{file.path(), tempName, readWholeFile(file.path(), length)};
+    const std::size_t end = R::Size * (records->size() + 1);
+    if (f.bytes.size() != length || end > length)
+        throw FileError(FileError::Kind::Damaged, file.path(), "The file changed while it was being rewritten.");
+    std::memcpy(f.bytes.data() + R::Size, records->data(), records->size() * R::Size);
+    files.push_back(std::move(f));
 }
 
 } // namespace
@@ -42,19 +58,28 @@ std::vector<TeamRecord> readAllTeams(const League& league)
     return readAll<TeamRecord>(league.teamFile(), league.numTeams());
 }
 
-void writeAllPlayers(League& league, const std::vector<PlayerRecord>& players)
+void replaceWholeFiles(League& league, const WholeFileRecords& records, ReplaceSteps& steps)
 {
-    writeAll(league.playerFile(), players, league.numPlayers());
+    std::vector<FileReplacement> files;
+    addReplacement(files, league.playerFile(), "PLAYERV2.NEW", records.players, league.numPlayers());
+    addReplacement(files, league.indexFile(), "PLAYER.NEW", records.index, league.numPlayers());
+    addReplacement(files, league.teamFile(), "TEAMV3.NEW", records.teams, league.numTeams());
+    if (!files.empty())
+        replaceAndReopen(league, files, steps);
 }
 
-void writeAllIndex(League& league, const std::vector<PlayerIndexRecord>& index)
+void replaceAndReopen(League& league, std::span<const FileReplacement> files, ReplaceSteps& steps)
 {
-    writeAll(league.indexFile(), index, league.numPlayers());
-}
-
-void writeAllTeams(League& league, const std::vector<TeamRecord>& teams)
-{
-    writeAll(league.teamFile(), teams, league.numTeams());
+    const std::string dir = league.directory();
+    try {
+        replaceFiles(dir, files, steps);
+    } catch (const ReplaceError& e) {
+        league.open(dir);  // finishes a committed replacement
+        if (!e.committed())
+            throw;
+        return;
+    }
+    league.open(dir);
 }
 
 } // namespace vkr

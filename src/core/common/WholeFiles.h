@@ -3,8 +3,10 @@
 // that change the whole league: one read and one write instead of one per
 // record, and nothing written before everything has been read.
 
+#include "FileSetReplace.h"
 #include "League.h"
 
+#include <span>
 #include <vector>
 
 namespace vkr {
@@ -14,9 +16,29 @@ std::vector<PlayerRecord> readAllPlayers(const League& league);
 std::vector<PlayerIndexRecord> readAllIndex(const League& league);
 std::vector<TeamRecord> readAllTeams(const League& league);
 
-// Written back from record 2 on; the vectors hold the records read above.
-void writeAllPlayers(League& league, const std::vector<PlayerRecord>& players);
-void writeAllIndex(League& league, const std::vector<PlayerIndexRecord>& index);
-void writeAllTeams(League& league, const std::vector<TeamRecord>& teams);
+// New data records for whole league files; a file given none is left alone.
+// Each given vector holds exactly the records read above, in their order.
+struct WholeFileRecords {
+    const std::vector<PlayerRecord>* players = nullptr;
+    const std::vector<PlayerIndexRecord>* index = nullptr;
+    const std::vector<TeamRecord>* teams = nullptr;
+};
+
+// Writes the given files anew (headers, records past the count and any tail
+// carried over byte for byte) and puts them in place together through the
+// crash-safe replacement, then opens the league again on them. An in-place
+// write cut short by a crash would leave some records new and some old.
+// Failures throw as replaceAndReopen does.
+void replaceWholeFiles(League& league, const WholeFileRecords& records,
+                       ReplaceSteps& steps = systemReplaceSteps());
+
+// Replaces the files, then opens the league again on whatever is in place:
+// the new set, or the old one when the replacement could go back. A
+// ReplaceError that did not commit is thrown on (the old files are open
+// again); one that committed has been finished by the open, so this returns
+// normally. When even the open fails its error is thrown and the league is
+// left closed.
+void replaceAndReopen(League& league, std::span<const FileReplacement> files,
+                      ReplaceSteps& steps = systemReplaceSteps());
 
 } // namespace vkr

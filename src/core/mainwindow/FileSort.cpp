@@ -14,22 +14,6 @@ void append(std::vector<std::uint8_t>& out, const R& r)
     out.insert(out.end(), r.bytes().begin(), r.bytes().end());
 }
 
-// Replaces the files, then opens the league again on whatever is in place:
-// the new set, or the old one when the replacement could go back.
-void replaceAndReopen(League& league, const std::vector<FileReplacement>& files, ReplaceSteps& steps)
-{
-    const std::string dir = league.directory();
-    try {
-        replaceFiles(dir, files, steps);
-    } catch (const ReplaceError& e) {
-        league.open(dir);  // finishes a committed replacement
-        if (!e.committed())
-            throw;
-        return;
-    }
-    league.open(dir);
-}
-
 } // namespace
 
 void renumberLineSlots(std::vector<TeamRecord>& teams, const std::vector<int>& oldToNew)
@@ -84,7 +68,11 @@ int sortPlayerFiles(League& league, PlayerSort kind, ReplaceSteps& steps)
         append(newTeams.bytes, t);
     newTeams.bytes.insert(newTeams.bytes.end(), teamTail.begin(), teamTail.end());
 
-    replaceAndReopen(league, {std::move(playerFile), std::move(indexFile), std::move(newTeams)}, steps);
+    std::vector<FileReplacement> files;
+    files.reserve(3);
+    for (FileReplacement* f : {&playerFile, &indexFile, &newTeams})
+        files.push_back(std::move(*f));
+    replaceAndReopen(league, files, steps);
     return count;
 }
 
@@ -98,7 +86,9 @@ int sortTeamFile(League& league, TeamSort kind, ReplaceSteps& steps)
     append(newTeams.bytes, league.readTeamHeader());
     for (int old : teamSortOrder(teams, kind))
         append(newTeams.bytes, teams[static_cast<std::size_t>(old - 2)]);
-    replaceAndReopen(league, {std::move(newTeams)}, steps);
+    std::vector<FileReplacement> files;
+    files.push_back(std::move(newTeams));
+    replaceAndReopen(league, files, steps);
     return count;
 }
 

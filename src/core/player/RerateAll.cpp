@@ -39,7 +39,7 @@ RerateSummary rerateAllPlayers(League& league, const RatingChoices& choices)
         for (const RatingMessage& m : messages)
             ++s.byGroup[static_cast<std::size_t>(m.group)];
     }
-    writeAllPlayers(league, all);
+    replaceWholeFiles(league, {.players = &all});
     return s;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The chosen rating groups computed for every player of the league, in one
-// read and one write of the player file. The groups' messages are counted
+// read of the player file and one crash-safe replacement of it. The groups' messages are counted
 // instead of shown player by player.
 
 #include "RatingCalc.h"

@@ -1,3 +1,4 @@
+#include "CrashSteps.h"
 #include "GameFixtures.h"
 
 #include "boxscore/GameList.h"
@@ -301,4 +302,29 @@ TEST(GameMaintenance, NameRepair)
     TempDir other;
     EXPECT_TRUE(vkr::fixGameFileNames(vkr::leagueGameFilePath(other.path()), "", shown).ok);
     EXPECT_TRUE(std::filesystem::exists(other.file("GAMEFILE.DAT")));
+}
+
+TEST(GameMaintenance, AKillAtAnyStepOfARemovalLeavesTheOldOrTheNewGameFile)
+{
+    TempDir dir;
+    const std::string path = dir.file("GAMEFILE.DAT");
+    const auto games = fiveGames();
+    vkrtest::writeGames(path, games);
+    const std::string before = vkrtest::readAll(path);
+    const std::string after = vkrtest::gameBytes(games[1]) + vkrtest::gameBytes(games[3]);
+    const int steps = vkrtest::crashAtEveryStep(
+        [&] { vkrtest::writeGames(path, games); },
+        [&] {
+            GameFile f;
+            if (!f.open(path).ok() || !vkr::rebuildGameFile(f, {2, 4}, false).ok)
+                throw std::runtime_error("not removed");
+        },
+        [&](int) {
+            const std::string now = vkrtest::readAll(path);
+            EXPECT_TRUE(now == before || now == after) << now.size() << " bytes";
+            GameFile f;
+            EXPECT_TRUE(f.open(path).ok());
+        });
+    // The temporary file written and flushed, then renamed over the game file.
+    EXPECT_GE(steps, 3);
 }

@@ -2,6 +2,7 @@
 // naming the same player, and a failure or a crash at any step leaves the old
 // set of files or the new one, never a mix.
 
+#include "CrashSteps.h"
 #include "LeagueFixture.h"
 #include "TempDir.h"
 #include "common/FileSetReplace.h"
@@ -259,4 +260,45 @@ TEST(FileSort, AJournalReachingBeyondTheTemporaryFilesIsRefused)
         EXPECT_THROW(l.open(dir.path()), LeagueOpenError);
         EXPECT_TRUE(vkrtest::snapshot(dir.path()) == before);
     }
+}
+
+TEST(FileSort, AKillAtAnyStepOpensAsTheOldOrTheSortedLeague)
+{
+    const LeagueFixture fx = league();
+    const LeagueFixture after = sorted(fx, playerSortOrder(fx.players, PlayerSort::PosLeague));
+    vkrtest::TempDir dir;
+    bool sawNew = false;
+    const int steps = vkrtest::crashAtEveryStep(
+        [&] { fx.write(dir.path()); },
+        [&] {
+            League l;
+            l.open(dir.path());
+            sortPlayerFiles(l, PlayerSort::PosLeague);
+        },
+        [&](int) {
+            League l;
+            ASSERT_NO_THROW(l.open(dir.path()));
+            l.close();
+            // The sort renumbers the teams' slots too: compare the players
+            // and the index, and the team file with one of the two sets.
+            const bool old = fx.differenceOnDisk(dir.path()).empty();
+            const std::string players = vkrtest::readAll(dir.file("PLAYERV2.DAT"));
+            const bool sortedPlayers = players == after.playerBytes()
+                && vkrtest::readAll(dir.file("PLAYER.NDX")) == after.indexBytes();
+            EXPECT_TRUE(old || sortedPlayers) << "a mix of old and new files";
+            if (!old) {
+                sawNew = true;
+                League n;
+                n.open(dir.path());
+                EXPECT_EQ(slotOwners(n), [&] {
+                    vkrtest::TempDir o;
+                    fx.write(o.path());
+                    League ol;
+                    ol.open(o.path());
+                    return slotOwners(ol);
+                }());
+            }
+        });
+    EXPECT_GE(steps, 7);
+    EXPECT_TRUE(sawNew);
 }

@@ -2,6 +2,7 @@
 // successful save, a save is joined whole, and a failing join leaves the old
 // book as it was.
 
+#include "CrashSteps.h"
 #include "TempDir.h"
 #include "stats/RecordBookFiles.h"
 
@@ -152,4 +153,41 @@ TEST(RecordBookFiles, ABookInUseOrOutOfReachIsNotOpened)
     RecordBookFiles gone;
     EXPECT_THROW(gone.open(d.file("nowhere")), FileError);
     EXPECT_FALSE(std::filesystem::exists(d.file("nowhere")));
+}
+
+TEST(RecordBookFiles, AKillAtAnyStepLeavesTheOldOrTheJoinedBook)
+{
+    TempDir d;
+    const std::string original = randomText(RecordBookSize + 10, 15);
+    RecordBook book;
+    {
+        writeAll(d.file("RECORD.DAT"), original);
+        RecordBookFiles files;
+        book = files.open(d.path());
+        files.close();
+    }
+    book.individual[3].setValue(77);
+    book.team[1].setTeamCode("NYR");
+    const std::string joined = bookText(book) + original.substr(RecordBookSize);
+    const int steps = vkrtest::crashAtEveryStep(
+        [&] {
+            for (const char* name : {"INDREC.DAT", "TMREC.DAT", "GMREC.DAT", "RECORD.NEW"})
+                std::filesystem::remove(d.file(name));
+            writeAll(d.file("RECORD.DAT"), original);
+        },
+        [&] {
+            RecordBookFiles files;
+            files.open(d.path());
+            files.save(book);
+            files.close();
+        },
+        [&](int) {
+            const std::string now = readAll(d.file("RECORD.DAT"));
+            EXPECT_TRUE(now == original || now == joined) << now.size() << " bytes";
+            RecordBookFiles again;
+            EXPECT_NO_THROW(again.open(d.path()));
+        });
+    // The split files written, then the book's temporary file written,
+    // flushed and renamed.
+    EXPECT_GE(steps, 6);
 }

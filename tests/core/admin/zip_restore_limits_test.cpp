@@ -1,0 +1,181 @@
+// Restoring within limits: an archive whose files would not fit is refused
+// before anything is written, an entry that inflates past its declared size
+// is stopped and removed, every file reaches the disk before it takes its
+// name, a failed flush is reported instead of "Finished", and a crash at any
+// step leaves each file whole, old or new.
+
+#include "CrashSteps.h"
+#include "LeagueFixture.h"
+#include "TempDir.h"
+#include "ZipTestArchive.h"
+#include "admin/ZipRestore.h"
+#include "common/IoFaults.h"
+#include "common/League.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+using namespace vkr;
+namespace fs = std::filesystem;
+
+namespace {
+
+void putU32(std::string& bytes, std::size_t at, std::uint32_t v)
+{
+    for (int k = 0; k < 4; ++k)
+        bytes[at + static_cast<std::size_t>(k)] = static_cast<char>((v >> (8 * k)) & 0xFF);
+}
+
+// The archive at path with the uncompressed size of every entry, in the
+// local and the central headers, changed to size: what a zip bomb declares.
+void declareSize(const std::string& path, std::uint32_t size)
+{
+    std::string zip = vkrtest::readAll(path);
+    for (std::size_t at = 0; at + 30 <= zip.size(); ++at) {
+        if (zip.compare(at, 4, "PK\x03\x04") == 0)
+            putU32(zip, at + 22, size);
+        else if (zip.compare(at, 4, "PK\x01\x02") == 0)
+            putU32(zip, at + 24, size);
+    }
+    vkrtest::writeAll(path, zip);
+}
+
+std::vector<std::string> leftovers(const std::string& dir)
+{
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir))
+        if (e.path().filename().string().starts_with(".restore-"))
+            names.push_back(e.path().filename().string());
+    return names;
+}
+
+} // namespace
+
+TEST(ZipRestoreLimits, AnEntryInflatingPastItsDeclaredSizeIsStoppedAndRemoved)
+{
+    vkrtest::TempDir dir;
+    vkrtest::writeAll(dir.file("BOMB.TXT"), "old");
+    // Four megabytes of one letter pack into a few kilobytes.
+    vkrtest::writeArchive(dir.file("a.zip"), {{"BOMB.TXT", std::string(4u << 20, 'a')}, {"SMALL.TXT", "small"}});
+    declareSize(dir.file("a.zip"), 5);
+    int written = 0;
+    io::ScopedFaultHook count([&](io::Step step, const std::string&) {
+        written += step == io::Step::Write;
+        return 0;
+    });
+    const RestoreResult r = restoreArchive(dir.file("a.zip"), dir.path());
+    ASSERT_EQ(r.failures.size(), 1u);
+    EXPECT_EQ(r.failures[0].entry, "BOMB.TXT");
+    EXPECT_NE(r.failures[0].reason.find("more than the 5 bytes"), std::string::npos) << r.failures[0].reason;
+    // Stopped at the first block past the declared size: nothing of it written.
+    EXPECT_LE(written, 1);
+    EXPECT_EQ(vkrtest::readAll(dir.file("BOMB.TXT")), "old");
+    EXPECT_EQ(leftovers(dir.path()), std::vector<std::string>());
+    EXPECT_NE(restoreMessage(r).text, "Finished");
+}
+
+TEST(ZipRestoreLimits, AnArchiveLargerThanTheFreeSpaceIsRefusedBeforeWriting)
+{
+    struct Case {
+        std::optional<std::uint64_t> free;
+        bool restored;
+    };
+    const std::uint64_t need = spaceNeeded(200000);
+    const Case cases[] = {
+        {need - 1, false},       // short by one byte of the margin
+        {0, false},              // a full disk
+        {need, true},            // exactly enough
+        {std::nullopt, true},    // the system cannot tell: go on
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.free ? std::to_string(*c.free) : "unknown");
+        vkrtest::TempDir dir;
+        fs::create_directory(dir.file("into"));
+        vkrtest::writeArchive(dir.file("a.zip"), {{"A.DAT", std::string(150000, 'x')}, {"B.DAT", std::string(50000, 'y')}});
+        std::string askedFor;
+        const RestoreResult r = restoreArchive(dir.file("a.zip"), dir.file("into"), [&](const std::string& folder) {
+            askedFor = folder;
+            return c.free;
+        });
+        EXPECT_EQ(fs::canonical(askedFor), fs::canonical(dir.file("into")));
+        EXPECT_EQ(r.complete(), c.restored);
+        if (c.restored) {
+            EXPECT_EQ(r.written, 2);
+            continue;
+        }
+        EXPECT_TRUE(fs::is_empty(dir.file("into")));
+        const std::string text = restoreMessage(r).text;
+        EXPECT_EQ(text.rfind("Nothing was restored.\nThe archive's files need ", 0), 0u) << text;
+    }
+    // The margin: a tenth more and a few megabytes.
+    EXPECT_EQ(spaceNeeded(1000), 1100 + RestoreSpareBytes);
+}
+
+TEST(ZipRestoreLimits, AFailedFlushIsReportedNotFinished)
+{
+    struct Case {
+        io::Step step;
+        bool entryFails;  // the entry itself fails, its old file stays
+    };
+    for (const Case c : {Case{io::Step::Flush, true}, Case{io::Step::Rename, true}, Case{io::Step::FlushDir, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.step));
+        vkrtest::TempDir dir;
+        vkrtest::writeAll(dir.file("LEAGUE.DAT"), "old");
+        vkrtest::writeArchive(dir.file("a.zip"), {{"LEAGUE.DAT", "new"}});
+        io::ScopedFaultHook fail([&](io::Step step, const std::string&) { return step == c.step ? EIO : 0; });
+        const RestoreResult r = restoreArchive(dir.file("a.zip"), dir.path());
+        EXPECT_FALSE(r.complete());
+        const std::string text = restoreMessage(r).text;
+        EXPECT_NE(text, "Finished");
+        EXPECT_NE(text.find(std::strerror(EIO)), std::string::npos) << text;
+        EXPECT_EQ(vkrtest::readAll(dir.file("LEAGUE.DAT")), c.entryFails ? "old" : "new");
+        EXPECT_EQ(leftovers(dir.path()), std::vector<std::string>());
+    }
+}
+
+TEST(ZipRestoreLimits, AKillAtAnyStepLeavesEveryFileWholeAndTheLeagueOpens)
+{
+    // The folder holds a league; the archive holds the same league with other
+    // records, so that each file is either all old bytes or all new ones.
+    vkrtest::LeagueFixture older, newer;
+    for (vkrtest::LeagueFixture* fx : {&older, &newer}) {
+        fx->addTeam(fx == &older ? std::string("AAA\0", 4) : std::string("ZZZ\0", 4));
+        for (int i = 0; i < 3; ++i)
+            fx->addPlayer(fx == &older ? "AAA" : "ZZZ", "LW");
+    }
+    vkrtest::TempDir src, dir;
+    newer.write(src.path());
+    std::vector<vkrtest::RawEntry> entries;
+    std::map<std::string, std::string> oldBytes, newBytes;
+    older.write(dir.path());
+    for (const char* name : {"LEAGUE.DAT", "TEAMV3.DAT", "PLAYERV2.DAT", "PLAYER.NDX", "SCHEDULE.DAT"}) {
+        entries.push_back({name, vkrtest::readAll(src.file(name))});
+        newBytes[name] = entries.back().bytes;
+        oldBytes[name] = vkrtest::readAll(dir.file(name));
+    }
+    vkrtest::writeArchive(src.file("league.zip"), entries);
+
+    const int steps = vkrtest::crashAtEveryStep(
+        [&] {
+            for (const auto& [name, bytes] : oldBytes)
+                vkrtest::writeAll(dir.file(name), bytes);
+        },
+        [&] {
+            if (!restoreArchive(src.file("league.zip"), dir.path()).complete())
+                throw std::runtime_error("not restored");
+        },
+        [&](int) {
+            for (const auto& [name, bytes] : oldBytes) {
+                const std::string now = vkrtest::readAll(dir.file(name));
+                EXPECT_TRUE(now == bytes || now == newBytes[name]) << name;
+            }
+            League l;
+            EXPECT_NO_THROW(l.open(dir.path()));
+        });
+    // Per file: flushed and renamed (written too, unless empty); then the
+    // one flush of the disk.
+    EXPECT_GE(steps, 5 * 2 + 1);
+}
