@@ -73,6 +73,30 @@ off_t offsetOf(std::int64_t offset, std::size_t length, const std::string& path)
     return static_cast<off_t>(offset);
 }
 
+// Repeats step (one system read or write of the bytes from done on) until
+// total bytes went through, resuming after interruptions. A read stops early
+// at the end of the file; a write that moves nothing is an error.
+template <class Step>
+std::size_t transfer(std::size_t total, bool reading, const std::string& path, Step&& step)
+{
+    std::size_t done = 0;
+    while (done < total) {
+        const ssize_t n = step(done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            throw systemError(path, errno);
+        }
+        if (n == 0) {
+            if (reading)
+                break;
+            throw systemError(path, EIO);
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return done;
+}
+
 int systemFlags(unsigned flags)
 {
     int f = O_CLOEXEC;
@@ -171,19 +195,9 @@ std::size_t FileHandle::readAt(std::int64_t offset, std::span<std::uint8_t> out)
 {
     requireOpen();
     const off_t off = offsetOf(offset, out.size(), path_);
-    std::size_t done = 0;
-    while (done < out.size()) {
-        const ssize_t r = ::pread(fd_, out.data() + done, out.size() - done, off + static_cast<off_t>(done));
-        if (r < 0) {
-            if (errno == EINTR)
-                continue;
-            throw systemError(path_, errno);
-        }
-        if (r == 0)
-            break;
-        done += static_cast<std::size_t>(r);
-    }
-    return done;
+    return transfer(out.size(), true, path_, [&](std::size_t done) {
+        return ::pread(fd_, out.data() + done, out.size() - done, off + static_cast<off_t>(done));
+    });
 }
 
 void FileHandle::writeAt(std::int64_t offset, std::span<const std::uint8_t> bytes)
@@ -191,34 +205,16 @@ void FileHandle::writeAt(std::int64_t offset, std::span<const std::uint8_t> byte
     requireOpen();
     const off_t off = offsetOf(offset, bytes.size(), path_);
     askHook(io::Step::Write, path_);
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t w = ::pwrite(fd_, bytes.data() + done, bytes.size() - done, off + static_cast<off_t>(done));
-        if (w < 0) {
-            if (errno == EINTR)
-                continue;
-            throw systemError(path_, errno);
-        }
-        done += static_cast<std::size_t>(w);
-    }
+    transfer(bytes.size(), false, path_, [&](std::size_t done) {
+        return ::pwrite(fd_, bytes.data() + done, bytes.size() - done, off + static_cast<off_t>(done));
+    });
 }
 
 std::size_t FileHandle::read(std::span<std::uint8_t> out)
 {
     requireOpen();
-    std::size_t done = 0;
-    while (done < out.size()) {
-        const ssize_t r = ::read(fd_, out.data() + done, out.size() - done);
-        if (r < 0) {
-            if (errno == EINTR)
-                continue;
-            throw systemError(path_, errno);
-        }
-        if (r == 0)
-            break;
-        done += static_cast<std::size_t>(r);
-    }
-    return done;
+    return transfer(out.size(), true, path_,
+                    [&](std::size_t done) { return ::read(fd_, out.data() + done, out.size() - done); });
 }
 
 std::vector<std::uint8_t> FileHandle::readAll(std::size_t maxBytes)
@@ -241,18 +237,8 @@ void FileHandle::writeAll(std::span<const std::uint8_t> bytes)
 {
     requireOpen();
     askHook(io::Step::Write, path_);
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t w = ::write(fd_, bytes.data() + done, bytes.size() - done);
-        if (w < 0) {
-            if (errno == EINTR)
-                continue;
-            throw systemError(path_, errno);
-        }
-        if (w == 0)
-            throw systemError(path_, EIO);
-        done += static_cast<std::size_t>(w);
-    }
+    transfer(bytes.size(), false, path_,
+             [&](std::size_t done) { return ::write(fd_, bytes.data() + done, bytes.size() - done); });
 }
 
 void FileHandle::writeAll(std::string_view bytes)
