@@ -79,19 +79,19 @@ void ExportGrid(QAbstractItemView& grid, const FileDialogRequest& dialog, QWidge
         return;
     const QString& file = choice->path;
     bool ok = false;
-    QString failure;
+    QString failure, logError;
     {
         WaitCursor wait;
         const GridTable table = visibleTable(grid);
         switch (choice->filterIndex) {
         case 1: {
             const QString log = QDir::toNativeSeparators(gridExportLogFolder() + "/excellog.txt");
-            ok = saveGridWorkbook(table, file, QStringLiteral("Error Accts"), log);
+            ok = saveGridWorkbook(table, file, QStringLiteral("Error Accts"), log, &logError);
             failure = "Error saving file. File not saved.\rPlease refer to " + log + " for more info.";
             break;
         }
         case 2:
-            ok = saveGridHtml(table, file, gridExportLogFolder() + "/htmllog.txt");
+            ok = saveGridHtml(table, file, gridExportLogFolder() + "/htmllog.txt", &logError);
             failure = QStringLiteral("Error saving file. File not saved");
             break;
         case 3:
@@ -102,7 +102,10 @@ void ExportGrid(QAbstractItemView& grid, const FileDialogRequest& dialog, QWidge
             return;
         }
     }
-    tell(parent, ok ? QStringLiteral("File Saved") : failure);
+    QString text = ok ? QStringLiteral("File Saved") : failure;
+    if (!logError.isEmpty())
+        text += "\rThe log could not be written: " + logError;
+    tell(parent, text);
 }
 
 } // namespace vkr::ui

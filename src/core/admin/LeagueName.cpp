@@ -4,10 +4,9 @@
 #include "common/LeagueRecord.h"
 #include "common/TextRoutines.h"
 
+#include "common/FileIo.h"
+
 #include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace vkr {
 
@@ -19,7 +18,7 @@ TrappedError openError(int err)
     case ENOENT: return {53, "File not found"};
     case EACCES:
     case EPERM: return {75, "Path/File access error"};
-    default: return {57, std::string("Device I/O error: ") + std::strerror(err)};
+    default: return {57, "Device I/O error: " + errorDescription(err)};
     }
 }
 
@@ -34,28 +33,14 @@ LeagueNameResult GetLeagueName(const std::string& path)
 {
     LeagueNameResult r;
     // Read-only and without a lock: the main window may hold this league open.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        r.error = openError(errno);
-        return r;
-    }
     LeagueRecord rec;
-    std::size_t done = 0;
-    while (done < LeagueRecord::Size) {
-        const ssize_t n = ::read(fd, rec.bytes().data() + done, LeagueRecord::Size - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            r.error = openError(errno);
-            break;
-        }
-        if (n == 0) {
+    try {
+        FileHandle f = FileHandle::open(path, FileHandle::Read);
+        if (f.read(rec.bytes()) != LeagueRecord::Size)
             r.error = {62, "Input past end of file"};
-            break;
-        }
-        done += static_cast<std::size_t>(n);
+    } catch (const FileError& e) {
+        r.error = openError(errorNumber(e));
     }
-    ::close(fd);
     if (!r.error)
         r.name = trimBlanks(TrimNull(rec.LeagueName()));
     return r;

@@ -2,13 +2,10 @@
 
 #include "BackupFiles.h"
 
+#include "common/FileIo.h"
+
 #include <QDir>
 #include <QFileInfo>
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <zip.h>
 
 namespace vkr {
@@ -25,26 +22,29 @@ struct Item {
 // bytes may change under the zip, so it is left out and named.
 int probe(const std::string& path)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return errno == ENOENT ? zipcode::NotFound : zipcode::Unreadable;
-    int reason = 0;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
-        reason = zipcode::Unreadable;
-    else if (::flock(fd, LOCK_SH | LOCK_NB) != 0)
-        reason = errno == EWOULDBLOCK ? zipcode::InUse : 0;
-    ::close(fd); // also drops the probe's shared lock
-    return reason;
+    try {
+        FileHandle f = FileHandle::open(path, FileHandle::Read);
+        if (!f.isRegularFile())
+            return zipcode::Unreadable;
+        try {
+            // Closing drops the probe's shared lock.
+            return f.tryLock(FileHandle::Lock::Shared) ? 0 : zipcode::InUse;
+        } catch (const FileError&) {
+            return 0; // a file system without locks: no copy can hold it
+        }
+    } catch (const FileError& e) {
+        return e.kind() == FileError::Kind::NotFound ? zipcode::NotFound : zipcode::Unreadable;
+    }
 }
 
-// The same file on disk, whatever way it is named.
-bool sameFile(const std::string& a, const std::string& b)
+// The same file on disk, whatever way it is named; a name not there yet is
+// compared as a path.
+bool sameZipFile(const std::string& a, const std::string& b)
 {
+    if (sameFile(a, b))
+        return true;
     const QFileInfo fa(QString::fromStdString(a)), fb(QString::fromStdString(b));
-    if (!fa.exists() || !fb.exists())
-        return fa.absoluteFilePath() == fb.absoluteFilePath();
-    return fa.canonicalFilePath() == fb.canonicalFilePath();
+    return (!fa.exists() || !fb.exists()) && fa.absoluteFilePath() == fb.absoluteFilePath();
 }
 
 std::string zipErrorText(int code)
@@ -103,7 +103,7 @@ ZipResult zipFiles(const ZipRequest& req, const ZipEventHandler& onEvent)
 
     int added = 0;
     for (const Item& item : items) {
-        if (sameFile(item.path, req.archive)) {
+        if (sameZipFile(item.path, req.archive)) {
             report(ZipEvent::Kind::Warning, item.entry, zipcode::Ignored); // not into itself
             continue;
         }

@@ -3,6 +3,8 @@
 // recording to its end, every entry written at the file's end at once, and
 // a log that received nothing deleted when the recording stops.
 
+#include "common/FileIo.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -12,7 +14,7 @@ namespace vkr {
 class TransactionLog {
 public:
     TransactionLog() = default;
-    ~TransactionLog();
+    ~TransactionLog() = default;
     TransactionLog(const TransactionLog&) = delete;
     TransactionLog& operator=(const TransactionLog&) = delete;
 
@@ -23,7 +25,7 @@ public:
     // Opens path for recording, created when missing; discardOld deletes a
     // file already there first. Throws FileError.
     void start(const std::string& path, bool discardOld);
-    bool isRecording() const { return fd_ >= 0; }
+    bool isRecording() const { return file_.isOpen(); }
     const std::string& path() const { return path_; }
 
     // Appends the entry's bytes at the end of the file. Throws FileError; the
@@ -36,7 +38,7 @@ public:
     std::int64_t stop();
 
 private:
-    int fd_ = -1;
+    FileHandle file_;
     std::string path_;
 };
 

@@ -1,12 +1,11 @@
 #include "GameFile.h"
 
+#include "common/FileIo.h"
 #include "common/LeagueDir.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <filesystem>
-#include <system_error>
 
 namespace vkr {
 
@@ -41,7 +40,7 @@ GameFileError gameFileError(const FileError& e)
     default:
         // A fault the program found itself (a short read) has no errno: it is
         // told as the system's input/output error.
-        return {e.sysError() != 0 ? e.sysError() : EIO, e.what()};
+        return {errorNumber(e), e.what()};
     }
 }
 
@@ -99,11 +98,7 @@ std::string leagueGameFilePath(const std::string& leagueDir)
 
 bool sameGameFile(const std::string& a, const std::string& b)
 {
-    if (a.empty() || b.empty())
-        return false;
-    std::error_code ec;
-    const bool same = std::filesystem::equivalent(a, b, ec);
-    return !ec && same;
+    return sameFile(a, b);
 }
 
 int gameFileFilterIndex(const std::string& fileName)

@@ -5,14 +5,9 @@
 #include "common/NumberText.h"
 #include "common/TextRoutines.h"
 
+#include "common/FileIo.h"
+
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fcntl.h>
-#include <filesystem>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace vkr {
 
@@ -66,19 +61,23 @@ void copyRecords(const GameFile& from, const std::vector<int>& records, RecordFi
     }
 }
 
-std::string directoryOf(const std::string& path)
-{
-    const std::string dir = std::filesystem::path(path).parent_path().string();
-    return dir.empty() ? "." : dir;
-}
-
 // Makes a rename in dir last over a crash; a failure here loses nothing.
 void syncDirectory(const std::string& dir)
 {
-    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
+    try {
+        syncFolder(dir);
+    } catch (const FileError&) {
+    }
+}
+
+// The rebuilt file keeps the old one's permissions; one it cannot take is
+// no reason to give up the rebuild.
+void copyPermissions(const std::string& from, const std::string& to)
+{
+    try {
+        if (fileExists(from))
+            FileHandle::open(to, FileHandle::Read).setPermissions(permissionsOf(from, 0));
+    } catch (const FileError&) {
     }
 }
 
@@ -140,31 +139,31 @@ GameOutcome rebuildGameFile(GameFile& file, const std::vector<int>& keep, bool m
     if (file.isReadOnly())
         return told({GameErrReadOnly, "The file is open for reading only."});
 
-    const std::string tmpPath = directoryOf(path) + "/" + GameRebuildTempName;
+    const std::string tmpPath = folderOf(path) + "/" + GameRebuildTempName;
     RecordFile tmp;
     try {
         openThroughSeam(tmp, tmpPath, RecordFile::Access::ReadWrite);
         tmp.truncate(0); // a file left over from an earlier rebuild
         copyRecords(file, keep, tmp, 1);
-        struct stat st {};
-        if (::stat(path.c_str(), &st) == 0)
-            ::chmod(tmpPath.c_str(), st.st_mode & 07777); // the rebuilt file keeps the old one's permissions
+        copyPermissions(path, tmpPath);
         tmp.sync();
         tmp.close();
     } catch (const FileError& e) {
         tmp.close();
-        ::unlink(tmpPath.c_str());
+        discardFile(tmpPath);
         return told(gameFileError(e));
     }
 
     file.close();
-    if (::rename(tmpPath.c_str(), path.c_str()) != 0) {
-        const GameFileError err{errno, std::strerror(errno)};
-        ::unlink(tmpPath.c_str());
+    try {
+        renameFile(tmpPath, path);
+    } catch (const FileError& e) {
+        const GameFileError err{errorNumber(e), e.what()};
+        discardFile(tmpPath);
         const GameFile::OpenResult again = file.open(path, shown);
         return again.ok() ? told(err) : failure(again.error, again.message);
     }
-    syncDirectory(directoryOf(path));
+    syncDirectory(folderOf(path));
     const GameFile::OpenResult again = file.open(path, shown);
     if (!again.ok())
         return failure(again.error, again.message);

@@ -10,7 +10,7 @@
 
 namespace vkr {
 
-// Throws std::system_error with the system's error number; a refused
+// Throws FileError with the system's error number; a refused
 // target throws the bad-file-name error without touching the disk.
 void writeSavedText(const SaveTarget& target, std::string_view bytes);
 

@@ -1,14 +1,8 @@
 #include "FileSetReplace.h"
 
-#include "IoFaults.h"
+#include "FileIo.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <fstream>
 #include <sstream>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace vkr {
 
@@ -16,9 +10,15 @@ namespace {
 
 const char* const JournalTemp = "VKRCOMM.JN~";
 
-[[noreturn]] void fail(const std::string& what, const std::string& path, int err)
+// Runs step; a failure comes out as "<what> <path>: <reason>".
+template <class Step>
+void doing(const std::string& what, Step&& step)
 {
-    throw std::runtime_error(what + " " + path + ": " + std::strerror(err));
+    try {
+        step();
+    } catch (const FileError& e) {
+        throw std::runtime_error(what + " " + errorText(e));
+    }
 }
 
 std::string join(const std::string& dir, const std::string& name) { return dir + "/" + name; }
@@ -50,80 +50,34 @@ bool tempName(const std::string& name)
 
 void removeIfThere(const std::string& path)
 {
-    if (const int err = io::injectedFault(io::Step::Remove, path))
-        fail("Unable to remove", path, err);
-    if (::unlink(path.c_str()) != 0 && errno != ENOENT)
-        fail("Unable to remove", path, errno);
+    doing("Unable to remove", [&] { removeFile(path); });
 }
 
 // Renames and removals are durable only once the folder itself is flushed.
 void syncDir(const std::string& dir)
 {
-    if (const int err = io::injectedFault(io::Step::FlushDir, dir))
-        fail("Unable to flush the folder", dir, err);
-    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        fail("Unable to open the folder", dir, errno);
-    const int rc = ::fsync(fd);
-    const int err = errno;
-    ::close(fd);
-    if (rc != 0 && err != EINVAL)
-        fail("Unable to flush the folder", dir, err);
+    doing("Unable to flush the folder", [&] { syncFolder(dir); });
 }
 
 // A fresh file (a leftover of the same name is removed first) with the old
 // file's permissions, written whole and flushed.
-void writeDurably(const std::string& path, std::span<const std::uint8_t> bytes, mode_t mode)
+void writeDurably(const std::string& path, std::span<const std::uint8_t> bytes, unsigned mode)
 {
     removeIfThere(path);
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-    if (fd < 0)
-        fail("Unable to create", path, errno);
-    if (const int err = io::injectedFault(io::Step::Write, path)) {
-        ::close(fd);
-        fail("Unable to write", path, err);
-    }
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (w < 0) {
-            if (errno == EINTR)
-                continue;
-            const int err = errno;
-            ::close(fd);
-            fail("Unable to write", path, err);
-        }
-        done += static_cast<std::size_t>(w);
-    }
-    if (const int err = io::injectedFault(io::Step::Flush, path)) {
-        ::close(fd);
-        fail("Unable to flush", path, err);
-    }
-    if (::fsync(fd) != 0) {
-        const int err = errno;
-        ::close(fd);
-        fail("Unable to flush", path, err);
-    }
-    if (::close(fd) != 0)
-        fail("Unable to write", path, errno);
-}
-
-mode_t modeOf(const std::string& path)
-{
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0)
-        return 0666;
-    return st.st_mode & 07777;
+    FileHandle f;
+    doing("Unable to create", [&] {
+        f = FileHandle::open(path, FileHandle::Write | FileHandle::Create | FileHandle::Exclusive, mode);
+    });
+    doing("Unable to write", [&] { f.writeAll(bytes); });
+    doing("Unable to flush", [&] { f.sync(); });
+    doing("Unable to write", [&] { f.close(); });
 }
 
 } // namespace
 
 void ReplaceSteps::rename(const std::string& from, const std::string& to)
 {
-    if (const int err = io::injectedFault(io::Step::Rename, to))
-        fail("Unable to rename " + from + " to", to, err);
-    if (::rename(from.c_str(), to.c_str()) != 0)
-        fail("Unable to rename " + from + " to", to, errno);
+    doing("Unable to rename " + from + " to", [&] { renameFile(from, to); });
 }
 
 ReplaceSteps& systemReplaceSteps()
@@ -140,16 +94,16 @@ void replaceFiles(const std::string& dir, std::span<const FileReplacement> files
         // Best effort: the error being reported matters more than a leftover,
         // which the next rewrite replaces anyway.
         for (const auto& f : files)
-            ::unlink(tempPath(f).c_str());
-        ::unlink(journal.c_str());
-        ::unlink(join(dir, JournalTemp).c_str());
+            discardFile(tempPath(f));
+        discardFile(journal);
+        discardFile(join(dir, JournalTemp));
     };
 
     try {
         for (const auto& f : files) {
             if (!tempName(f.tempName) || join(dir, baseName(f.target)) != f.target)
                 throw std::invalid_argument("a replacement must stay in the league folder");
-            writeDurably(tempPath(f), f.bytes, modeOf(f.target));
+            writeDurably(tempPath(f), f.bytes, permissionsOf(f.target, 0666));
         }
         if (files.size() > 1) {
             std::string text;
@@ -198,9 +152,13 @@ void replaceFiles(const std::string& dir, std::span<const FileReplacement> files
 void finishPendingReplace(const std::string& dir)
 {
     const std::string journal = join(dir, ReplaceJournalName);
-    std::ifstream in(journal, std::ios::binary);
-    if (!in)
-        return;
+    std::vector<std::uint8_t> bytes;
+    try {
+        bytes = readFile(journal);
+    } catch (const FileError&) {
+        return; // no journal: the last replacement finished
+    }
+    std::istringstream in(std::string(bytes.begin(), bytes.end()));
     std::vector<std::pair<std::string, std::string>> pairs;
     std::string line;
     while (std::getline(in, line)) {
@@ -212,10 +170,8 @@ void finishPendingReplace(const std::string& dir)
                                      + " was not written by this program; move it out of the league folder.");
         pairs.emplace_back(temp, target);
     }
-    in.close();
     for (const auto& [temp, target] : pairs) {
-        struct stat st {};
-        if (::lstat(join(dir, temp).c_str(), &st) == 0)
+        if (fileExists(join(dir, temp)))
             systemReplaceSteps().rename(join(dir, temp), join(dir, target));
     }
     syncDir(dir);

@@ -1,43 +1,17 @@
 #include "RecordFile.h"
 
-#include "IoFaults.h"
-
 #include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <limits>
 #include <stdexcept>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace vkr {
 
-std::string errorText(const std::exception& e)
-{
-    if (const auto* f = dynamic_cast<const FileError*>(&e); f && !f->path().empty())
-        return f->path() + ": " + f->what();
-    return e.what();
-}
-
-FileError systemError(const std::string& path, int err)
-{
-    FileError::Kind kind = FileError::Kind::Io;
-    if (err == ENOENT)
-        kind = FileError::Kind::NotFound;
-    else if (err == EACCES || err == EPERM || err == EROFS)
-        kind = FileError::Kind::NoAccess;
-    else if (err == EWOULDBLOCK)
-        kind = FileError::Kind::InUse;
-    return FileError(kind, path, std::strerror(err), err);
-}
-
 namespace {
 
-// Records first .. first + count - 1 have a byte offset the system can address.
+// Records first .. first + count - 1 have a byte offset the file layer can address.
 bool addressable(std::int64_t first, std::int64_t count, std::size_t recLen)
 {
-    const std::int64_t maxRecords = std::numeric_limits<off_t>::max() / static_cast<std::int64_t>(recLen);
+    const std::int64_t maxRecords = std::numeric_limits<std::int64_t>::max() / static_cast<std::int64_t>(recLen);
     return first >= 1 && count >= 0 && first <= maxRecords && count <= maxRecords - first + 1;
 }
 
@@ -46,20 +20,18 @@ bool addressable(std::int64_t first, std::int64_t count, std::size_t recLen)
 RecordFile::~RecordFile() { close(); }
 
 RecordFile::RecordFile(RecordFile&& o) noexcept
-    : fd_(o.fd_), readOnly_(o.readOnly_), recLen_(o.recLen_), path_(std::move(o.path_))
+    : file_(std::move(o.file_)), readOnly_(o.readOnly_), recLen_(o.recLen_), path_(std::move(o.path_))
 {
-    o.fd_ = -1;
 }
 
 RecordFile& RecordFile::operator=(RecordFile&& o) noexcept
 {
     if (this != &o) {
         close();
-        fd_ = o.fd_;
+        file_ = std::move(o.file_);
         readOnly_ = o.readOnly_;
         recLen_ = o.recLen_;
         path_ = std::move(o.path_);
-        o.fd_ = -1;
     }
     return *this;
 }
@@ -70,19 +42,13 @@ void RecordFile::open(const std::string& path, std::size_t recordLength, bool cr
     if (recordLength == 0)
         throw std::invalid_argument("a record file needs a record length");
     const bool readOnly = access == Access::ReadOnly;
-    int flags = (readOnly ? O_RDONLY : O_RDWR | (create ? O_CREAT : 0)) | O_CLOEXEC;
-    int fd = ::open(path.c_str(), flags, 0666);
-    if (fd < 0)
-        throw systemError(path, errno);
+    const unsigned flags =
+        readOnly ? FileHandle::Read : FileHandle::Read | FileHandle::Write | (create ? FileHandle::Create : 0u);
+    FileHandle f = FileHandle::open(path, flags);
     // An advisory lock: a second running copy of the program finds the file in use.
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        int err = errno;
-        ::close(fd);
-        if (err == EWOULDBLOCK)
-            throw FileError(FileError::Kind::InUse, path, "The file is currently in use.", err);
-        throw systemError(path, err);
-    }
-    fd_ = fd;
+    if (!f.tryLock(FileHandle::Lock::Exclusive))
+        throw FileError(FileError::Kind::InUse, path, "The file is currently in use.", EWOULDBLOCK);
+    file_ = std::move(f);
     readOnly_ = readOnly;
     recLen_ = recordLength;
     path_ = path;
@@ -90,25 +56,20 @@ void RecordFile::open(const std::string& path, std::size_t recordLength, bool cr
 
 void RecordFile::close()
 {
-    if (fd_ >= 0) {
-        ::close(fd_); // also releases the lock
-        fd_ = -1;
-    }
+    // Nothing is buffered: every write went to the system when it was made.
+    file_ = FileHandle();
 }
 
 void RecordFile::requireOpen() const
 {
-    if (fd_ < 0)
+    if (!file_.isOpen())
         throw FileError(FileError::Kind::Io, path_, "The file is not open.");
 }
 
 std::int64_t RecordFile::length() const
 {
     requireOpen();
-    struct stat st {};
-    if (::fstat(fd_, &st) != 0)
-        throw systemError(path_, errno);
-    return st.st_size;
+    return file_.size();
 }
 
 void RecordFile::read(std::int64_t n, std::span<std::uint8_t> out) const
@@ -116,20 +77,9 @@ void RecordFile::read(std::int64_t n, std::span<std::uint8_t> out) const
     requireOpen();
     if (!addressable(n, 1, recLen_) || out.size() != recLen_)
         throw FileError(FileError::Kind::PastEnd, path_, "Bad record number " + std::to_string(n) + ".");
-    const off_t off = static_cast<off_t>((n - 1) * static_cast<std::int64_t>(recLen_));
-    std::size_t done = 0;
-    while (done < recLen_) {
-        ssize_t r = ::pread(fd_, out.data() + done, recLen_ - done, off + static_cast<off_t>(done));
-        if (r < 0) {
-            if (errno == EINTR)
-                continue;
-            throw systemError(path_, errno);
-        }
-        if (r == 0)
-            throw FileError(FileError::Kind::PastEnd, path_,
-                            "Record " + std::to_string(n) + " lies beyond the end of the file.");
-        done += static_cast<std::size_t>(r);
-    }
+    if (file_.readAt((n - 1) * static_cast<std::int64_t>(recLen_), out) != recLen_)
+        throw FileError(FileError::Kind::PastEnd, path_,
+                        "Record " + std::to_string(n) + " lies beyond the end of the file.");
 }
 
 void RecordFile::checkRange(std::int64_t first, std::int64_t count) const
@@ -161,19 +111,8 @@ void RecordFile::readRange(std::int64_t first, std::int64_t count, std::span<std
         throw std::invalid_argument("buffer of " + std::to_string(out.size()) + " bytes for "
                                     + std::to_string(count) + " records");
     checkRange(first, count);
-    const off_t off = static_cast<off_t>((first - 1) * static_cast<std::int64_t>(recLen_));
-    std::size_t done = 0;
-    while (done < out.size()) {
-        ssize_t r = ::pread(fd_, out.data() + done, out.size() - done, off + static_cast<off_t>(done));
-        if (r < 0) {
-            if (errno == EINTR)
-                continue;
-            throw systemError(path_, errno);
-        }
-        if (r == 0)
-            throw FileError(FileError::Kind::PastEnd, path_, "The file ended while it was read.");
-        done += static_cast<std::size_t>(r);
-    }
+    if (file_.readAt((first - 1) * static_cast<std::int64_t>(recLen_), out) != out.size())
+        throw FileError(FileError::Kind::PastEnd, path_, "The file ended while it was read.");
 }
 
 void RecordFile::requireWritable() const
@@ -188,20 +127,13 @@ void RecordFile::truncate(std::int64_t records)
     requireWritable();
     if (!addressable(1, records, recLen_))
         throw FileError(FileError::Kind::PastEnd, path_, "Bad record count " + std::to_string(records) + ".");
-    if (const int err = io::injectedFault(io::Step::Truncate, path_))
-        throw systemError(path_, err);
-    while (::ftruncate(fd_, static_cast<off_t>(records * static_cast<std::int64_t>(recLen_))) != 0)
-        if (errno != EINTR)
-            throw systemError(path_, errno);
+    file_.truncate(records * static_cast<std::int64_t>(recLen_));
 }
 
 void RecordFile::sync()
 {
     requireOpen();
-    if (const int err = io::injectedFault(io::Step::Flush, path_))
-        throw systemError(path_, err);
-    if (::fsync(fd_) != 0)
-        throw systemError(path_, errno);
+    file_.sync();
 }
 
 void RecordFile::write(std::int64_t n, std::span<const std::uint8_t> data)
@@ -217,19 +149,7 @@ void RecordFile::writeRange(std::int64_t first, std::span<const std::uint8_t> da
     if (recLen_ == 0 || data.size() % recLen_ != 0
         || !addressable(first, static_cast<std::int64_t>(data.size() / recLen_), recLen_))
         throw FileError(FileError::Kind::PastEnd, path_, "Bad record number " + std::to_string(first) + ".");
-    const off_t off = static_cast<off_t>((first - 1) * static_cast<std::int64_t>(recLen_));
-    if (const int err = io::injectedFault(io::Step::Write, path_))
-        throw systemError(path_, err);
-    std::size_t done = 0;
-    while (done < data.size()) {
-        ssize_t r = ::pwrite(fd_, data.data() + done, data.size() - done, off + static_cast<off_t>(done));
-        if (r < 0) {
-            if (errno == EINTR)
-                continue;
-            throw systemError(path_, errno);
-        }
-        done += static_cast<std::size_t>(r);
-    }
+    file_.writeAt((first - 1) * static_cast<std::int64_t>(recLen_), data);
 }
 
 } // namespace vkr

@@ -3,47 +3,16 @@
 // (from 1) occupies bytes (n - 1) * length .. n * length - 1. The file is
 // locked against other running copies of the program while it is open.
 
+#include "FileError.h"
+#include "FileIo.h"
+
 #include <cstdint>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 namespace vkr {
-
-class FileError : public std::runtime_error {
-public:
-    enum class Kind {
-        NotFound,   // the file does not exist
-        InUse,      // another running copy holds it
-        NoAccess,   // permissions or a read-only file system refuse reading and writing
-        PastEnd,    // a record that lies (partly) beyond the end of the file
-        Damaged,    // contents that cannot be what the game wrote (counts, lengths)
-        Io,         // any other error of the system
-    };
-    FileError(Kind kind, std::string path, const std::string& description, int sysError = 0)
-        : std::runtime_error(description), kind_(kind), path_(std::move(path)), sysError_(sysError)
-    {
-    }
-    Kind kind() const { return kind_; }
-    const std::string& path() const { return path_; }
-    // The system's error number (errno) behind the failure; 0 when the
-    // program itself found the fault.
-    int sysError() const { return sysError_; }
-
-private:
-    Kind kind_;
-    std::string path_;
-    int sysError_;
-};
-
-// "<path>: <reason>" for a file error, the exception's own text otherwise:
-// how every message names what failed.
-std::string errorText(const std::exception& e);
-
-// The error of a failed system call on path, from its errno value.
-FileError systemError(const std::string& path, int err);
 
 class RecordFile {
 public:
@@ -62,7 +31,7 @@ public:
     void open(const std::string& path, std::size_t recordLength, bool create = false,
               Access access = Access::ReadWrite);
     void close();
-    bool isOpen() const { return fd_ >= 0; }
+    bool isOpen() const { return file_.isOpen(); }
     bool isReadOnly() const { return readOnly_; }
     const std::string& path() const { return path_; }
     std::size_t recordLength() const { return recLen_; }
@@ -123,7 +92,7 @@ private:
     void requireOpen() const;
     void checkRange(std::int64_t first, std::int64_t count) const;
     void requireWritable() const;
-    int fd_ = -1;
+    FileHandle file_;
     bool readOnly_ = false;
     std::size_t recLen_ = 0;
     std::string path_;

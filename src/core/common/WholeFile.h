@@ -1,7 +1,7 @@
 #pragma once
 // Small files read whole, such as a team profile.
 
-#include "RecordFile.h"
+#include "FileIo.h"
 
 #include <cstdint>
 #include <string>

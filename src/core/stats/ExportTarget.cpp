@@ -5,7 +5,6 @@
 #include "common/ReplaceFile.h"
 
 #include <filesystem>
-#include <unistd.h>
 
 namespace vkr {
 
@@ -27,7 +26,7 @@ ExportDelivery deliverExport(const std::string& scratchPath, const std::string& 
     } catch (const std::exception& e) {
         throw toExportError(e);
     }
-    ::unlink(scratchPath.c_str());
+    discardFile(scratchPath);
     return ExportDelivery::Copied;
 }
 

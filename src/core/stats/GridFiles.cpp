@@ -32,17 +32,21 @@ bool isNumber(const QVariant& v)
     }
 }
 
-// What happened, in the log the failure message points to.
-void writeLog(const QString& logPath, const QString& path, const QString& outcome)
+// What happened, in the log the failure message points to. A log that
+// cannot be written says why in logError, so the message does not send the
+// user to a file that is not there.
+void writeLog(const QString& logPath, const QString& path, const QString& outcome, QString* logError)
 {
     if (logPath.isEmpty())
         return;
     QDir().mkpath(QFileInfo(logPath).absolutePath());
-    QFile log(logPath);
-    if (!log.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return;
     const QString line = QDateTime::currentDateTime().toString(Qt::ISODate) + "  " + path + "\r\n" + outcome + "\r\n";
-    log.write(toCp1252(line).c_str());
+    try {
+        writeFileBytes(QFile::encodeName(logPath).toStdString(), toCp1252(line));
+    } catch (const std::exception& e) {
+        if (logError)
+            *logError = QString::fromLocal8Bit(errorText(e));
+    }
 }
 
 void writeWorkbook(const GridTable& grid, const std::string& file, const QString& sheetName)
@@ -106,15 +110,15 @@ QString cellText(const QVariant& v)
 }
 
 template <class Write>
-bool saveWith(const QString& path, const QString& logPath, Write&& write)
+bool saveWith(const QString& path, const QString& logPath, QString* logError, Write&& write)
 {
     try {
         replaceFile(QFile::encodeName(path).toStdString(), write);
     } catch (const std::exception& e) {
-        writeLog(logPath, path, QString("Not saved: ") + QString::fromLocal8Bit(e.what()));
+        writeLog(logPath, path, QString("Not saved: ") + QString::fromLocal8Bit(errorText(e)), logError);
         return false;
     }
-    writeLog(logPath, path, "Saved.");
+    writeLog(logPath, path, "Saved.", logError);
     return true;
 }
 
@@ -149,15 +153,16 @@ std::string gridText(const GridTable& grid)
     return toCp1252(text);
 }
 
-bool saveGridWorkbook(const GridTable& grid, const QString& path, const QString& sheetName, const QString& logPath)
+bool saveGridWorkbook(const GridTable& grid, const QString& path, const QString& sheetName, const QString& logPath,
+                      QString* logError)
 {
-    return saveWith(path, logPath, [&](const std::string& temp) { writeWorkbook(grid, temp, sheetName); });
+    return saveWith(path, logPath, logError, [&](const std::string& temp) { writeWorkbook(grid, temp, sheetName); });
 }
 
-bool saveGridHtml(const GridTable& grid, const QString& path, const QString& logPath)
+bool saveGridHtml(const GridTable& grid, const QString& path, const QString& logPath, QString* logError)
 {
     const std::string page = gridHtml(grid, QFileInfo(path).completeBaseName());
-    return saveWith(path, logPath, [&](const std::string& temp) { writeFileBytes(temp, page); });
+    return saveWith(path, logPath, logError, [&](const std::string& temp) { writeFileBytes(temp, page); });
 }
 
 bool saveGridText(const GridTable& grid, const QString& path)

@@ -2,7 +2,8 @@
 // Saving the contents of a statistics grid as a workbook, an HTML page or a
 // tab-delimited text file. Each writer replaces the file whole (the old one
 // stays when writing fails) and reports success as a bool; the workbook and
-// the HTML writers note what happened in their log file.
+// the HTML writers note what happened in their log file, and put why the log
+// itself could not be written in logError (left as it was when it could).
 
 #include <QString>
 #include <QVariant>
@@ -19,9 +20,11 @@ struct GridTable {
 };
 
 // An .xlsx workbook with one sheet of the given name.
-bool saveGridWorkbook(const GridTable& grid, const QString& path, const QString& sheetName, const QString& logPath);
+bool saveGridWorkbook(const GridTable& grid, const QString& path, const QString& sheetName, const QString& logPath,
+                      QString* logError = nullptr);
 // A page holding one table; every cell's text is escaped.
-bool saveGridHtml(const GridTable& grid, const QString& path, const QString& logPath);
+bool saveGridHtml(const GridTable& grid, const QString& path, const QString& logPath,
+                  QString* logError = nullptr);
 // Cells separated by tabs, rows ended by CR LF.
 bool saveGridText(const GridTable& grid, const QString& path);
 

@@ -4,7 +4,6 @@
 #include "common/ReplaceFile.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace vkr {
 
@@ -123,7 +122,7 @@ void RecordBookFiles::release()
         f.close();
     book_.close();
     for (const std::string& path : madeSplit_)
-        std::remove(path.c_str());
+        discardFile(path);
     madeSplit_.clear();
     open_ = false;
     saved_ = false;

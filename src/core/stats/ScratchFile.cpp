@@ -2,12 +2,6 @@
 
 #include "ExportError.h"
 
-#include "common/ReplaceFile.h"
-
-#include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
-
 namespace vkr {
 
 namespace {
@@ -16,19 +10,20 @@ constexpr std::size_t FlushAt = 1 << 16;
 
 ScratchFile::ScratchFile(std::string path) : path_(std::move(path))
 {
-    if (::unlink(path_.c_str()) != 0 && errno != ENOENT)
-        throw systemExportError(errno);
-    fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd_ < 0)
-        throw systemExportError(errno);
+    try {
+        removeFile(path_);
+        file_ = FileHandle::open(path_, FileHandle::Write | FileHandle::Create | FileHandle::Truncate, 0644);
+    } catch (const FileError& e) {
+        throw toExportError(e);
+    }
     buffer_.reserve(FlushAt * 2);
 }
 
 ScratchFile::~ScratchFile()
 {
-    if (fd_ >= 0) {
-        ::close(fd_);
-        ::unlink(path_.c_str());
+    if (file_.isOpen()) {
+        file_ = FileHandle();
+        discardFile(path_);
     }
 }
 
@@ -41,19 +36,18 @@ void ScratchFile::append(std::string_view bytes)
 
 void ScratchFile::flush()
 {
-    writeFdBytes(fd_, buffer_);
+    file_.writeAll(buffer_);
     buffer_.clear();
 }
 
 void ScratchFile::finish()
 {
     flush();
-    const int fd = fd_;
-    fd_ = -1;
-    if (::close(fd) != 0) {
-        const int err = errno;
-        ::unlink(path_.c_str());
-        throw systemExportError(err);
+    try {
+        file_.close();
+    } catch (const FileError& e) {
+        discardFile(path_);
+        throw toExportError(e);
     }
 }
 

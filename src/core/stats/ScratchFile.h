@@ -3,6 +3,8 @@
 // name is deleted, the new one is written through a buffer, and a writer that
 // stops early leaves neither an open file nor a half-written one behind.
 
+#include "common/FileIo.h"
+
 #include <string>
 #include <string_view>
 
@@ -18,9 +20,9 @@ public:
     ScratchFile(const ScratchFile&) = delete;
     ScratchFile& operator=(const ScratchFile&) = delete;
 
-    void append(std::string_view bytes);  // may throw std::system_error
+    void append(std::string_view bytes);  // may throw FileError
     // Writes what is buffered and closes the file; throws ExportError or
-    // std::system_error.
+    // FileError.
     void finish();
     const std::string& path() const { return path_; }
 
@@ -28,7 +30,7 @@ private:
     void flush();
     std::string path_;
     std::string buffer_;
-    int fd_ = -1;
+    FileHandle file_;
 };
 
 } // namespace vkr

@@ -94,6 +94,29 @@ TEST_F(GridExportTest, FailuresAndTheirMessages)
     EXPECT_FALSE(std::filesystem::exists(dir.file("s.dat")));
 }
 
+TEST_F(GridExportTest, ALogThatCannotBeWrittenIsToldNotPointedTo)
+{
+    // A folder where each log file should be: the logs cannot be written.
+    const QString folder = gridExportLogFolder();
+    std::filesystem::create_directories((folder + "/excellog.txt").toStdString());
+    std::filesystem::create_directories((folder + "/htmllog.txt").toStdString());
+    const QString log = QDir::toNativeSeparators(folder + "/excellog.txt");
+    d.answerFileType(SaveChoice{path("missing/s"), 1});
+    d.answer(Answer::OK);
+    d.answerFileType(SaveChoice{path("s.htm"), 2});
+    d.answer(Answer::OK);
+    ExportGrid(grid, owner, nullptr);
+    ExportGrid(grid, owner, nullptr);
+    const QStringList told = d.messages();
+    ASSERT_EQ(told.size(), 2);
+    EXPECT_TRUE(told[0].startsWith("Error saving file. File not saved.\rPlease refer to " + log
+                                   + " for more info.\rThe log could not be written: " + folder + "/excellog.txt: "))
+        << told[0].toStdString();
+    EXPECT_TRUE(told[1].startsWith("File Saved\rThe log could not be written: " + folder + "/htmllog.txt: "))
+        << told[1].toStdString();
+    EXPECT_TRUE(std::filesystem::exists(dir.file("s.htm")));
+}
+
 TEST(AutoSizeGridColumns, WidestTextPlusOneCharacter)
 {
     QTableWidget grid(3, 3);

@@ -1,0 +1,435 @@
+// Every call of the system's file functions in the program is in this file.
+
+#include "FileIo.h"
+
+#include "IoFaults.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <limits>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace vkr {
+
+std::string errorText(const std::exception& e)
+{
+    if (const auto* f = dynamic_cast<const FileError*>(&e); f && !f->path().empty())
+        return f->path() + ": " + f->what();
+    return e.what();
+}
+
+std::string errorDescription(int err) { return std::strerror(err); }
+
+FileError systemError(const std::string& path, int err)
+{
+    FileError::Kind kind = FileError::Kind::Io;
+    if (err == ENOENT)
+        kind = FileError::Kind::NotFound;
+    else if (err == EACCES || err == EPERM || err == EROFS)
+        kind = FileError::Kind::NoAccess;
+    else if (err == EWOULDBLOCK)
+        kind = FileError::Kind::InUse;
+    return FileError(kind, path, errorDescription(err), err);
+}
+
+int errorNumber(const std::exception& e)
+{
+    if (const auto* s = dynamic_cast<const std::system_error*>(&e))
+        return s->code().value() != 0 ? s->code().value() : EIO;
+    const auto* f = dynamic_cast<const FileError*>(&e);
+    if (!f)
+        return EIO;
+    if (f->sysError() != 0)
+        return f->sysError();
+    switch (f->kind()) {
+    case FileError::Kind::NotFound: return ENOENT;
+    case FileError::Kind::InUse: return EWOULDBLOCK;
+    case FileError::Kind::NoAccess: return EACCES;
+    case FileError::Kind::PastEnd:
+    case FileError::Kind::Damaged:
+    case FileError::Kind::Io: break;
+    }
+    return EIO;
+}
+
+namespace {
+
+// Throws the hook's error for this step, if it has one.
+void askHook(io::Step step, const std::string& path)
+{
+    if (const int err = io::injectedFault(step, path))
+        throw systemError(path, err);
+}
+
+off_t offsetOf(std::int64_t offset, std::size_t length, const std::string& path)
+{
+    if (offset < 0 || static_cast<std::uint64_t>(offset) > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max())
+        || length > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max() - offset))
+        throw FileError(FileError::Kind::PastEnd, path, "A position beyond what the system can address.");
+    return static_cast<off_t>(offset);
+}
+
+// Repeats step (one system read or write of the bytes from done on) until
+// total bytes went through, resuming after interruptions. A read stops early
+// at the end of the file; a write that moves nothing is an error.
+template <class Step>
+std::size_t transfer(std::size_t total, bool reading, const std::string& path, Step&& step)
+{
+    std::size_t done = 0;
+    while (done < total) {
+        const ssize_t n = step(done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            throw systemError(path, errno);
+        }
+        if (n == 0) {
+            if (reading)
+                break;
+            throw systemError(path, EIO);
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return done;
+}
+
+int systemFlags(unsigned flags)
+{
+    int f = O_CLOEXEC;
+    const bool read = flags & FileHandle::Read, write = flags & FileHandle::Write;
+    f |= read && write ? O_RDWR : write ? O_WRONLY : O_RDONLY;
+    if (flags & FileHandle::Create)
+        f |= O_CREAT;
+    if (flags & FileHandle::Exclusive)
+        f |= O_EXCL;
+    if (flags & FileHandle::Truncate)
+        f |= O_TRUNC;
+    if (flags & FileHandle::Append)
+        f |= O_APPEND;
+    if (flags & FileHandle::NoFollow)
+        f |= O_NOFOLLOW;
+    return f;
+}
+
+} // namespace
+
+FileHandle::~FileHandle()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+FileHandle::FileHandle(FileHandle&& o) noexcept : fd_(o.fd_), path_(std::move(o.path_)) { o.fd_ = -1; }
+
+FileHandle& FileHandle::operator=(FileHandle&& o) noexcept
+{
+    if (this != &o) {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = o.fd_;
+        path_ = std::move(o.path_);
+        o.fd_ = -1;
+    }
+    return *this;
+}
+
+FileHandle FileHandle::tryOpen(const std::string& path, unsigned flags, int& err, unsigned mode)
+{
+    err = 0;
+    // Emptying a file on open changes it as much as a write does.
+    if (flags & Truncate)
+        if ((err = io::injectedFault(io::Step::Truncate, path)) != 0)
+            return {};
+    const int fd = ::open(path.c_str(), systemFlags(flags), static_cast<mode_t>(mode));
+    if (fd < 0) {
+        err = errno;
+        return {};
+    }
+    return FileHandle(fd, path);
+}
+
+FileHandle FileHandle::open(const std::string& path, unsigned flags, unsigned mode)
+{
+    int err = 0;
+    FileHandle f = tryOpen(path, flags, err, mode);
+    if (err != 0)
+        throw systemError(path, err);
+    return f;
+}
+
+FileHandle FileHandle::createUnique(std::string& pattern)
+{
+    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd < 0)
+        throw systemError(pattern, errno);
+    return FileHandle(fd, pattern);
+}
+
+void FileHandle::requireOpen() const
+{
+    if (fd_ < 0)
+        throw FileError(FileError::Kind::Io, path_, "The file is not open.", EBADF);
+}
+
+std::int64_t FileHandle::size() const
+{
+    requireOpen();
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0)
+        throw systemError(path_, errno);
+    return st.st_size;
+}
+
+bool FileHandle::isRegularFile() const
+{
+    requireOpen();
+    struct stat st {};
+    return ::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::size_t FileHandle::readAt(std::int64_t offset, std::span<std::uint8_t> out) const
+{
+    requireOpen();
+    const off_t off = offsetOf(offset, out.size(), path_);
+    return transfer(out.size(), true, path_, [&](std::size_t done) {
+        return ::pread(fd_, out.data() + done, out.size() - done, off + static_cast<off_t>(done));
+    });
+}
+
+void FileHandle::writeAt(std::int64_t offset, std::span<const std::uint8_t> bytes)
+{
+    requireOpen();
+    const off_t off = offsetOf(offset, bytes.size(), path_);
+    askHook(io::Step::Write, path_);
+    transfer(bytes.size(), false, path_, [&](std::size_t done) {
+        return ::pwrite(fd_, bytes.data() + done, bytes.size() - done, off + static_cast<off_t>(done));
+    });
+}
+
+std::size_t FileHandle::read(std::span<std::uint8_t> out)
+{
+    requireOpen();
+    return transfer(out.size(), true, path_,
+                    [&](std::size_t done) { return ::read(fd_, out.data() + done, out.size() - done); });
+}
+
+std::vector<std::uint8_t> FileHandle::readAll(std::size_t maxBytes)
+{
+    std::vector<std::uint8_t> bytes;
+    const std::size_t limit = maxBytes == SIZE_MAX ? SIZE_MAX : maxBytes + 1;
+    constexpr std::size_t Chunk = 1 << 16;
+    for (;;) {
+        const std::size_t want = std::min(Chunk, limit - bytes.size());
+        const std::size_t had = bytes.size();
+        bytes.resize(had + want);
+        const std::size_t got = read(std::span<std::uint8_t>(bytes.data() + had, want));
+        bytes.resize(had + got);
+        if (got < want || bytes.size() == limit)
+            return bytes;
+    }
+}
+
+void FileHandle::writeAll(std::span<const std::uint8_t> bytes)
+{
+    requireOpen();
+    askHook(io::Step::Write, path_);
+    transfer(bytes.size(), false, path_,
+             [&](std::size_t done) { return ::write(fd_, bytes.data() + done, bytes.size() - done); });
+}
+
+void FileHandle::writeAll(std::string_view bytes)
+{
+    writeAll(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+}
+
+void FileHandle::sync()
+{
+    requireOpen();
+    askHook(io::Step::Flush, path_);
+    if (::fsync(fd_) != 0)
+        throw systemError(path_, errno);
+}
+
+void FileHandle::truncate(std::int64_t length)
+{
+    requireOpen();
+    const off_t len = offsetOf(length, 0, path_);
+    askHook(io::Step::Truncate, path_);
+    while (::ftruncate(fd_, len) != 0)
+        if (errno != EINTR)
+            throw systemError(path_, errno);
+}
+
+bool FileHandle::tryLock(Lock lock)
+{
+    requireOpen();
+    if (::flock(fd_, (lock == Lock::Shared ? LOCK_SH : LOCK_EX) | LOCK_NB) == 0)
+        return true;
+    if (errno == EWOULDBLOCK)
+        return false;
+    throw systemError(path_, errno);
+}
+
+void FileHandle::setPermissions(unsigned mode)
+{
+    requireOpen();
+    if (::fchmod(fd_, static_cast<mode_t>(mode & 07777)) != 0)
+        throw systemError(path_, errno);
+}
+
+void FileHandle::close()
+{
+    if (fd_ < 0)
+        return;
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0 && errno != EINTR)
+        throw systemError(path_, errno);
+}
+
+void removeFile(const std::string& path)
+{
+    askHook(io::Step::Remove, path);
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+        throw systemError(path, errno);
+}
+
+void discardFile(const std::string& path) noexcept
+{
+    try {
+        removeFile(path);
+    } catch (...) {
+        // Cleaning up after a failure: the first failure is the one to tell.
+    }
+}
+
+void renameFile(const std::string& from, const std::string& to)
+{
+    askHook(io::Step::Rename, to);
+    if (::rename(from.c_str(), to.c_str()) != 0)
+        throw systemError(to, errno);
+}
+
+void syncFolder(const std::string& dir)
+{
+    askHook(io::Step::FlushDir, dir);
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        throw systemError(dir, errno);
+    const int rc = ::fsync(fd);
+    const int err = errno;
+    ::close(fd);
+    // Some file systems cannot flush a folder; their renames are as safe as they get.
+    if (rc != 0 && err != EINVAL)
+        throw systemError(dir, err);
+}
+
+void syncFileSystem(const std::string& path)
+{
+    askHook(io::Step::Flush, path);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        throw systemError(path, errno);
+    const int rc = ::syncfs(fd);
+    const int err = errno;
+    ::close(fd);
+    if (rc != 0)
+        throw systemError(path, err);
+}
+
+std::string folderOf(const std::string& path)
+{
+    const auto slash = path.find_last_of('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+bool fileExists(const std::string& path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+unsigned permissionsOf(const std::string& path, unsigned fallback)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : fallback;
+}
+
+bool sameFile(const std::string& a, const std::string& b)
+{
+    struct stat sa {}, sb {};
+    if (a.empty() || b.empty() || ::stat(a.c_str(), &sa) != 0 || ::stat(b.c_str(), &sb) != 0)
+        return false;
+    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+std::vector<std::uint8_t> readFile(const std::string& path, std::size_t maxBytes)
+{
+    FileHandle f = FileHandle::open(path, FileHandle::Read);
+    return f.readAll(maxBytes);
+}
+
+void writeFile(const std::string& path, std::string_view bytes)
+{
+    FileHandle f = FileHandle::open(path, FileHandle::Write | FileHandle::Create | FileHandle::Truncate, 0644);
+    f.writeAll(bytes);
+    f.close();
+}
+
+void atomicReplace(const std::string& target, const std::function<void(const std::string&)>& write,
+                   const std::string& tempPath)
+{
+    std::string temp = tempPath;
+    {
+        FileHandle made;
+        if (temp.empty()) {
+            const auto slash = target.find_last_of('/');
+            temp = (slash == std::string::npos ? std::string() : target.substr(0, slash + 1)) + "."
+                   + target.substr(slash == std::string::npos ? 0 : slash + 1) + ".XXXXXX";
+            made = FileHandle::createUnique(temp);
+            try {
+                made.setPermissions(permissionsOf(target, 0644));
+            } catch (...) {
+                made = FileHandle();
+                discardFile(temp);
+                throw;
+            }
+        } else {
+            // A stale file of that name from an earlier failure is emptied.
+            made = FileHandle::open(temp, FileHandle::Write | FileHandle::Create | FileHandle::Truncate,
+                                    permissionsOf(target, 0666));
+        }
+    }
+    try {
+        write(temp);
+        FileHandle written = FileHandle::open(temp, FileHandle::Read);
+        written.sync();
+        written.close();
+        renameFile(temp, target);
+    } catch (...) {
+        discardFile(temp);
+        throw;
+    }
+    // The new file is in place; the folder flush makes the rename last.
+    syncFolder(folderOf(target));
+}
+
+void atomicReplace(const std::string& target, std::span<const std::uint8_t> bytes, const std::string& tempPath)
+{
+    atomicReplace(
+        target,
+        [&](const std::string& temp) {
+            FileHandle f = FileHandle::open(temp, FileHandle::Write);
+            f.writeAll(bytes);
+            f.close();
+        },
+        tempPath);
+}
+
+} // namespace vkr

@@ -1,0 +1,190 @@
+// The file layer: every step that changes the disk can be made to fail by the
+// fault hook and then leaves the disk as it was, and replacing a file is
+// durable (the folder is flushed after the rename).
+
+#include "TempDir.h"
+#include "common/FileIo.h"
+#include "common/IoFaults.h"
+#include "common/ReplaceFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <functional>
+
+using namespace vkr;
+
+namespace {
+
+struct Seen {
+    io::Step step;
+    std::string path;
+    bool operator==(const Seen&) const = default;
+};
+
+std::vector<std::string> namesIn(const std::string& dir)
+{
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::vector<std::uint8_t> bytes(const std::string& s) { return {s.begin(), s.end()}; }
+
+// Each way of replacing a whole file, writing "new" over path.
+struct ReplaceRoute {
+    const char* name;
+    std::function<void(const std::string& path)> replace;
+};
+
+const ReplaceRoute replaceRoutes[] = {
+    {"bytes through a named temporary file",
+     [](const std::string& p) { replaceFile(p, bytes("new"), p + ".tmp"); }},
+    {"a writer through a unique temporary file",
+     [](const std::string& p) { replaceFile(p, [](const std::string& t) { writeFileBytes(t, "new"); }); }},
+    {"bytes through a unique temporary file", [](const std::string& p) { replaceFileWithBytes(p, "new"); }},
+};
+
+TEST(ReplaceFile, FlushesTheFileThenRenamesThenFlushesTheFolder)
+{
+    for (const ReplaceRoute& route : replaceRoutes) {
+        SCOPED_TRACE(route.name);
+        vkrtest::TempDir dir;
+        const std::string target = dir.file("BOOK.DAT");
+        vkrtest::writeAll(target, "old");
+        std::vector<Seen> seen;
+        {
+            io::ScopedFaultHook hook([&](io::Step step, const std::string& path) {
+                if (step != io::Step::Write && step != io::Step::Truncate)
+                    seen.push_back({step, path});
+                return 0;
+            });
+            route.replace(target);
+        }
+        EXPECT_EQ(vkrtest::readAll(target), "new");
+        EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"BOOK.DAT"});
+        ASSERT_EQ(seen.size(), 3u);
+        EXPECT_EQ(seen[0].step, io::Step::Flush);  // the temporary file
+        EXPECT_NE(seen[0].path, target);
+        EXPECT_EQ(seen[1], (Seen{io::Step::Rename, target}));
+        EXPECT_EQ(seen[2], (Seen{io::Step::FlushDir, dir.path()}));
+    }
+}
+
+TEST(ReplaceFile, AFailureAtAnyStepBeforeTheRenameKeepsTheOldFileAndLeavesNoTemporaryFile)
+{
+    for (const ReplaceRoute& route : replaceRoutes)
+        for (io::Step failing : {io::Step::Write, io::Step::Flush, io::Step::Rename}) {
+            SCOPED_TRACE(std::string(route.name) + ", step " + std::to_string(static_cast<int>(failing)));
+            vkrtest::TempDir dir;
+            const std::string target = dir.file("BOOK.DAT");
+            vkrtest::writeAll(target, "old");
+            io::ScopedFaultHook hook([&](io::Step step, const std::string&) { return step == failing ? ENOSPC : 0; });
+            try {
+                route.replace(target);
+                ADD_FAILURE() << "the replacement went through";
+            } catch (const FileError& e) {
+                EXPECT_EQ(e.sysError(), ENOSPC);
+                EXPECT_FALSE(e.path().empty());
+            }
+            EXPECT_EQ(vkrtest::readAll(target), "old");
+            EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"BOOK.DAT"});
+        }
+}
+
+// Every primitive that changes the disk asks the hook first and, refused,
+// changes nothing.
+TEST(FileHandle, EveryChangingStepAsksTheHookFirst)
+{
+    struct Case {
+        const char* name;
+        io::Step step;
+        std::function<void(const std::string& dir)> run;
+    };
+    const Case cases[] = {
+        {"writeAt", io::Step::Write,
+         [](const std::string& d) {
+             FileHandle::open(d + "/f", FileHandle::Read | FileHandle::Write).writeAt(0, bytes("XY"));
+         }},
+        {"writeAll", io::Step::Write,
+         [](const std::string& d) { FileHandle::open(d + "/f", FileHandle::Write).writeAll("XY"); }},
+        {"writeFile", io::Step::Truncate, [](const std::string& d) { writeFile(d + "/f", "XY"); }},
+        {"sync", io::Step::Flush, [](const std::string& d) { FileHandle::open(d + "/f", FileHandle::Read).sync(); }},
+        {"truncate", io::Step::Truncate,
+         [](const std::string& d) { FileHandle::open(d + "/f", FileHandle::Write).truncate(1); }},
+        {"removeFile", io::Step::Remove, [](const std::string& d) { removeFile(d + "/f"); }},
+        {"renameFile", io::Step::Rename, [](const std::string& d) { renameFile(d + "/g", d + "/f"); }},
+        {"syncFolder", io::Step::FlushDir, [](const std::string& d) { syncFolder(d); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        vkrtest::TempDir dir;
+        vkrtest::writeAll(dir.file("f"), "abc");
+        vkrtest::writeAll(dir.file("g"), "other");
+        std::string asked;
+        io::ScopedFaultHook hook([&](io::Step step, const std::string& path) {
+            if (step != c.step)
+                return 0;
+            asked = path;
+            return EIO;
+        });
+        try {
+            c.run(dir.path());
+            ADD_FAILURE() << "the step went through";
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.sysError(), EIO);
+            EXPECT_EQ(e.kind(), FileError::Kind::Io);
+            EXPECT_EQ(e.path(), asked);
+        }
+        EXPECT_EQ(asked, c.step == io::Step::FlushDir ? dir.path() : dir.file("f"));
+        EXPECT_EQ(vkrtest::readAll(dir.file("f")), "abc");
+        EXPECT_EQ(vkrtest::readAll(dir.file("g")), "other");
+    }
+}
+
+TEST(FileHandle, ReadAllStopsOneBytePastTheLimit)
+{
+    vkrtest::TempDir dir;
+    vkrtest::writeAll(dir.file("f"), std::string(100000, 'x'));
+    EXPECT_EQ(readFile(dir.file("f"), 10).size(), 11u);
+    EXPECT_EQ(readFile(dir.file("f")).size(), 100000u);
+    EXPECT_EQ(readWholeFile(dir.file("f")), std::string(100000, 'x'));
+    try {
+        readFile(dir.file("missing"));
+        ADD_FAILURE() << "a missing file was read";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.kind(), FileError::Kind::NotFound);
+        EXPECT_EQ(e.sysError(), ENOENT);
+        EXPECT_EQ(errorText(e), dir.file("missing") + ": " + errorDescription(ENOENT));
+    }
+}
+
+TEST(FileError, OneErrorNumberForEveryFailure)
+{
+    EXPECT_EQ(errorNumber(systemError("p", ENOSPC)), ENOSPC);
+    EXPECT_EQ(errorNumber(systemError("p", EPERM)), EPERM);  // the system's own number, not the kind's
+    EXPECT_EQ(systemError("p", EPERM).kind(), FileError::Kind::NoAccess);
+    EXPECT_EQ(systemError("p", EWOULDBLOCK).kind(), FileError::Kind::InUse);
+    EXPECT_EQ(errorNumber(FileError(FileError::Kind::NotFound, "p", "gone")), ENOENT);
+    EXPECT_EQ(errorNumber(FileError(FileError::Kind::PastEnd, "p", "short")), EIO);
+    EXPECT_EQ(errorNumber(std::runtime_error("other")), EIO);
+}
+
+TEST(SameFile, ComparesTheFileNotTheName)
+{
+    vkrtest::TempDir dir;
+    vkrtest::writeAll(dir.file("a"), "x");
+    vkrtest::writeAll(dir.file("b"), "x");
+    std::filesystem::create_hard_link(dir.file("a"), dir.file("hard"));
+    std::filesystem::create_symlink(dir.file("a"), dir.file("soft"));
+    EXPECT_TRUE(sameFile(dir.file("a"), dir.file("hard")));
+    EXPECT_TRUE(sameFile(dir.file("soft"), dir.file("a")));
+    EXPECT_TRUE(sameFile(dir.file("a"), dir.path() + "/./a"));
+    EXPECT_FALSE(sameFile(dir.file("a"), dir.file("b")));
+    EXPECT_FALSE(sameFile(dir.file("a"), dir.file("missing")));
+}
+
+} // namespace
