@@ -3,10 +3,12 @@
 
 #include "LeagueFixture.h"
 #include "TempDir.h"
+#include "WriteFaults.h"
 #include "admin/FixNames.h"
 #include "admin/PlayerRelease.h"
 #include "admin/PlayerStatsTools.h"
 #include "admin/RosterDelete.h"
+#include "admin/RosterMoves.h"
 #include "admin/TeamCodeRules.h"
 #include "admin/TeamTools.h"
 #include "common/PlayerMaintenance.h"
@@ -283,5 +285,26 @@ TEST(LeagueTools, RefusedInputWritesNothing)
         EXPECT_THROW(run(league), std::invalid_argument);
         league.close();
         EXPECT_TRUE(vkrtest::snapshot(dir.path()) == before);
+    }
+}
+
+TEST(LeagueTools, AWriteThatFailsAnywhereLeavesEveryFileAsItWas)
+{
+    const std::vector<std::pair<const char*, std::function<void(League&)>>> routes = {
+        {"change team code", [](League& l) { changeTeamCode(l, 2, "Xy!", AaaRoster); }},
+        {"move a player", [](League& l) { MovePlayer(l, 4, "BBB"); }},
+        {"release roster", [](League& l) { releasePlayers(l, AaaRoster); }},
+        {"zero roster", [](League& l) { clearPlayersStats(l, AaaRoster); }},
+        {"create player pool", [](League& l) { createPlayerPool(l); }},
+        {"new team", [](League& l) { addNewTeam(l, "new"); }},
+        {"delete roster players", [](League& l) { deletePlayers(l, AaaRoster, 2); }},
+        {"delete one player", [](League& l) { DeletePlayer(l, 3, 2); }},
+        {"delete team, release", [](League& l) { deleteTeam(l, 2, AaaRoster, false); }},
+        {"delete team with its players", [](League& l) { deleteTeam(l, 2, AaaRoster, true); }},
+    };
+    for (const auto& [name, run] : routes) {
+        SCOPED_TRACE(name);
+        vkrtest::expectEveryFailedWritePutsBack([](const std::string& dir) { smallLeague().write(dir); },
+                                                [&run](League& l) { return vkrtest::failureOf([&] { run(l); }); });
     }
 }

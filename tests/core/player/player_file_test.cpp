@@ -3,6 +3,7 @@
 
 #include "LeagueFixture.h"
 #include "TempDir.h"
+#include "WriteFaults.h"
 #include "player/CalcModes.h"
 #include "player/PlayerFields.h"
 #include "player/PlayerFile.h"
@@ -146,4 +147,34 @@ TEST(CalcModes, ComputedBoxesForEveryPairOfModes)
     EXPECT_EQ(boxesLoadSkips({1, 1}, true),
               (std::vector<std::string>{"txtRMins", "txtRSaves", "txtLMins", "txtLSaves"}));
     EXPECT_EQ(boxesLoadSkips({1, 1}, false), (std::vector<std::string>{"txtRSaves", "txtLSaves"}));
+}
+
+TEST(PlayerFileWrites, AFailedWritePutsBackTheRecordsAndCountsBefore)
+{
+    auto make = [](const std::string& dir) {
+        vkrtest::LeagueFixture fx;
+        fx.addTeam("AAA\0"s);
+        fx.addPlayer("AAA", "C\0"s);
+        fx.addPlayer("\0\0\0"s, "LW");
+        fx.write(dir);
+    };
+    const std::vector<std::pair<const char*, std::function<void(League&)>>> routes = {
+        {"save", [](League& lg) {
+             PlayerRecord rec = lg.readPlayer(3);
+             Form form(playerFieldTable());
+             playerToForm(rec, form);
+             form.setText("txtLName", "Changed");
+             form.setText("txtPos", "RD");
+             form.setText("cmbTeam", "AAA");
+             SavePlayer(lg, 3, form, 0, rec);
+         }},
+        {"new", [](League& lg) { AddPlayer(lg); }},
+        {"clone", [](League& lg) { ClonePlayer(lg, 2, lg.readPlayer(2)); }},
+    };
+    for (const auto& [name, run] : routes) {
+        SCOPED_TRACE(name);
+        vkrtest::expectEveryFailedWritePutsBack(make, [&run](League& lg) {
+            return vkrtest::failureOf([&] { run(lg); });
+        });
+    }
 }
