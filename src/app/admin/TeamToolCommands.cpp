@@ -12,7 +12,6 @@
 #include "common/MainWindowLink.h"
 #include "common/WaitCursor.h"
 #include "lines/RosterLinesPage.h"
-#include "team/TeamStatsReset.h"
 
 namespace vkr::ui {
 
@@ -44,16 +43,15 @@ void TeamToolCommands::zeroTeamStats(bool wholeLeague)
     WaitCursor wait;
     League& league = session_.league();
     guarded(window(), "Unable to zero the statistics.", [&] {
-        if (players == Answer::Yes) {
-            if (wholeLeague)
-                clearAllPlayerStats(league);
-            else
-                clearPlayersStats(league, link_.rosterLinesPage().rosterRecNos());
+        if (!wholeLeague) {
+            const std::vector<int> roster =
+                players == Answer::Yes ? link_.rosterLinesPage().rosterRecNos() : std::vector<int>();
+            zeroTeamAndPlayers(league, teamRecNo, roster, lines == Answer::Yes);
+            return;
         }
-        if (wholeLeague)
-            zeroAllTeamStats(league, lines == Answer::Yes);
-        else
-            ZeroTeamStats(league, teamRecNo, lines == Answer::Yes);
+        if (players == Answer::Yes)
+            clearAllPlayerStats(league);
+        zeroAllTeamStats(league, lines == Answer::Yes);
     });
     link_.showTeamAgain();
 }

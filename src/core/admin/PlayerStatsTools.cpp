@@ -10,14 +10,17 @@ namespace vkr {
 int clearPlayersStats(League& league, std::span<const int> recNos)
 {
     requirePlayerRecNos(league, recNos);
-    editLeague(league, [&](LeagueEdit& edit) {
-        for (int n : recNos) {
-            PlayerRecord p = league.readPlayer(n);
-            clearPlayerStats(p, true);
-            edit.writePlayer(n, p);
-        }
-    });
+    editLeague(league, [&](LeagueEdit& edit) { clearPlayersStats(edit, recNos); });
     return static_cast<int>(recNos.size());
+}
+
+void clearPlayersStats(LeagueEdit& edit, std::span<const int> recNos)
+{
+    for (int n : recNos) {
+        PlayerRecord p = edit.league().readPlayer(n);
+        clearPlayerStats(p, true);
+        edit.writePlayer(n, p);
+    }
 }
 
 int clearAllPlayerStats(League& league)

@@ -1,6 +1,7 @@
 #include "TeamTools.h"
 
 #include "PlayerRelease.h"
+#include "PlayerStatsTools.h"
 #include "RecNoChecks.h"
 #include "RosterDelete.h"
 #include "TeamCodeRules.h"
@@ -89,6 +90,18 @@ void deleteAllTeams(League& league)
 {
     releaseAllPlayers(league);
     league.setNumTeams(0);
+}
+
+void zeroTeamAndPlayers(League& league, int teamRecNo, std::span<const int> rosterRecNos, bool clearLines)
+{
+    requireTeamRecNo(league, teamRecNo);
+    requirePlayerRecNos(league, rosterRecNos);
+    editLeague(league, [&](LeagueEdit& edit) {
+        clearPlayersStats(edit, rosterRecNos);
+        TeamRecord team = league.readTeam(teamRecNo);
+        zeroTeamStats(team, clearLines);
+        edit.writeTeam(teamRecNo, team);
+    });
 }
 
 void zeroAllTeamStats(League& league, bool clearLines)

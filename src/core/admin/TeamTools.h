@@ -33,6 +33,11 @@ int deleteTeam(League& league, int teamRecNo, std::span<const int> rosterRecNos,
 // the file behind the count.
 void deleteAllTeams(League& league);
 
+// ZeroTeamStats on team teamRecNo and, first, ClearPlayerStats (games
+// injured included) on the listed players: all of it or, when a write fails,
+// none of it. Every number is checked before anything is written.
+void zeroTeamAndPlayers(League& league, int teamRecNo, std::span<const int> rosterRecNos, bool clearLines);
+
 // ZeroTeamStats on every team, in one read and one write.
 void zeroAllTeamStats(League& league, bool clearLines);
 

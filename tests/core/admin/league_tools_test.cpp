@@ -132,6 +132,12 @@ TEST(LeagueTools, EachToolWritesExactlyItsRecords)
                  release(e, n);
              e.teamHeader.setRecordCount(1);
          }},
+        {"zero team and roster", [](League& l) { zeroTeamAndPlayers(l, 2, AaaRoster, false); return 0; }, 0,
+         [](LeagueFixture& e) {
+             for (int n : AaaRoster)
+                 clearPlayerStats(e.player(n), true);
+             zeroTeamStats(e.team(2), false);
+         }},
         {"zero all team stats, lines too", [](League& l) { zeroAllTeamStats(l, true); return 0; }, 0,
          [](LeagueFixture& e) {
              for (auto& t : e.teams)
@@ -274,6 +280,8 @@ TEST(LeagueTools, RefusedInputWritesNothing)
         {"new team with a taken code", [](League& l) { addNewTeam(l, "CCC"); }},
         {"new team with a short code", [](League& l) { addNewTeam(l, "AB"); }},
         {"delete a team that is not there", [](League& l) { deleteTeam(l, 5, {}, false); }},
+        {"zero a team that is not there", [](League& l) { zeroTeamAndPlayers(l, 5, AaaRoster, false); }},
+        {"zero with a stale number", [](League& l) { zeroTeamAndPlayers(l, 2, std::vector<int>{2, 10}, false); }},
     };
     for (const auto& [name, run] : cases) {
         SCOPED_TRACE(name);
@@ -295,6 +303,7 @@ TEST(LeagueTools, AWriteThatFailsAnywhereLeavesEveryFileAsItWas)
         {"move a player", [](League& l) { MovePlayer(l, 4, "BBB"); }},
         {"release roster", [](League& l) { releasePlayers(l, AaaRoster); }},
         {"zero roster", [](League& l) { clearPlayersStats(l, AaaRoster); }},
+        {"zero team and players", [](League& l) { zeroTeamAndPlayers(l, 2, AaaRoster, true); }},
         {"create player pool", [](League& l) { createPlayerPool(l); }},
         {"new team", [](League& l) { addNewTeam(l, "new"); }},
         {"delete roster players", [](League& l) { deletePlayers(l, AaaRoster, 2); }},
