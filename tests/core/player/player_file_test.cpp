@@ -36,6 +36,18 @@ protected:
 
 std::string zeros(std::size_t n) { return std::string(n, '\0'); }
 
+// The player window's form for rec with a new first name, position RD and
+// team AAA chosen.
+Form editedForm(const PlayerRecord& rec)
+{
+    Form form(playerFieldTable());
+    playerToForm(rec, form);
+    form.setText("txtFName", "New");
+    form.setText("txtPos", "RD");
+    form.setText("cmbTeam", "AAA");
+    return form;
+}
+
 } // namespace
 
 TEST_F(PlayerFile, NewPlayerWritesZeroRecordsAndRaisesBothCounts)
@@ -65,11 +77,7 @@ TEST_F(PlayerFile, CloneCopiesTheRecordAndIndexByteForByte)
 TEST_F(PlayerFile, SaveWritesPositionAndChosenTeamIntoBothFiles)
 {
     PlayerRecord rec = lg.readPlayer(3);
-    Form form(playerFieldTable());
-    playerToForm(rec, form);
-    form.setText("txtFName", "New");
-    form.setText("txtPos", "RD");
-    form.setText("cmbTeam", "AAA");
+    Form form = editedForm(rec);
     EXPECT_EQ(SavePlayer(lg, 3, form, rec.GameFatigue() < 0 ? 0 : rec.GameFatigue(), rec), "");
     const PlayerIndexRecord ix = lg.readIndex(3);
     EXPECT_EQ(ix.TeamCode(), "AAA");
@@ -161,12 +169,7 @@ TEST(PlayerFileWrites, AFailedWritePutsBackTheRecordsAndCountsBefore)
     const std::vector<std::pair<const char*, std::function<void(League&)>>> routes = {
         {"save", [](League& lg) {
              PlayerRecord rec = lg.readPlayer(3);
-             Form form(playerFieldTable());
-             playerToForm(rec, form);
-             form.setText("txtLName", "Changed");
-             form.setText("txtPos", "RD");
-             form.setText("cmbTeam", "AAA");
-             SavePlayer(lg, 3, form, 0, rec);
+             SavePlayer(lg, 3, editedForm(rec), 0, rec);
          }},
         {"new", [](League& lg) { AddPlayer(lg); }},
         {"clone", [](League& lg) { ClonePlayer(lg, 2, lg.readPlayer(2)); }},
