@@ -12,7 +12,6 @@
 #include "common/MainWindowLink.h"
 #include "common/WaitCursor.h"
 #include "lines/RosterLinesPage.h"
-#include "team/TeamStatsReset.h"
 
 namespace vkr::ui {
 
@@ -50,9 +49,9 @@ void TeamToolCommands::zeroTeamStats(bool wholeLeague)
             return;
     } else {
         guarded(window(), what, [&] {
-            if (players == Answer::Yes)
-                clearPlayersStats(league, link_.rosterLinesPage().rosterRecNos());
-            ZeroTeamStats(league, teamRecNo, lines == Answer::Yes);
+            const std::vector<int> roster =
+                players == Answer::Yes ? link_.rosterLinesPage().rosterRecNos() : std::vector<int>();
+            zeroTeamAndPlayers(league, teamRecNo, roster, lines == Answer::Yes);
         });
     }
     link_.showTeamAgain();

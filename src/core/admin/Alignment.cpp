@@ -1,6 +1,7 @@
 #include "Alignment.h"
 
 #include "common/League.h"
+#include "common/LeagueEdit.h"
 #include "common/NumberText.h"
 #include "common/TextRoutines.h"
 
@@ -130,28 +131,16 @@ char Alignment::teamDivision(int recNo) const
 
 void SaveAlignment(const Alignment& tree, LeagueRecord& leagueRec, League& files)
 {
-    // Every team is read before the first is written, so that a write that
-    // fails part way can put back what was already written.
-    std::vector<std::pair<int, TeamRecord>> before;
-    files.forEachTeam([&](int recNo, const TeamRecord& t) { before.emplace_back(recNo, t); });
-    std::size_t written = 0;
-    try {
-        for (const auto& [recNo, old] : before) {
-            TeamRecord t = old;
+    // Every team is read before the first is written; a write that fails
+    // puts back the teams already written.
+    std::vector<std::pair<int, TeamRecord>> teams;
+    files.forEachTeam([&](int recNo, const TeamRecord& t) { teams.emplace_back(recNo, t); });
+    editLeague(files, [&](LeagueEdit& edit) {
+        for (auto& [recNo, t] : teams) {
             t.setDivision(std::string(1, tree.teamDivision(recNo)));
-            files.writeTeam(recNo, t);
-            ++written;
+            edit.writeTeam(recNo, t);
         }
-    } catch (...) {
-        for (std::size_t i = 0; i < written; ++i) {
-            try {
-                files.writeTeam(before[i].first, before[i].second);
-            } catch (...) {
-                // The first failure is the one reported.
-            }
-        }
-        throw;
-    }
+    });
     tree.applyToLeague(leagueRec);
 }
 

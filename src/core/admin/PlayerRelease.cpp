@@ -1,6 +1,7 @@
 #include "PlayerRelease.h"
 
 #include "RecNoChecks.h"
+#include "common/LeagueEdit.h"
 #include "common/WholeFiles.h"
 
 #include <set>
@@ -11,9 +12,14 @@ namespace vkr {
 int releasePlayers(League& league, std::span<const int> recNos)
 {
     requirePlayerRecNos(league, recNos);
-    for (int n : recNos)
-        setPlayerTeamCode(league, n, PlayerPoolCode);
+    editLeague(league, [&](LeagueEdit& edit) { releasePlayers(edit, recNos); });
     return static_cast<int>(recNos.size());
+}
+
+void releasePlayers(LeagueEdit& edit, std::span<const int> recNos)
+{
+    for (int n : recNos)
+        setPlayerTeamCode(edit, n, PlayerPoolCode);
 }
 
 int releaseAllPlayers(League& league)
@@ -38,27 +44,35 @@ int createPlayerPool(League& league)
         if (code != PlayerPoolCode && !codes.contains(code))
             orphans.push_back(recNo);
     });
-    for (int n : orphans) {
-        PlayerRecord p = league.readPlayer(n);
-        p.setTeamCode(PlayerPoolCode);
-        league.writePlayer(n, p);
-        PlayerIndexRecord x = league.readIndex(n);
-        x.setTeamCode(PlayerPoolCode);
-        league.writeIndex(n, x);
-    }
+    editLeague(league, [&](LeagueEdit& edit) {
+        for (int n : orphans) {
+            PlayerRecord p = league.readPlayer(n);
+            p.setTeamCode(PlayerPoolCode);
+            edit.writePlayer(n, p);
+            PlayerIndexRecord x = league.readIndex(n);
+            x.setTeamCode(PlayerPoolCode);
+            edit.writeIndex(n, x);
+        }
+    });
     return static_cast<int>(orphans.size());
 }
 
 void setPlayerTeamCode(League& league, int recNo, std::string_view code)
 {
+    editLeague(league, [&](LeagueEdit& edit) { setPlayerTeamCode(edit, recNo, code); });
+}
+
+void setPlayerTeamCode(LeagueEdit& edit, int recNo, std::string_view code)
+{
     if (code.size() != 3)
         throw std::invalid_argument("a team code has three characters");
+    League& league = edit.league();
     PlayerIndexRecord x = league.readIndex(recNo);
     PlayerRecord p = league.readPlayer(recNo);
     x.setTeamCode(code);
     p.setTeamCode(code);
-    league.writeIndex(recNo, x);
-    league.writePlayer(recNo, p);
+    edit.writeIndex(recNo, x);
+    edit.writePlayer(recNo, p);
 }
 
 std::vector<PlayerCode> playersWithUnderscoreCodes(const League& league)

@@ -12,19 +12,26 @@
 
 namespace vkr {
 
+class LeagueEdit;
+
 // Gives each listed player the pool's code, index record first. Every number
 // is checked before anything is written. Returns how many were released.
+// All of them go or, when a write fails, none.
 int releasePlayers(League& league, std::span<const int> recNos);
+// The same as part of a larger change (numbers checked by the caller).
+void releasePlayers(LeagueEdit& edit, std::span<const int> recNos);
 // The same for every player of the league; returns NumPlayers.
 int releaseAllPlayers(League& league);
 
 // Create Player Pool: every player whose code is neither the pool's nor, as a
 // whole, the code of one of the league's teams goes to the pool (player
-// record first). Returns how many did.
+// record first). Returns how many did; a failed write puts back the others.
 int createPlayerPool(League& league);
 
-// Writes a three-character code into player recNo's index and player records.
+// Writes a three-character code into player recNo's index and player records
+// (both or, when a write fails, neither).
 void setPlayerTeamCode(League& league, int recNo, std::string_view code);
+void setPlayerTeamCode(LeagueEdit& edit, int recNo, std::string_view code);
 
 struct PlayerCode {
     int recNo = 0;

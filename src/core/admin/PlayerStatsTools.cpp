@@ -1,6 +1,7 @@
 #include "PlayerStatsTools.h"
 
 #include "RecNoChecks.h"
+#include "common/LeagueEdit.h"
 #include "common/PlayerMaintenance.h"
 #include "common/WholeFiles.h"
 
@@ -9,9 +10,17 @@ namespace vkr {
 int clearPlayersStats(League& league, std::span<const int> recNos)
 {
     requirePlayerRecNos(league, recNos);
-    for (int n : recNos)
-        ClearPlayerStats(league, n, true);
+    editLeague(league, [&](LeagueEdit& edit) { clearPlayersStats(edit, recNos); });
     return static_cast<int>(recNos.size());
+}
+
+void clearPlayersStats(LeagueEdit& edit, std::span<const int> recNos)
+{
+    for (int n : recNos) {
+        PlayerRecord p = edit.league().readPlayer(n);
+        clearPlayerStats(p, true);
+        edit.writePlayer(n, p);
+    }
 }
 
 int clearAllPlayerStats(League& league)

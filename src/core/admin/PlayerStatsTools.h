@@ -8,9 +8,14 @@
 
 namespace vkr {
 
+class LeagueEdit;
+
 // ClearPlayerStats, games injured included, on each listed player; every
-// number is checked before anything is written. Returns the count.
+// number is checked before anything is written. Returns the count. All are
+// cleared or, when a write fails, none.
 int clearPlayersStats(League& league, std::span<const int> recNos);
+// The same as part of a larger change (numbers checked by the caller).
+void clearPlayersStats(LeagueEdit& edit, std::span<const int> recNos);
 // The same on every player of the league, in one read, the player file
 // replaced whole.
 int clearAllPlayerStats(League& league);

@@ -1,10 +1,12 @@
 #include "TeamTools.h"
 
 #include "PlayerRelease.h"
+#include "PlayerStatsTools.h"
 #include "RecNoChecks.h"
 #include "RosterDelete.h"
 #include "TeamCodeRules.h"
 #include "common/FieldCodec.h"
+#include "common/LeagueEdit.h"
 #include "common/PlayerMaintenance.h"
 #include "common/WholeFiles.h"
 #include "team/TeamStatsReset.h"
@@ -39,8 +41,10 @@ int addNewTeam(League& league, std::string_view code)
     if (league.numTeams() + 2 > std::numeric_limits<std::int16_t>::max())
         throw std::invalid_argument("The team file cannot hold another team.");
     const int recNo = league.numTeams() + 2;
-    league.writeTeam(recNo, newTeamRecord(code));
-    league.setNumTeams(league.numTeams() + 1);
+    editLeague(league, [&](LeagueEdit& edit) {
+        edit.writeTeam(recNo, newTeamRecord(code));
+        edit.setNumTeams(league.numTeams() + 1);
+    });
     return recNo;
 }
 
@@ -49,38 +53,56 @@ void changeTeamCode(League& league, int teamRecNo, std::string_view code, std::s
     requireTeamRecNo(league, teamRecNo);
     requirePlayerRecNos(league, rosterRecNos);
     requireCode(league, code, teamRecNo);
-    for (int n : rosterRecNos) {
-        PlayerIndexRecord x = league.readIndex(n);
-        x.setTeamCode(code);
-        league.writeIndex(n, x);
-    }
-    TeamRecord team = league.readTeam(teamRecNo);
-    team.setTeamCode(encodeTeamCode4(code));
-    league.writeTeam(teamRecNo, team);
-    for (int n : rosterRecNos) {
-        PlayerRecord p = league.readPlayer(n);
-        p.setTeamCode(code);
-        league.writePlayer(n, p);
-    }
+    editLeague(league, [&](LeagueEdit& edit) {
+        for (int n : rosterRecNos) {
+            PlayerIndexRecord x = league.readIndex(n);
+            x.setTeamCode(code);
+            edit.writeIndex(n, x);
+        }
+        TeamRecord team = league.readTeam(teamRecNo);
+        team.setTeamCode(encodeTeamCode4(code));
+        edit.writeTeam(teamRecNo, team);
+        for (int n : rosterRecNos) {
+            PlayerRecord p = league.readPlayer(n);
+            p.setTeamCode(code);
+            edit.writePlayer(n, p);
+        }
+    });
 }
 
 int deleteTeam(League& league, int teamRecNo, std::span<const int> rosterRecNos, bool deletePlayers)
 {
     requireTeamRecNo(league, teamRecNo);
     requirePlayerRecNos(league, rosterRecNos);
-    const int count = deletePlayers ? vkr::deletePlayers(league, rosterRecNos, teamRecNo)
-                                    : releasePlayers(league, rosterRecNos);
-    const int last = league.numTeams() + 1;
-    if (teamRecNo < last)
-        league.writeTeam(teamRecNo, league.readTeam(last));
-    league.setNumTeams(league.numTeams() - 1);
-    return count;
+    editLeague(league, [&](LeagueEdit& edit) {
+        if (deletePlayers)
+            vkr::deletePlayers(edit, rosterRecNos, teamRecNo);
+        else
+            releasePlayers(edit, rosterRecNos);
+        const int last = league.numTeams() + 1;
+        if (teamRecNo < last)
+            edit.writeTeam(teamRecNo, league.readTeam(last));
+        edit.setNumTeams(league.numTeams() - 1);
+    });
+    return static_cast<int>(rosterRecNos.size());
 }
 
 void deleteAllTeams(League& league)
 {
     releaseAllPlayers(league);
     league.setNumTeams(0);
+}
+
+void zeroTeamAndPlayers(League& league, int teamRecNo, std::span<const int> rosterRecNos, bool clearLines)
+{
+    requireTeamRecNo(league, teamRecNo);
+    requirePlayerRecNos(league, rosterRecNos);
+    editLeague(league, [&](LeagueEdit& edit) {
+        clearPlayersStats(edit, rosterRecNos);
+        TeamRecord team = league.readTeam(teamRecNo);
+        zeroTeamStats(team, clearLines);
+        edit.writeTeam(teamRecNo, team);
+    });
 }
 
 void zeroAllTeamStats(League& league, bool clearLines, bool players)

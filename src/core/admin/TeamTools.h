@@ -19,17 +19,24 @@ TeamRecord newTeamRecord(std::string_view code);
 int addNewTeam(League& league, std::string_view code);
 
 // The shown team teamRecNo takes a new code, and so do its roster players
-// (index records, then the team record, then the player records).
+// (index records, then the team record, then the player records). A failed
+// write puts back everything written before it.
 void changeTeamCode(League& league, int teamRecNo, std::string_view code, std::span<const int> rosterRecNos);
 
 // Removes team teamRecNo after releasing its roster players to the pool or
 // deleting them; the last team record moves into its place. Returns how many
-// players were released or deleted.
+// players were released or deleted. All of it happens or, when a write
+// fails, none of it.
 int deleteTeam(League& league, int teamRecNo, std::span<const int> rosterRecNos, bool deletePlayers);
 
 // Every player to the pool and a team count of 0; the team records stay in
 // the file behind the count.
 void deleteAllTeams(League& league);
+
+// ZeroTeamStats on team teamRecNo and, first, ClearPlayerStats (games
+// injured included) on the listed players: all of it or, when a write fails,
+// none of it. Every number is checked before anything is written.
+void zeroTeamAndPlayers(League& league, int teamRecNo, std::span<const int> rosterRecNos, bool clearLines);
 
 // ZeroTeamStats on every team and, with players set, ClearPlayerStats on
 // every player; the changed files are replaced together, so a crash leaves

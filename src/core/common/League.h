@@ -97,6 +97,8 @@ public:
     bool convertedLegacyPassword() const { return convertedLegacy_; }
 
 private:
+    // A batch puts the counts back with the headers when a change fails.
+    friend class LeagueEdit;
     void openAll(const std::string& dir);
     std::string dir_;
     RecordFile league_, teams_, players_, index_, schedule_;

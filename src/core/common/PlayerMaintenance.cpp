@@ -1,5 +1,7 @@
 #include "PlayerMaintenance.h"
 
+#include "LeagueEdit.h"
+
 #include <stdexcept>
 
 namespace vkr {
@@ -49,6 +51,12 @@ bool replaceSlots(TeamRecord& team, std::int16_t from, std::int16_t to)
 
 void DeletePlayer(League& league, int recNo, int teamRecNo)
 {
+    editLeague(league, [&](LeagueEdit& edit) { DeletePlayer(edit, recNo, teamRecNo); });
+}
+
+void DeletePlayer(LeagueEdit& edit, int recNo, int teamRecNo)
+{
+    League& league = edit.league();
     if (!league.validPlayerRecNo(recNo))
         throw std::invalid_argument("There is no player record " + std::to_string(recNo) + ".");
     if (teamRecNo >= 1 && !league.validTeamRecNo(teamRecNo))
@@ -56,8 +64,8 @@ void DeletePlayer(League& league, int recNo, int teamRecNo)
 
     const int last = league.numPlayers() + 1;
     if (recNo < last) {
-        league.writeIndex(recNo, league.readIndex(last));
-        league.writePlayer(recNo, league.readPlayer(last));
+        edit.writeIndex(recNo, league.readIndex(last));
+        edit.writePlayer(recNo, league.readPlayer(last));
     }
     // Every team, not only the one shown: a slot of any team may hold the
     // deleted player or the moved one.
@@ -67,9 +75,9 @@ void DeletePlayer(League& league, int recNo, int teamRecNo)
         if (recNo < last)
             changed = replaceSlots(team, static_cast<std::int16_t>(last), static_cast<std::int16_t>(recNo)) || changed;
         if (changed)
-            league.writeTeam(t, team);
+            edit.writeTeam(t, team);
     }
-    league.setNumPlayers(league.numPlayers() - 1);
+    edit.setNumPlayers(league.numPlayers() - 1);
 }
 
 } // namespace vkr

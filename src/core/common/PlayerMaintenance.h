@@ -6,6 +6,8 @@
 
 namespace vkr {
 
+class LeagueEdit;
+
 // The clearing below on a record in memory.
 void clearPlayerStats(PlayerRecord& p, bool alsoInjury);
 // Zeroes the league-play statistics, goaltending and penalties of player
@@ -18,7 +20,9 @@ PlayerRecord ClearPlayerStats(League& league, int recNo, bool alsoInjury);
 // player's slots renumbered in every team, and both header counts drop by
 // one. teamRecNo names the team the caller shows (below 1: none); it must be
 // a team record or 0. Invalid numbers throw std::invalid_argument before
-// anything is written.
+// anything is written. A failed write puts back everything written before it.
 void DeletePlayer(League& league, int recNo, int teamRecNo);
+// The same as part of a larger change.
+void DeletePlayer(LeagueEdit& edit, int recNo, int teamRecNo);
 
 } // namespace vkr

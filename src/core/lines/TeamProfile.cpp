@@ -1,6 +1,7 @@
 #include "TeamProfile.h"
 
 #include "common/FieldCodec.h"
+#include "common/LeagueEdit.h"
 #include "common/NumberText.h"
 #include "common/TextRoutines.h"
 #include "common/ReplaceFile.h"
@@ -169,28 +170,18 @@ ProfileImportResult ImportTeamProfile(League& league, const std::string& path, c
 
     applyTeamProfile(profile, team);
     // Everything is read before the first write; a write that fails puts
-    // back the players already written.
-    std::vector<std::pair<int, PlayerRecord>> before;
+    // back the records already written.
+    std::vector<std::pair<int, PlayerRecord>> players;
     for (int k = 1; k <= TeamProfileRecord::RosterEntries && profile.Roster(k).PlayerRecNo() != 0; ++k)
-        before.emplace_back(profile.Roster(k).PlayerRecNo(), league.readPlayer(profile.Roster(k).PlayerRecNo()));
-    std::size_t written = 0;
-    try {
-        for (; written < before.size(); ++written) {
-            PlayerRecord player = before[written].second;
-            player.setInactive(profile.Roster(static_cast<int>(written) + 1).Inactive());
-            league.writePlayer(before[written].first, player);
+        players.emplace_back(profile.Roster(k).PlayerRecNo(), league.readPlayer(profile.Roster(k).PlayerRecNo()));
+    editLeague(league, [&](LeagueEdit& edit) {
+        for (std::size_t i = 0; i < players.size(); ++i) {
+            PlayerRecord player = players[i].second;
+            player.setInactive(profile.Roster(static_cast<int>(i) + 1).Inactive());
+            edit.writePlayer(players[i].first, player);
         }
-        league.writeTeam(result.teamRecNo, team);
-    } catch (...) {
-        for (std::size_t i = 0; i < written; ++i) {
-            try {
-                league.writePlayer(before[i].first, before[i].second);
-            } catch (...) {
-                // The first failure is the one reported.
-            }
-        }
-        throw;
-    }
+        edit.writeTeam(result.teamRecNo, team);
+    });
     return result;
 }
 

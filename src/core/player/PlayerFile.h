@@ -1,8 +1,9 @@
 #pragma once
 // The player window's changes to the player files: saving one player with
 // his index record, adding an empty player and cloning one. Input and
-// output throw FileError; every routine builds its records first and leaves
-// the counts as they were when a record cannot be written.
+// output throw FileError; every routine builds its records first and, when a
+// record cannot be written, puts back what it wrote and leaves the counts as
+// they were.
 
 #include "common/Form.h"
 #include "common/League.h"

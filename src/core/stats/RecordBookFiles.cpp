@@ -1,6 +1,7 @@
 #include "RecordBookFiles.h"
 
 #include "common/LeagueDir.h"
+#include "common/LeagueEdit.h"
 #include "common/ReplaceFile.h"
 
 #include <algorithm>
@@ -49,7 +50,7 @@ RecordBook RecordBookFiles::open(const std::string& dir)
             madeSplit_.push_back(f.path);
         }
         open_ = true;
-        writeBook(lastWritten_);
+        editFiles([&](LeagueEdit& edit) { writeBook(edit, lastWritten_); });
     } catch (...) {
         release();
         throw;
@@ -57,11 +58,11 @@ RecordBook RecordBookFiles::open(const std::string& dir)
     return lastWritten_;
 }
 
-void RecordBookFiles::writeBook(const RecordBook& book)
+void RecordBookFiles::writeBook(LeagueEdit& edit, const RecordBook& book)
 {
-    auto writeEntries = [](RecordFile& f, const auto& entries) {
+    auto writeEntries = [&](RecordFile& f, const auto& entries) {
         for (std::size_t n = 0; n < entries.size(); ++n)
-            f.write(static_cast<std::int64_t>(n + 1), entries[n]);
+            edit.write(f, static_cast<std::int64_t>(n + 1), entries[n]);
     };
     writeEntries(split_[index(BookBlock::Individual)], book.individual);
     writeEntries(split_[index(BookBlock::Team)], book.team);
@@ -72,16 +73,7 @@ void RecordBookFiles::save(const RecordBook& book)
 {
     if (!open_)
         throw FileError(FileError::Kind::Io, bookPath_, "The record book is not open.");
-    try {
-        writeBook(book);
-    } catch (...) {
-        try {
-            writeBook(lastWritten_);
-        } catch (...) {
-            // The first error is the one to report.
-        }
-        throw;
-    }
+    editFiles([&](LeagueEdit& edit) { writeBook(edit, book); });
     lastWritten_ = book;
     saved_ = true;
 }

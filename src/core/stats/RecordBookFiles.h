@@ -15,6 +15,8 @@
 
 namespace vkr {
 
+class LeagueEdit;
+
 class RecordBookFiles {
 public:
     RecordBookFiles() = default;
@@ -31,8 +33,8 @@ public:
     bool isOpen() const { return open_; }
 
     // Writes every entry into the split files; the caller has checked them.
-    // A failed write puts back what the last save wrote and throws FileError,
-    // so the split files hold all of one save or all of the one before.
+    // A failed write puts back what this save wrote and throws FileError, so
+    // the split files hold all of one save or all of the one before.
     void save(const RecordBook& book);
     // A save succeeded since the opening.
     bool saved() const { return saved_; }
@@ -44,7 +46,7 @@ public:
     void close();
 
 private:
-    void writeBook(const RecordBook& book);
+    void writeBook(LeagueEdit& edit, const RecordBook& book);
     void join();
     void release();
 

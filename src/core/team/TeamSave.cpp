@@ -3,6 +3,7 @@
 #include "TeamControls.h"
 #include "TeamFieldRules.h"
 #include "common/FieldCodec.h"
+#include "common/LeagueEdit.h"
 #include "common/League.h"
 #include "common/NumberText.h"
 #include "common/TextRoutines.h"
@@ -204,40 +205,24 @@ TeamSaveResult applyTeamSave(League& league, int recNo, const TeamForm& form, co
     if (!plan.ok)
         return failed(plan.failure);
 
-    struct PlayerWrite {
-        int recNo;
-        PlayerRecord before;
-        PlayerRecord after;
-    };
-    std::vector<PlayerWrite> writes;
+    std::vector<PlayerRecord> changed;
     try {
         for (const PlayerInactiveUpdate& u : plan.players) {
-            PlayerRecord p = league.readPlayer(u.recNo);
-            PlayerRecord changed = p;
-            changed.setInactive(u.inactive);
-            writes.push_back({u.recNo, p, changed});
+            changed.push_back(league.readPlayer(u.recNo));
+            changed.back().setInactive(u.inactive);
         }
     } catch (const std::exception& e) {
         return failed(errorText(e));
     }
 
-    std::size_t written = 0;
     try {
-        for (; written < writes.size(); ++written)
-            league.writePlayer(writes[written].recNo, writes[written].after);
-        league.writeTeam(recNo, plan.record);
+        editLeague(league, [&](LeagueEdit& edit) {
+            for (std::size_t i = 0; i < changed.size(); ++i)
+                edit.writePlayer(plan.players[i].recNo, changed[i]);
+            edit.writeTeam(recNo, plan.record);
+        });
     } catch (const std::exception& e) {
-        // Put back what was written, latest first, so a record listed twice
-        // ends as it started.
-        std::string why = errorText(e);
-        try {
-            for (std::size_t i = written; i-- > 0;)
-                league.writePlayer(writes[i].recNo, writes[i].before);
-        } catch (const std::exception& back) {
-            why += "\r\nThe players' Active flags written before the failure could not be put back: "
-                   + errorText(back);
-        }
-        return failed(why);
+        return failed(errorText(e));
     }
     return {true, {}};
 }

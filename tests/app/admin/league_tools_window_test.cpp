@@ -3,6 +3,8 @@
 
 #include "../mainwindow/TeamWindowFixture.h"
 
+#include "TempDir.h"
+#include "common/IoFaults.h"
 #include "common/TextRoutines.h"
 #include "lines/LinesGridView.h"
 #include "lines/RosterGridView.h"
@@ -199,6 +201,31 @@ TEST_F(LeagueTools, CurrentTeamToolsDoNothingWithoutATeam)
                              "mnuToolDelTeamRel", "mnuToolDelTeamDel"})
         w->menus()->action(item)->trigger();  // also past the menus' own rules
     EXPECT_TRUE(dlg.asked().empty());
+}
+
+TEST_F(LeagueTools, ACodeChangeWhoseWriteFailsNamesTheFileAndChangesNothing)
+{
+    showFirstTeam();
+    const QString code = w->cmbCode()->currentText();
+    const std::string dir = w->leagueDirectory().toStdString();
+    const std::string players = session->league().playerFile().path();
+    const auto before = folderBytes(dir);
+    // The second player record's write fails: the index and the team record
+    // already carry the new code by then.
+    int playerWrites = 0;
+    vkr::io::ScopedFaultHook hook([&](vkr::io::Step step, const std::string& path) {
+        return step == vkr::io::Step::Write && path == players && ++playerWrites == 2 ? EIO : 0;
+    });
+    dlg.answer(Answer::Yes);
+    dlg.answerInput("NWT");
+    dlg.answer(Answer::OK);  // the error
+    trigger("mnuEditCode");
+    EXPECT_EQ(dlg.pending(), 0u);
+    EXPECT_TRUE(dlg.last().text.contains(QString::fromStdString(players))) << dlg.last().text.toStdString();
+    EXPECT_TRUE(folderBytes(dir) == before);
+    EXPECT_TRUE(session->league().isOpen());
+    EXPECT_EQ(w->cmbCode()->currentText(), code);
+    EXPECT_FALSE(codes().contains("NWT"));
 }
 
 // The newcomer's round: release from the pop-up, zero a team, add a team and

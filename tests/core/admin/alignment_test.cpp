@@ -4,6 +4,7 @@
 
 #include "LeagueFixture.h"
 #include "TempDir.h"
+#include "WriteFaults.h"
 #include "common/League.h"
 
 #include <gtest/gtest.h>
@@ -179,4 +180,23 @@ TEST(Alignment, WithoutConferencesTheLeagueRecordStays)
     EXPECT_EQ(rec, before);
     EXPECT_EQ(a.teamDivision(2), '1');
     EXPECT_EQ(a.teamDivision(99), '0');
+}
+
+TEST(Alignment, AFailedTeamWritePutsBackTheTeamsAlreadyWritten)
+{
+    auto make = [](const std::string& dir) {
+        vkrtest::LeagueFixture f;
+        f.league = leagueRecord(2, 4, "1122");
+        for (const char* code : {"AAA", "BBB", "CCC"})
+            f.team(f.addTeam(code)).setDivision("1");
+        f.write(dir);
+    };
+    vkrtest::expectEveryFailedWritePutsBack(make, [](League& lg) {
+        LeagueRecord rec = lg.readLeague();
+        auto tree = Alignment::build(rec, lg);
+        tree.drop("TEAM2", "DIV4");
+        tree.drop("TEAM3", "DIV2");
+        tree.drop("TEAM4", "DIV3");
+        return vkrtest::failureOf([&] { SaveAlignment(tree, rec, lg); });
+    });
 }

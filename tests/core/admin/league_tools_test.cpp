@@ -3,10 +3,12 @@
 
 #include "LeagueFixture.h"
 #include "TempDir.h"
+#include "WriteFaults.h"
 #include "admin/FixNames.h"
 #include "admin/PlayerRelease.h"
 #include "admin/PlayerStatsTools.h"
 #include "admin/RosterDelete.h"
+#include "admin/RosterMoves.h"
 #include "admin/TeamCodeRules.h"
 #include "admin/TeamTools.h"
 #include "common/PlayerMaintenance.h"
@@ -129,6 +131,12 @@ TEST(LeagueTools, EachToolWritesExactlyItsRecords)
              for (int n = 2; n <= 9; ++n)
                  release(e, n);
              e.teamHeader.setRecordCount(1);
+         }},
+        {"zero team and roster", [](League& l) { zeroTeamAndPlayers(l, 2, AaaRoster, false); return 0; }, 0,
+         [](LeagueFixture& e) {
+             for (int n : AaaRoster)
+                 clearPlayerStats(e.player(n), true);
+             zeroTeamStats(e.team(2), false);
          }},
         {"zero all team stats, lines too", [](League& l) { zeroAllTeamStats(l, true); return 0; }, 0,
          [](LeagueFixture& e) {
@@ -272,6 +280,8 @@ TEST(LeagueTools, RefusedInputWritesNothing)
         {"new team with a taken code", [](League& l) { addNewTeam(l, "CCC"); }},
         {"new team with a short code", [](League& l) { addNewTeam(l, "AB"); }},
         {"delete a team that is not there", [](League& l) { deleteTeam(l, 5, {}, false); }},
+        {"zero a team that is not there", [](League& l) { zeroTeamAndPlayers(l, 5, AaaRoster, false); }},
+        {"zero with a stale number", [](League& l) { zeroTeamAndPlayers(l, 2, std::vector<int>{2, 10}, false); }},
     };
     for (const auto& [name, run] : cases) {
         SCOPED_TRACE(name);
@@ -283,5 +293,27 @@ TEST(LeagueTools, RefusedInputWritesNothing)
         EXPECT_THROW(run(league), std::invalid_argument);
         league.close();
         EXPECT_TRUE(vkrtest::snapshot(dir.path()) == before);
+    }
+}
+
+TEST(LeagueTools, AWriteThatFailsAnywhereLeavesEveryFileAsItWas)
+{
+    const std::vector<std::pair<const char*, std::function<void(League&)>>> routes = {
+        {"change team code", [](League& l) { changeTeamCode(l, 2, "Xy!", AaaRoster); }},
+        {"move a player", [](League& l) { MovePlayer(l, 4, "BBB"); }},
+        {"release roster", [](League& l) { releasePlayers(l, AaaRoster); }},
+        {"zero roster", [](League& l) { clearPlayersStats(l, AaaRoster); }},
+        {"zero team and players", [](League& l) { zeroTeamAndPlayers(l, 2, AaaRoster, true); }},
+        {"create player pool", [](League& l) { createPlayerPool(l); }},
+        {"new team", [](League& l) { addNewTeam(l, "new"); }},
+        {"delete roster players", [](League& l) { deletePlayers(l, AaaRoster, 2); }},
+        {"delete one player", [](League& l) { DeletePlayer(l, 3, 2); }},
+        {"delete team, release", [](League& l) { deleteTeam(l, 2, AaaRoster, false); }},
+        {"delete team with its players", [](League& l) { deleteTeam(l, 2, AaaRoster, true); }},
+    };
+    for (const auto& [name, run] : routes) {
+        SCOPED_TRACE(name);
+        vkrtest::expectEveryFailedWritePutsBack([](const std::string& dir) { smallLeague().write(dir); },
+                                                [&run](League& l) { return vkrtest::failureOf([&] { run(l); }); });
     }
 }

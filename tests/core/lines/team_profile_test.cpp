@@ -4,6 +4,7 @@
 
 #include "LeagueFixture.h"
 #include "TempDir.h"
+#include "WriteFaults.h"
 #include "common/FieldCodec.h"
 #include "lines/TeamProfile.h"
 
@@ -329,4 +330,28 @@ TEST(TeamProfileImport, AFailingTeamWritePutsThePlayersBack)
     const auto after = vkrtest::snapshot(l.dir.path());
     EXPECT_EQ(vkrtest::byteDifference(after.bytes.at("PLAYERV2.DAT"), before.bytes.at("PLAYERV2.DAT")), "");
     EXPECT_EQ(after.bytes, before.bytes);
+}
+
+TEST(TeamProfileImport, AFailedWritePutsBackThePlayersAlreadyWritten)
+{
+    const auto fx = profileLeague();
+    auto make = [&](const std::string& dir) { fx.write(dir); };
+    vkrtest::expectEveryFailedWritePutsBack(make, [&](League& league, const std::string& dir) -> vkrtest::Change {
+        const std::string path = dir + "/abc.vsk";
+        writeTeamProfile(path, buildTeamProfile(league, league.readTeam(2), "ABC", fx.league.LeagueName(), recNos(2, 6)));
+        // The league moves on from the profile, so that the import changes
+        // the team and every listed player.
+        TeamRecord team = league.readTeam(2);
+        team.setCity(encodeNumberText("Elsewhere", 21));
+        league.writeTeam(2, team);
+        for (int n = 2; n < 8; ++n) {
+            PlayerRecord p = league.readPlayer(n);
+            p.setInactive(p.Inactive() == 0 ? 1 : 0);
+            league.writePlayer(n, p);
+        }
+        return [&league, path, &fx] {
+            return vkrtest::failureOf(
+                [&] { ImportTeamProfile(league, path, fx.league.LeagueName(), neverAsked); });
+        };
+    });
 }

@@ -3,6 +3,7 @@
 
 #include "LeagueFixture.h"
 #include "TempDir.h"
+#include "WriteFaults.h"
 #include "player/CalcModes.h"
 #include "player/PlayerFields.h"
 #include "player/PlayerFile.h"
@@ -35,6 +36,18 @@ protected:
 
 std::string zeros(std::size_t n) { return std::string(n, '\0'); }
 
+// The player window's form for rec with a new first name, position RD and
+// team AAA chosen.
+Form editedForm(const PlayerRecord& rec)
+{
+    Form form(playerFieldTable());
+    playerToForm(rec, form);
+    form.setText("txtFName", "New");
+    form.setText("txtPos", "RD");
+    form.setText("cmbTeam", "AAA");
+    return form;
+}
+
 } // namespace
 
 TEST_F(PlayerFile, NewPlayerWritesZeroRecordsAndRaisesBothCounts)
@@ -64,11 +77,7 @@ TEST_F(PlayerFile, CloneCopiesTheRecordAndIndexByteForByte)
 TEST_F(PlayerFile, SaveWritesPositionAndChosenTeamIntoBothFiles)
 {
     PlayerRecord rec = lg.readPlayer(3);
-    Form form(playerFieldTable());
-    playerToForm(rec, form);
-    form.setText("txtFName", "New");
-    form.setText("txtPos", "RD");
-    form.setText("cmbTeam", "AAA");
+    Form form = editedForm(rec);
     EXPECT_EQ(SavePlayer(lg, 3, form, rec.GameFatigue() < 0 ? 0 : rec.GameFatigue(), rec), "");
     const PlayerIndexRecord ix = lg.readIndex(3);
     EXPECT_EQ(ix.TeamCode(), "AAA");
@@ -146,4 +155,29 @@ TEST(CalcModes, ComputedBoxesForEveryPairOfModes)
     EXPECT_EQ(boxesLoadSkips({1, 1}, true),
               (std::vector<std::string>{"txtRMins", "txtRSaves", "txtLMins", "txtLSaves"}));
     EXPECT_EQ(boxesLoadSkips({1, 1}, false), (std::vector<std::string>{"txtRSaves", "txtLSaves"}));
+}
+
+TEST(PlayerFileWrites, AFailedWritePutsBackTheRecordsAndCountsBefore)
+{
+    auto make = [](const std::string& dir) {
+        vkrtest::LeagueFixture fx;
+        fx.addTeam("AAA\0"s);
+        fx.addPlayer("AAA", "C\0"s);
+        fx.addPlayer("\0\0\0"s, "LW");
+        fx.write(dir);
+    };
+    const std::vector<std::pair<const char*, std::function<void(League&)>>> routes = {
+        {"save", [](League& lg) {
+             PlayerRecord rec = lg.readPlayer(3);
+             SavePlayer(lg, 3, editedForm(rec), 0, rec);
+         }},
+        {"new", [](League& lg) { AddPlayer(lg); }},
+        {"clone", [](League& lg) { ClonePlayer(lg, 2, lg.readPlayer(2)); }},
+    };
+    for (const auto& [name, run] : routes) {
+        SCOPED_TRACE(name);
+        vkrtest::expectEveryFailedWritePutsBack(make, [&run](League& lg) {
+            return vkrtest::failureOf([&] { run(lg); });
+        });
+    }
 }

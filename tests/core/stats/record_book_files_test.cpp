@@ -4,6 +4,7 @@
 
 #include "CrashSteps.h"
 #include "TempDir.h"
+#include "WriteFaults.h"
 #include "stats/RecordBookFiles.h"
 
 #include <gtest/gtest.h>
@@ -111,6 +112,35 @@ TEST(RecordBookFiles, TheLastSuccessfulSaveIsJoined)
     EXPECT_EQ(static_cast<std::uint8_t>(joined[556]), 0x7D);
     EXPECT_EQ(joined[557], 0);
     expectNoSplitFiles(d);
+}
+
+TEST(RecordBookFiles, ASaveThatFailsAtAnyEntryLeavesTheSplitFilesAsTheyWere)
+{
+    const std::string original = randomText(RecordBookSize, 15);
+    const RecordBook changed = [] {
+        const std::string bytes = randomText(RecordBookSize, 16);
+        return RecordBook::fromBytes(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+    }();
+    int total = 0;
+    for (int n = 0; n == 0 || n <= total; ++n) {
+        SCOPED_TRACE("write " + std::to_string(n) + " fails");
+        TempDir d;
+        writeAll(d.file("RECORD.DAT"), original);
+        RecordBookFiles files;
+        files.open(d.path());
+        const auto before = vkrtest::folderBytes(d.path());
+        vkrtest::FailNthWrite fault(n);
+        const std::string message = vkrtest::failureOf([&] { files.save(changed); });
+        if (n == 0) {
+            ASSERT_EQ(message, "");
+            total = fault.writes();
+            ASSERT_EQ(total, 11 + 17 + 6);
+            continue;
+        }
+        EXPECT_NE(message.find(fault.failedPath()), std::string::npos) << message;
+        EXPECT_FALSE(files.saved());
+        EXPECT_TRUE(vkrtest::folderBytes(d.path()) == before);
+    }
 }
 
 TEST(RecordBookFiles, AFailingJoinLeavesTheOldBook)

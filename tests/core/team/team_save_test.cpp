@@ -1,5 +1,6 @@
 #include "TeamFixtures.h"
 #include "TempDir.h"
+#include "WriteFaults.h"
 #include "common/FieldCodec.h"
 #include "common/League.h"
 #include "common/NumberText.h"
@@ -374,3 +375,26 @@ TEST(TeamSaveRoundTrip, UneditedTeamsShowTheSameAfterSaving)
 }
 
 } // namespace
+
+TEST(TeamSaveWrites, AFailedWritePutsBackThePlayersAlreadyWritten)
+{
+    auto make = [](const std::string& dir) {
+        vkrdemo::DemoOptions o;
+        o.teams = 2;
+        o.playersPerTeam = 4;
+        vkrdemo::writeDemoLeague(dir, o);
+    };
+    vkrtest::expectEveryFailedWritePutsBack(make, [](League& league) {
+        const TeamRecord team = league.readTeam(2);
+        TeamForm form = teamFormFromRecord(team, Divisions, {}).form;
+        form.setText("txtCity", "Riverton");
+        // Every Active flag flips, so a record not put back shows; player 4
+        // is listed twice and must end as he started.
+        auto flipped = [&](int recNo) { return teamtest::rosterRow(recNo, league.readPlayer(recNo).Inactive() != 0); };
+        Roster roster;
+        roster.rows = {flipped(2), flipped(3), flipped(4), flipped(4)};
+        const TeamSaveResult r = applyTeamSave(league, 2, form, LineSlots::fromTeam(team), roster);
+        EXPECT_EQ(r.ok, r.message.empty());
+        return r.message;
+    });
+}
