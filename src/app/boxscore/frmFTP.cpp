@@ -1,4 +1,5 @@
 #include "frmFTP.h"
+#include "common/SettingsWrite.h"
 
 #include "boxscore/FtpSettings.h"
 #include "common/Dialogs.h"
@@ -37,7 +38,7 @@ void frmFTP::SSCommand1_Click()
     remembered.server = answer->server;
     remembered.user = answer->user;
     remembered.allowPlain = answer->allowPlain;
-    remembered.write(brevix);
+    writeSettings(this, [&] { remembered.write(brevix); });
 
     vkr::FtpLogin login;
     login.server = answer->server.toStdString();

@@ -1,4 +1,5 @@
 #include "frmSave.h"
+#include "common/SettingsWrite.h"
 
 #include "boxscore/SaveFolder.h"
 #include "boxscore/frmHTML.h"
@@ -186,8 +187,10 @@ void frmSave::Form_Unload()
     o.fileMode = fileOptionIndex_;
     o.existing = existingOptionIndex_;
     o.suffix = txtSuffix_->text();
-    vkr::Settings settings(QStringLiteral("Brevix"));
-    o.write(settings);
+    writeSettings(this, [&] {
+        vkr::Settings settings(QStringLiteral("Brevix"));
+        o.write(settings);
+    });
 }
 
 void frmSave::done(int result)

@@ -2,6 +2,7 @@
 // save question and closing.
 
 #include "frmPlayer.h"
+#include "common/SettingsWrite.h"
 
 #include "common/Cp1252.h"
 #include "common/Dialogs.h"
@@ -214,8 +215,10 @@ void frmPlayer::Form_Unload(bool& Cancel)
             return;
         }
     }
-    Settings settings;
-    writeCalcModes(settings, modes_);
+    writeSettings(this, [&] {
+        Settings settings;
+        writeCalcModes(settings, modes_);
+    });
 
     QString mainCode;
     for (const TeamEntry& e : link_.teamList())

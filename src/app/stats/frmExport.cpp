@@ -1,4 +1,5 @@
 #include "frmExport.h"
+#include "common/SettingsWrite.h"
 
 #include "common/Dialogs.h"
 #include "common/ErrorGuard.h"
@@ -214,8 +215,10 @@ void frmExport::Form_Unload()
     c.headers = chkHeaders->isChecked();
     c.fixedWidth = optFldFixed->isChecked();
     c.gameStats = optStatsVESK->isChecked();
-    Settings s;
-    writeExportChoices(s, c);
+    writeSettings(this, [&] {
+        Settings s;
+        writeExportChoices(s, c);
+    });
 }
 
 void frmExport::cmbTeam_Click()
