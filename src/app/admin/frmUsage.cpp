@@ -1,5 +1,4 @@
 #include "frmUsage.h"
-#include "common/SettingsWrite.h"
 
 #include "admin/UsageControls.h"
 #include "admin/UsageReport.h"
@@ -12,6 +11,7 @@
 #include "common/LeagueSession.h"
 #include "common/MainWindowLink.h"
 #include "common/PlayerReader.h"
+#include "common/SettingsWrite.h"
 
 #include <QFrame>
 #include <QGridLayout>

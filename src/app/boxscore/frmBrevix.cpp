@@ -1,5 +1,4 @@
 #include "frmBrevix.h"
-#include "common/SettingsWrite.h"
 
 #include "ButtonTips.h"
 #include "boxscore/BrevixOptions.h"
@@ -10,6 +9,7 @@
 #include "common/LeagueSession.h"
 #include "common/MainWindowLink.h"
 #include "common/Settings.h"
+#include "common/SettingsWrite.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,9 +1,9 @@
 #include "frmFTP.h"
-#include "common/SettingsWrite.h"
 
 #include "boxscore/FtpSettings.h"
 #include "common/Dialogs.h"
 #include "common/Settings.h"
+#include "common/SettingsWrite.h"
 #include "common/WaitCursor.h"
 
 #include <QPushButton>

@@ -1,8 +1,8 @@
 #include "frmHTML.h"
-#include "common/SettingsWrite.h"
 
 #include "common/Dialogs.h"
 #include "common/Settings.h"
+#include "common/SettingsWrite.h"
 #include "common/WinColourQt.h"
 
 #include <QAction>

@@ -1,5 +1,4 @@
 #include "frmSave.h"
-#include "common/SettingsWrite.h"
 
 #include "boxscore/SaveFolder.h"
 #include "boxscore/frmHTML.h"
@@ -7,6 +6,7 @@
 #include "common/ExitHelpMenus.h"
 #include "common/FieldRoutines.h"
 #include "common/Settings.h"
+#include "common/SettingsWrite.h"
 
 #include <QDir>
 #include <QFileInfo>

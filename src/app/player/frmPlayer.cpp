@@ -2,7 +2,6 @@
 // save question and closing.
 
 #include "frmPlayer.h"
-#include "common/SettingsWrite.h"
 
 #include "common/Cp1252.h"
 #include "common/Dialogs.h"
@@ -11,6 +10,7 @@
 #include "common/League.h"
 #include "common/LeagueSession.h"
 #include "common/MainWindowLink.h"
+#include "common/SettingsWrite.h"
 #include "common/TextRoutines.h"
 #include "common/WaitCursor.h"
 #include "player/PlayerFields.h"

@@ -1,11 +1,11 @@
 #include "frmExport.h"
-#include "common/SettingsWrite.h"
 
 #include "common/Dialogs.h"
 #include "common/ErrorGuard.h"
 #include "common/Help.h"
 #include "common/LeagueSession.h"
 #include "common/MainWindowLink.h"
+#include "common/SettingsWrite.h"
 #include "common/WaitCursor.h"
 #include "stats/ExportError.h"
 #include "stats/ExportSettings.h"
