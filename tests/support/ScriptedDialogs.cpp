@@ -81,7 +81,7 @@ std::optional<QStringList> ScriptedDialogs::openFiles(QWidget*, const vkr::ui::F
     return t;
 }
 
-std::optional<QString> ScriptedDialogs::saveFile(QWidget*, const vkr::ui::FileDialogRequest& r)
+std::optional<QString> ScriptedDialogs::askSaveFile(QWidget*, const vkr::ui::FileDialogRequest& r)
 {
     fileRequests_.push_back(r);
     std::optional<QString> t;
@@ -90,7 +90,7 @@ std::optional<QString> ScriptedDialogs::saveFile(QWidget*, const vkr::ui::FileDi
     return t;
 }
 
-std::optional<vkr::ui::SaveChoice> ScriptedDialogs::saveFileWithType(QWidget*, const vkr::ui::FileDialogRequest& r)
+std::optional<vkr::ui::SaveChoice> ScriptedDialogs::askSaveFileWithType(QWidget*, const vkr::ui::FileDialogRequest& r)
 {
     fileRequests_.push_back(r);
     std::optional<vkr::ui::SaveChoice> c;

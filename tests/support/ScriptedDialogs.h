@@ -55,13 +55,15 @@ public:
                                  const QString& defaultText, bool masked) override;
     std::optional<QString> openFile(QWidget*, const vkr::ui::FileDialogRequest& r) override;
     std::optional<QStringList> openFiles(QWidget*, const vkr::ui::FileDialogRequest& r) override;
-    std::optional<QString> saveFile(QWidget*, const vkr::ui::FileDialogRequest& r) override;
-    std::optional<vkr::ui::SaveChoice> saveFileWithType(QWidget*, const vkr::ui::FileDialogRequest& r) override;
     std::optional<QString> chooseDirectory(QWidget*, const QString& title, const QString& start) override;
     std::optional<QColor> chooseColor(QWidget*, const QColor& initial) override;
     bool pageSetup(QWidget*, QPrinter&) override;
     bool printDialog(QWidget*, QPrinter&) override;
     std::optional<vkr::ui::FtpLoginAnswer> ftpLogin(QWidget*, const vkr::ui::FtpLoginRequest& r) override;
+
+protected:
+    std::optional<QString> askSaveFile(QWidget*, const vkr::ui::FileDialogRequest& r) override;
+    std::optional<vkr::ui::SaveChoice> askSaveFileWithType(QWidget*, const vkr::ui::FileDialogRequest& r) override;
 
 private:
     using Item = std::variant<vkr::ui::Answer, std::optional<QString>, std::optional<QColor>, bool,

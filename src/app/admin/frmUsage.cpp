@@ -11,6 +11,7 @@
 #include "common/LeagueSession.h"
 #include "common/MainWindowLink.h"
 #include "common/PlayerReader.h"
+#include "common/SettingsWrite.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -245,7 +246,9 @@ void frmUsage::done(int result)
 {
     const vkr::UsageSettings s{txtLenVESK_->text(), txtLenReal_->text(), optProrate_[0]->isChecked() ? 0 : 1,
                                txtFactor_->text()};
-    vkr::Settings store;
-    vkr::writeUsageSettings(store, link_.leagueDirectory(), s);
+    writeSettings(this, [&] {
+        vkr::Settings store;
+        vkr::writeUsageSettings(store, link_.leagueDirectory(), s);
+    });
     QDialog::done(result);
 }

@@ -9,6 +9,7 @@
 #include "common/LeagueSession.h"
 #include "common/MainWindowLink.h"
 #include "common/Settings.h"
+#include "common/SettingsWrite.h"
 
 #include <QAction>
 #include <QApplication>
@@ -243,8 +244,10 @@ void frmBrevix::Form_Unload()
     o.filter = filterIndex_;
     o.breakOption = findChild<QAction*>("mnuOptGoal")->isChecked();
     o.expandOption = findChild<QAction*>("mnuOptExpand")->isChecked();
-    vkr::Settings settings(vkr::BrevixOptions::AppKey);
-    o.write(settings, leaguePath_);
+    writeSettings(this, [&] {
+        vkr::Settings settings(vkr::BrevixOptions::AppKey);
+        o.write(settings, leaguePath_);
+    });
     gameFile_.close();
     setProgramHelpPage(helpPageBefore_);
 }

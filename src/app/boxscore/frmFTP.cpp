@@ -3,6 +3,7 @@
 #include "boxscore/FtpSettings.h"
 #include "common/Dialogs.h"
 #include "common/Settings.h"
+#include "common/SettingsWrite.h"
 #include "common/WaitCursor.h"
 
 #include <QPushButton>
@@ -37,7 +38,7 @@ void frmFTP::SSCommand1_Click()
     remembered.server = answer->server;
     remembered.user = answer->user;
     remembered.allowPlain = answer->allowPlain;
-    remembered.write(brevix);
+    writeSettings(this, [&] { remembered.write(brevix); });
 
     vkr::FtpLogin login;
     login.server = answer->server.toStdString();

@@ -2,6 +2,7 @@
 
 #include "common/Dialogs.h"
 #include "common/Settings.h"
+#include "common/SettingsWrite.h"
 #include "common/WinColourQt.h"
 
 #include <QAction>
@@ -286,11 +287,16 @@ void frmHTML::GetSettings()
     fraSettings_->setEnabled(false);
 }
 
-void frmHTML::SaveSettings()
+bool frmHTML::SaveSettings()
 {
-    vkr::Settings s = brevix();
-    vkr::SaveHTMLLooks(s, backColor_, looks_);
+    // Unsaved until the store took the colours: the window stays changed.
+    if (!writeSettings(this, [this] {
+            vkr::Settings s = brevix();
+            vkr::SaveHTMLLooks(s, backColor_, looks_);
+        }))
+        return false;
     setDirty(false);
+    return true;
 }
 
 void frmHTML::SelectElement(int element, int index)
@@ -407,7 +413,8 @@ void frmHTML::done(int result)
         switch (dialogs().message(this, "Do you want to save your changes?", Buttons::YesNoCancel, Icon::Question,
                                   "Configuration Changed")) {
         case Answer::Yes:
-            SaveSettings();
+            if (!SaveSettings())
+                return;  // kept open with its changes, so nothing is lost
             break;
         case Answer::No:
             break;

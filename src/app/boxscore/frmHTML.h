@@ -28,7 +28,8 @@ public:
     enum Element { Background, Headings, Labels, Visiting, Home, LineScores, Details };
 
     void GetSettings();
-    void SaveSettings();
+    // False (and told) when the store could not be written.
+    bool SaveSettings();
     void SetNewFont();
     // A click on a sample label (lblBackground for the background).
     void SelectElement(int element, int index);

@@ -9,6 +9,7 @@
 #include "common/Dialogs.h"
 #include "common/ErrorGuard.h"
 #include "common/Help.h"
+#include "common/SettingsWrite.h"
 #include "common/LeagueSession.h"
 #include "common/NumberText.h"
 #include "common/PrintJobs.h"
@@ -169,21 +170,24 @@ void frmPreview::Form_Unload()
     if (unloaded_)
         return;
     unloaded_ = true;
-    vkr::Settings s(vkr::BrevixOptions::AppKey);
-    const int state = isMinimized() ? 1 : isMaximized() ? 2 : 0;
-    // Only a normal window's place and size are kept: a maximised one
-    // reopens maximised over the last normal geometry.
-    if (state == 0) {
-        const QRect g = geometry();
-        auto put = [&](const char* key, double twips) {
-            s.setValue(Section, key, QString::fromStdString(vkr::formatPicture(std::llround(twips), "####0")));
-        };
-        put("PrvTop", yToTwips(g.y()));
-        put("PrvLeft", xToTwips(g.x()));
-        put("PrvHeight", yToTwips(g.height()));
-        put("PrvWidth", xToTwips(g.width()));
-    }
-    s.setValue(Section, "PrvState", QString::fromStdString(vkr::formatPicture(state, "#0")));
+    writeSettings(this, [this] {
+        vkr::Settings s(vkr::BrevixOptions::AppKey);
+        const int state = isMinimized() ? 1 : isMaximized() ? 2 : 0;
+        // Only a normal window's place and size are kept: a maximised one
+        // reopens maximised over the last normal geometry.
+        if (state == 0) {
+            const QRect g = geometry();
+            auto put = [&](const char* key, double twips) {
+                s.setValue(Section, key, QString::fromStdString(vkr::formatPicture(std::llround(twips), "####0")));
+            };
+            put("PrvTop", yToTwips(g.y()));
+            put("PrvLeft", xToTwips(g.x()));
+            put("PrvHeight", yToTwips(g.height()));
+            put("PrvWidth", xToTwips(g.width()));
+        }
+        s.setValue(Section, "PrvState", QString::fromStdString(vkr::formatPicture(state, "#0")));
+        s.sync();
+    });
 }
 
 void frmPreview::setBoxScore(const std::string& text)

@@ -6,6 +6,7 @@
 #include "common/ExitHelpMenus.h"
 #include "common/FieldRoutines.h"
 #include "common/Settings.h"
+#include "common/SettingsWrite.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -186,8 +187,10 @@ void frmSave::Form_Unload()
     o.fileMode = fileOptionIndex_;
     o.existing = existingOptionIndex_;
     o.suffix = txtSuffix_->text();
-    vkr::Settings settings(QStringLiteral("Brevix"));
-    o.write(settings);
+    writeSettings(this, [&] {
+        vkr::Settings settings(QStringLiteral("Brevix"));
+        o.write(settings);
+    });
 }
 
 void frmSave::done(int result)

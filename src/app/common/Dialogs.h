@@ -62,10 +62,14 @@ public:
     virtual std::optional<QString> openFile(QWidget* parent, const FileDialogRequest& request) = 0;
     // Several existing files at once, in the order the dialog gives them.
     virtual std::optional<QStringList> openFiles(QWidget* parent, const FileDialogRequest& request) = 0;
-    virtual std::optional<QString> saveFile(QWidget* parent, const FileDialogRequest& request) = 0;
-    // A save dialog whose caller acts on the file type chosen. By default the
-    // plain save dialog, with the first type.
-    virtual std::optional<SaveChoice> saveFileWithType(QWidget* parent, const FileDialogRequest& request);
+    // A save dialog. A file of the open league or one the program holds open
+    // is never handed back: the user is told so and asked again, and may
+    // pick another file or cancel. Checked here, where the answer comes back,
+    // so that no caller can forget it.
+    std::optional<QString> saveFile(QWidget* parent, const FileDialogRequest& request);
+    // A save dialog whose caller acts on the file type chosen; refuses the
+    // same files.
+    std::optional<SaveChoice> saveFileWithType(QWidget* parent, const FileDialogRequest& request);
     virtual std::optional<QString> chooseDirectory(QWidget* parent, const QString& title, const QString& start) = 0;
     virtual std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial) = 0;
     // Page set-up and the print dialog; false when cancelled.
@@ -73,6 +77,12 @@ public:
     virtual bool printDialog(QWidget* parent, QPrinter& printer) = 0;
     // Server, user name and password in one prompt; nothing on Cancel.
     virtual std::optional<FtpLoginAnswer> ftpLogin(QWidget* parent, const FtpLoginRequest& request);
+
+protected:
+    // The save dialogs themselves, whatever the user picks.
+    virtual std::optional<QString> askSaveFile(QWidget* parent, const FileDialogRequest& request) = 0;
+    // By default the plain save dialog, with the first type.
+    virtual std::optional<SaveChoice> askSaveFileWithType(QWidget* parent, const FileDialogRequest& request);
 };
 
 // The dialogs in use (the Qt ones unless a test installed its own).

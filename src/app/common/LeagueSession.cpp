@@ -1,14 +1,23 @@
 #include "LeagueSession.h"
 
+#include "SaveTargetGuard.h"
 #include "common/League.h"
 
 #include <QPrinter>
 
 namespace vkr::ui {
 
-LeagueSession::LeagueSession(QObject* parent) : QObject(parent), league_(std::make_unique<League>()) {}
+LeagueSession::LeagueSession(QObject* parent) : QObject(parent), league_(std::make_unique<League>())
+{
+    guardLeagueFiles(league_.get());
+}
 
-LeagueSession::~LeagueSession() { league_->close(); }
+LeagueSession::~LeagueSession()
+{
+    if (guardedLeague() == league_.get())
+        guardLeagueFiles(nullptr);
+    league_->close();
+}
 
 bool LeagueSession::isOpen() const { return league_->isOpen(); }
 

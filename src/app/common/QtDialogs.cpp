@@ -160,7 +160,7 @@ std::optional<QStringList> QtDialogs::openFiles(QWidget* parent, const FileDialo
     return f;
 }
 
-std::optional<QString> QtDialogs::saveFile(QWidget* parent, const FileDialogRequest& r)
+std::optional<QString> QtDialogs::askSaveFile(QWidget* parent, const FileDialogRequest& r)
 {
     const PointerLift lift;
     QString f = QFileDialog::getSaveFileName(parent, r.title, startPath(r), qtFilter(r.filter));
@@ -169,14 +169,14 @@ std::optional<QString> QtDialogs::saveFile(QWidget* parent, const FileDialogRequ
     return f;
 }
 
-std::optional<SaveChoice> Dialogs::saveFileWithType(QWidget* parent, const FileDialogRequest& r)
+std::optional<SaveChoice> Dialogs::askSaveFileWithType(QWidget* parent, const FileDialogRequest& r)
 {
-    if (auto f = saveFile(parent, r))
+    if (auto f = askSaveFile(parent, r))
         return SaveChoice{*f, 1};
     return std::nullopt;
 }
 
-std::optional<SaveChoice> QtDialogs::saveFileWithType(QWidget* parent, const FileDialogRequest& r)
+std::optional<SaveChoice> QtDialogs::askSaveFileWithType(QWidget* parent, const FileDialogRequest& r)
 {
     const QString filters = qtFilter(r.filter);
     QString chosen;

@@ -13,12 +13,14 @@ public:
                                  const QString& defaultText, bool masked) override;
     std::optional<QStringList> openFiles(QWidget* parent, const FileDialogRequest& r) override;
     std::optional<QString> openFile(QWidget* parent, const FileDialogRequest& request) override;
-    std::optional<QString> saveFile(QWidget* parent, const FileDialogRequest& request) override;
-    std::optional<SaveChoice> saveFileWithType(QWidget* parent, const FileDialogRequest& request) override;
     std::optional<QString> chooseDirectory(QWidget* parent, const QString& title, const QString& start) override;
     std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial) override;
     bool pageSetup(QWidget* parent, QPrinter& printer) override;
     bool printDialog(QWidget* parent, QPrinter& printer) override;
+
+protected:
+    std::optional<QString> askSaveFile(QWidget* parent, const FileDialogRequest& request) override;
+    std::optional<SaveChoice> askSaveFileWithType(QWidget* parent, const FileDialogRequest& request) override;
 };
 
 } // namespace vkr::ui

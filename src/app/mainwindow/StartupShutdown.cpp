@@ -1,6 +1,7 @@
 // Start-up and shut-down: the options and the recent list come from the
 // settings store and go back to it when the program ends.
 #include "frmVKRComm.h"
+#include "common/SettingsWrite.h"
 
 #include "common/Dialogs.h"
 #include "common/LeagueSession.h"
@@ -41,10 +42,13 @@ void frmVKRComm::Form_Unload(bool& Cancel)
             return;
         }
     }
-    vkr::Settings settings;
-    session_.options().write(settings);
-    recent_.save(settings);
-    settings.sync();
+    // A store that cannot be written is told; the program still ends.
+    vkr::ui::writeSettings(this, [&] {
+        vkr::Settings settings;
+        session_.options().write(settings);
+        recent_.save(settings);
+        settings.sync();
+    });
 }
 
 void frmVKRComm::closeEvent(QCloseEvent* event)

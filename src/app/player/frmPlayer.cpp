@@ -10,6 +10,7 @@
 #include "common/League.h"
 #include "common/LeagueSession.h"
 #include "common/MainWindowLink.h"
+#include "common/SettingsWrite.h"
 #include "common/TextRoutines.h"
 #include "common/WaitCursor.h"
 #include "player/PlayerFields.h"
@@ -214,8 +215,10 @@ void frmPlayer::Form_Unload(bool& Cancel)
             return;
         }
     }
-    Settings settings;
-    writeCalcModes(settings, modes_);
+    writeSettings(this, [&] {
+        Settings settings;
+        writeCalcModes(settings, modes_);
+    });
 
     QString mainCode;
     for (const TeamEntry& e : link_.teamList())

@@ -5,6 +5,7 @@
 #include "common/Help.h"
 #include "common/LeagueSession.h"
 #include "common/MainWindowLink.h"
+#include "common/SettingsWrite.h"
 #include "common/WaitCursor.h"
 #include "stats/ExportError.h"
 #include "stats/ExportSettings.h"
@@ -214,8 +215,10 @@ void frmExport::Form_Unload()
     c.headers = chkHeaders->isChecked();
     c.fixedWidth = optFldFixed->isChecked();
     c.gameStats = optStatsVESK->isChecked();
-    Settings s;
-    writeExportChoices(s, c);
+    writeSettings(this, [&] {
+        Settings s;
+        writeExportChoices(s, c);
+    });
 }
 
 void frmExport::cmbTeam_Click()

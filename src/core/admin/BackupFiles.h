@@ -2,17 +2,14 @@
 // Which files of a league directory a backup takes by default, and where the
 // box scores lie.
 
+#include "common/LeagueDir.h"
+
 #include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace vkr {
-
-// The game's and this program's data files of a league, as the game names them.
-inline constexpr std::array<const char*, 12> LeagueDataFiles = {
-    "LEAGUE.DAT", "TEAMV3.DAT", "PLAYERV2.DAT", "GAMEFILE.DAT", "RECORD.DAT",   "SCHEDULE.DAT",
-    "SAVGAME.DAT", "PLAYER.ID", "TEAM.ID",      "LEAGUE.ID",    "PLAYER.NDX", "VKRTRANS.TXT"};
 
 // The name, upper-cased, is exactly one of the league data files.
 bool isLeagueDataFile(std::string_view fileName);

@@ -50,6 +50,12 @@ public:
     void close();
     bool isOpen() const { return league_.isOpen(); }
     const std::string& directory() const { return dir_; }
+    // path is, as the same file (links followed), one of the open league's
+    // files: the five it holds open, or another of its data files in the
+    // league directory (GAMEFILE.DAT, RECORD.DAT and the record book's split
+    // files, League.id, the transaction log, ...). A name that does not exist
+    // is none. A save must never write over one.
+    bool isLeagueFile(const std::string& path) const;
 
     RecordFile& leagueFile() { return league_; }
     RecordFile& teamFile() { return teams_; }

@@ -3,6 +3,7 @@
 // but a copied league may use other letter cases, so names are matched
 // without regard to case; two names that differ only in case are an error.
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,15 @@ inline constexpr const char* Players = "PLAYERV2.DAT";
 inline constexpr const char* Index = "PLAYER.NDX";
 inline constexpr const char* Schedule = "SCHEDULE.DAT";
 } // namespace leaguefile
+
+// The game's and this program's data files of a league, as the game names them.
+inline constexpr std::array<const char*, 12> LeagueDataFiles = {
+    "LEAGUE.DAT", "TEAMV3.DAT", "PLAYERV2.DAT", "GAMEFILE.DAT", "RECORD.DAT",   "SCHEDULE.DAT",
+    "SAVGAME.DAT", "PLAYER.ID", "TEAM.ID",      "LEAGUE.ID",    "PLAYER.NDX", "VKRTRANS.TXT"};
+
+// The record book's three blocks while its editor is open, one file each
+// beside RECORD.DAT.
+inline constexpr std::array<const char*, 3> RecordBookSplitFiles = {"INDREC.DAT", "TMREC.DAT", "GMREC.DAT"};
 
 struct FoundFile {
     enum class Status { Found, Missing, Ambiguous };

@@ -1,6 +1,9 @@
 #include "Settings.h"
 
 #include "NumberText.h"
+#include "RecordFile.h"
+
+#include <QFile>
 
 #include <QUrl>
 
@@ -50,7 +53,20 @@ void Settings::setValue(const QString& section, const QString& key, const QStrin
     s_->setValue(group + "/" + key, value);
 }
 
-void Settings::sync() { s_->sync(); }
+void Settings::sync()
+{
+    s_->sync();
+    switch (s_->status()) {
+    case QSettings::NoError:
+        return;
+    case QSettings::AccessError:
+        throw FileError(FileError::Kind::NoAccess, QFile::encodeName(fileName()).toStdString(),
+                        "The settings cannot be written.");
+    case QSettings::FormatError:
+        throw FileError(FileError::Kind::Damaged, QFile::encodeName(fileName()).toStdString(),
+                        "The settings file cannot be read.");
+    }
+}
 
 QString Settings::sectionForPath(const QString& directory)
 {

@@ -2,7 +2,8 @@
 // The per-user settings store: QSettings in its native format, organisation
 // "VKRComm", one file per application key ("VKRComm", "Brevix"). Values are
 // strings with a default at each read; key and section names are matched
-// without regard to letter case.
+// without regard to letter case. Every writer ends with sync(), which
+// reports a store that could not be written.
 
 #include <QSettings>
 #include <QString>
@@ -17,6 +18,9 @@ public:
     QString value(const QString& section, const QString& key, const QString& defaultValue = {}) const;
     // Replaces a value stored under any letter case of the same key.
     void setValue(const QString& section, const QString& key, const QString& value);
+    // Writes what was changed to the store. A store that cannot be written
+    // (or read back) throws FileError naming the settings file: the values
+    // set since are not kept.
     void sync();
     // Where the store keeps its values (shown to the user who must edit one by hand).
     QString fileName() const { return s_->fileName(); }

@@ -31,6 +31,7 @@ void writeExportChoices(Settings& s, const ExportChoices& c)
     s.setValue(Section, "ColHeaders", QString::fromStdString(withLeadingBlank(c.headers ? 1 : 0)));
     s.setValue(Section, "Format", c.fixedWidth ? "Fixed" : "Delim");
     s.setValue(Section, "Stats", c.gameStats ? "VESK" : "Real");
+    s.sync();
 }
 
 } // namespace vkr

@@ -1,5 +1,6 @@
 #include "RecordBook.h"
 
+#include "common/LeagueDir.h"
 #include "common/MinSec.h"
 #include "common/NumberText.h"
 #include "common/TextRoutines.h"
@@ -12,9 +13,9 @@ namespace vkr {
 namespace {
 
 constexpr std::array<BookBlockLayout, 3> Layouts = {{
-    {"INDREC.DAT", 11, IndividualBookRecord::Size, 0},
-    {"TMREC.DAT", 17, TeamBookRecord::Size, 682},
-    {"GMREC.DAT", 6, GameBookRecord::Size, 1260},
+    {RecordBookSplitFiles[0], 11, IndividualBookRecord::Size, 0},
+    {RecordBookSplitFiles[1], 17, TeamBookRecord::Size, 682},
+    {RecordBookSplitFiles[2], 6, GameBookRecord::Size, 1260},
 }};
 static_assert(Layouts[2].offset + Layouts[2].entries * Layouts[2].entryLength == RecordBookSize);
 

@@ -3,6 +3,7 @@
 // Save writes, Reset, and the closing question.
 #include "BrevixSettingsTest.h"
 #include "ScriptedDialogs.h"
+#include "UnwritableSettings.h"
 
 #include "boxscore/frmHTML.h"
 #include "common/Settings.h"
@@ -208,4 +209,34 @@ TEST_F(HTMLColorsWindow, ResetBringsBackTheStoredLook)
     EXPECT_FALSE(find<QPushButton>("cmdSave")->isEnabled());
     EXPECT_FALSE(find<QGroupBox>("fraSettings")->isEnabled());
     EXPECT_FALSE(fileItemsEnabled());
+}
+
+TEST_F(HTMLColorsWindow, ASaveTheStoreRefusedKeepsTheChangesAndSaysSo)
+{
+    open();
+    click("lblHome_0");
+    find<QCheckBox>("chkBold")->click();
+    {
+        vkrtest::UnwritableSettings unwritable;
+        dialogs.answer(Answer::OK);
+        w->findChild<QAction*>("mnuFileSave")->trigger();
+        ASSERT_EQ(dialogs.messages().size(), 1);
+        EXPECT_TRUE(dialogs.last().text.startsWith("Your settings could not be saved.\n")) << dialogs.last().text.toStdString();
+        EXPECT_TRUE(dialogs.last().text.contains("Brevix.conf")) << dialogs.last().text.toStdString();
+        EXPECT_TRUE(find<QPushButton>("cmdSave")->isEnabled());  // still changed
+
+        // Yes to the closing question: told again, and the window stays.
+        dialogs.answer(Answer::Yes);
+        dialogs.answer(Answer::OK);
+        w->close();
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_TRUE(dialogs.last().text.startsWith("Your settings could not be saved."));
+        EXPECT_TRUE(array("lblHome")[0]->font().bold());
+    }
+    // Once the store can be written, the same changes are saved.
+    dialogs.answer(Answer::Yes);
+    w->close();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(stored("HomeBold"), "True");
+    EXPECT_EQ(dialogs.pending(), 0u);
 }

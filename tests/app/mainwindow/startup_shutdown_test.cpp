@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "UnwritableSettings.h"
 
 #include <set>
 
@@ -161,6 +162,18 @@ TEST_F(StartupShutdown, AFailedSaveAtShutdownKeepsTheProgramRunning)
     EXPECT_EQ(dlg.messages().last(), "League name cannot be blank.");
     EXPECT_TRUE(session->league().isOpen());
     EXPECT_EQ(setting("Files", "Path1"), "<none>");
+}
+
+TEST_F(StartupShutdown, ASettingsStoreThatCannotBeWrittenIsReportedAtShutdown)
+{
+    startOn(makeLeague("lg"));
+    UnwritableSettings unwritable;
+    dlg.answer(Answer::OK);
+    EXPECT_TRUE(w->close());  // told, and the program still ends
+    ASSERT_EQ(dlg.messages().size(), 1);
+    EXPECT_TRUE(dlg.last().text.startsWith("Your settings could not be saved.\n")) << dlg.last().text.toStdString();
+    EXPECT_TRUE(dlg.last().text.contains("VKRComm.conf"));
+    EXPECT_EQ(dlg.last().icon, vkr::ui::Icon::Exclamation);
 }
 
 } // namespace
