@@ -23,13 +23,20 @@ constexpr int Games = 1300;
 
 vkrbench::BenchGameFile* bench = nullptr;
 
-// Every game of the file built by fn; the bytes built per second.
-template <class Build>
-void everyGame(benchmark::State& state, bool bothOptions, Build fn)
+// "BothOptions": one goal per line and expanded statistics.
+vkr::BoxScoreOptions newspaperOptions(bool bothOptions)
 {
     vkr::BoxScoreOptions options;
     options.oneGoalPerLine = bothOptions;
     options.expandedStats = bothOptions;
+    return options;
+}
+
+// Every game of the file built by fn; the bytes built per second.
+template <class Build>
+void everyGame(benchmark::State& state, bool bothOptions, Build fn)
+{
+    const vkr::BoxScoreOptions options = newspaperOptions(bothOptions);
     const vkr::HTMLStyleSet styles;
     std::size_t bytes = 0;
     for (auto _ : state) {
@@ -64,16 +71,13 @@ std::string webControl(const vkr::GameRecord& g, const vkr::BoxScoreOptions& o, 
 template <class Build>
 void readWrite(benchmark::State& state, bool bothOptions, Build fn)
 {
-    vkr::BoxScoreOptions options;
-    options.oneGoalPerLine = bothOptions;
-    options.expandedStats = bothOptions;
+    const vkr::BoxScoreOptions options = newspaperOptions(bothOptions);
     const vkr::HTMLStyleSet styles;
     const std::size_t bytes = vkrbench::textBytesOfEveryGame(
         bench->games(), [&](const vkr::GameRecord& g) { return fn(g, options, styles); });
     vkrbench::readGamesWriteText(state, *bench, bytes);
 }
 
-// "BothOptions": one goal per line and expanded statistics.
 void BM_NewspaperText(benchmark::State& state) { everyGame(state, false, text); }
 void BM_NewspaperTextBothOptions(benchmark::State& state) { everyGame(state, true, text); }
 void BM_NewspaperHTML(benchmark::State& state) { everyGame(state, false, page); }
