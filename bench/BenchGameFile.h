@@ -3,6 +3,8 @@
 // number of saved games, for the benchmarks of the box-score processor.
 
 #include "RatioReporter.h"
+#include "RawRead.h"
+#include "boxscore/GameFile.h"
 #include "demoleague/DemoLeague.h"
 
 #include <QTemporaryDir>
@@ -33,6 +35,28 @@ public:
 private:
     QTemporaryDir dir_;
 };
+
+// The bytes of every game's text as build makes it (a function of one game
+// returning a string), counted once, untimed, for the read-plus-write
+// yardstick of that text.
+template <class Build>
+std::size_t textBytesOfEveryGame(const std::string& gameFile, Build build)
+{
+    vkr::GameFile f;
+    if (!f.open(gameFile).ok())
+        throw std::runtime_error("cannot open the game file");
+    std::size_t bytes = 0;
+    for (int n = 1; n <= f.count(); ++n)
+        bytes += build(f.read(n)).size();
+    return bytes;
+}
+
+// The yardstick of building every game's text: the game file read raw and
+// the texts' bytes written to one file beside it.
+inline void readGamesWriteText(benchmark::State& state, const BenchGameFile& file, std::size_t textBytes)
+{
+    rawReadWriteOutLoop(state, {file.games()}, file.work(), textBytes);
+}
 
 // The main of a box-score benchmark program: the game file is made once the
 // arguments are read and stays in file while the benchmarks run.

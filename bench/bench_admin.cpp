@@ -10,6 +10,7 @@
 #include "demoleague/DemoLeague.h"
 
 #include <QTemporaryDir>
+#include "RatioReporter.h"
 #include "RawRead.h"
 
 #include <benchmark/benchmark.h>
@@ -84,7 +85,8 @@ void BM_BuildAlignmentTree(benchmark::State& state)
 }
 BENCHMARK(BM_BuildAlignmentTree)->Unit(benchmark::kMicrosecond);
 
-// Saving reads and writes every team record: against two raw reads.
+// Saving reads and writes every team record: against the team file read
+// and written back whole.
 void BM_SaveAlignment(benchmark::State& state)
 {
     BenchLeague& b = bench();
@@ -100,6 +102,12 @@ void BM_RawTeamFileRead(benchmark::State& state)
     vkrbench::rawReadLoop(state, bench().league.teamFile().path());
 }
 BENCHMARK(BM_RawTeamFileRead)->Unit(benchmark::kMicrosecond);
+
+void BM_RawTeamFileReadWrite(benchmark::State& state)
+{
+    vkrbench::rawReadWriteLoop(state, bench().league.teamFile().path());
+}
+BENCHMARK(BM_RawTeamFileReadWrite)->Unit(benchmark::kMicrosecond);
 
 // Opening the roster manager lists side 1's team and the pool: two passes
 // over the player file.
@@ -121,6 +129,13 @@ void BM_RawPlayerFileRead(benchmark::State& state)
 }
 BENCHMARK(BM_RawPlayerFileRead)->Unit(benchmark::kMicrosecond);
 
+constexpr vkrbench::RatioPair Ratios[] = {
+    {"BM_CalcUsage", "BM_RawRosterRead"},
+    {"BM_BuildAlignmentTree", "BM_RawTeamFileRead"},
+    {"BM_SaveAlignment", "BM_RawTeamFileReadWrite"},
+    {"BM_LoadRosterList", "BM_RawPlayerFileRead"},
+};
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return vkrbench::runBenchmarks(argc, argv, Ratios); }

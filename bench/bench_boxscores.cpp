@@ -1,6 +1,6 @@
 // The text box scores of every game of a game file of 1,300 games (about
 // 27 MB), read through the game file and built one by one, against reading
-// the same bytes plainly.
+// the same bytes plainly and writing as many bytes as the texts hold.
 #include "BenchGameFile.h"
 #include "RatioReporter.h"
 #include "RawRead.h"
@@ -51,22 +51,37 @@ void buildAll(benchmark::State& state, const vkr::BoxScoreOptions& options)
     state.counters["text_bytes"] = static_cast<double>(bytes);
 }
 
-void BM_SummaryOfEveryGame(benchmark::State& state) { buildAll(state, {}); }
-
-void BM_DetailedOfEveryGame(benchmark::State& state)
+// The game file read and the texts' bytes written beside it.
+void readWrite(benchmark::State& state, const vkr::BoxScoreOptions& options)
 {
-    vkr::BoxScoreOptions o;
-    o.detailed = true;
-    buildAll(state, o);
+    const std::size_t bytes = vkrbench::textBytesOfEveryGame(
+        bench->games(), [&](const vkr::GameRecord& g) { return vkr::CreateBoxScore(g, options).text; });
+    vkrbench::readGamesWriteText(state, *bench, bytes);
 }
 
+const vkr::BoxScoreOptions Summary{};
+const vkr::BoxScoreOptions Detailed = [] {
+    vkr::BoxScoreOptions o;
+    o.detailed = true;
+    return o;
+}();
+
+void BM_SummaryOfEveryGame(benchmark::State& state) { buildAll(state, Summary); }
+void BM_DetailedOfEveryGame(benchmark::State& state) { buildAll(state, Detailed); }
+void BM_ReadWrite_Summary(benchmark::State& state) { readWrite(state, Summary); }
+void BM_ReadWrite_Detailed(benchmark::State& state) { readWrite(state, Detailed); }
+
 BENCHMARK(BM_RawRead_GameFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadWrite_Summary)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadWrite_Detailed)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SummaryOfEveryGame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DetailedOfEveryGame)->Unit(benchmark::kMillisecond);
 
 constexpr vkrbench::RatioPair Ratios[] = {
     {"BM_SummaryOfEveryGame", "BM_RawRead_GameFile"},
+    {"BM_SummaryOfEveryGame", "BM_ReadWrite_Summary"},
     {"BM_DetailedOfEveryGame", "BM_RawRead_GameFile"},
+    {"BM_DetailedOfEveryGame", "BM_ReadWrite_Detailed"},
 };
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "mainwindow/FileSort.h"
 
 #include <QTemporaryDir>
+#include "RatioReporter.h"
 #include "RawRead.h"
 
 #include <benchmark/benchmark.h>
@@ -43,25 +44,6 @@ BenchLeague& bench()
     return *b;
 }
 
-// Writes buf to path whole; with sync, flushed to disk as the sort's new
-// files are.
-void rawWrite(const std::string& path, const std::vector<char>& buf, bool sync)
-{
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        throw std::runtime_error("cannot write " + path);
-    std::size_t done = 0;
-    while (done < buf.size()) {
-        const ssize_t w = ::write(fd, buf.data() + done, buf.size() - done);
-        if (w <= 0)
-            break;
-        done += static_cast<std::size_t>(w);
-    }
-    if (sync)
-        ::fsync(fd);
-    ::close(fd);
-}
-
 void BM_SortPlayersByPointsWithinTeam(benchmark::State& state)
 {
     BenchLeague& b = bench();
@@ -81,7 +63,7 @@ void BM_RawCopyOfThreeFiles(benchmark::State& state)
     for (auto _ : state)
         for (const char* name : {"/PLAYERV2.DAT", "/PLAYER.NDX", "/TEAMV3.DAT"}) {
             vkrbench::rawRead(b.path + name, buf);
-            rawWrite(b.path + name + ".COPY", buf, sync);
+            vkrbench::rawWrite(b.path + name + ".COPY", buf, sync ? 1 : 0);
         }
 }
 BENCHMARK(BM_RawCopyOfThreeFiles)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -109,6 +91,12 @@ void BM_RawPlayerFileReadWrite(benchmark::State& state)
 }
 BENCHMARK(BM_RawPlayerFileReadWrite)->Unit(benchmark::kMillisecond);
 
+constexpr vkrbench::RatioPair Ratios[] = {
+    {"BM_SortPlayersByPointsWithinTeam", "BM_RawCopyOfThreeFiles/1"},
+    {"BM_ReleaseAllPlayers", "BM_RawPlayerFileReadWrite"},
+    {"BM_ZeroAllPlayerStats", "BM_RawPlayerFileReadWrite"},
+};
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return vkrbench::runBenchmarks(argc, argv, Ratios); }

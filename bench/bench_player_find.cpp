@@ -5,6 +5,7 @@
 #include "common/League.h"
 #include "player/PlayerSearch.h"
 
+#include "RatioReporter.h"
 #include "RawRead.h"
 #include "TenfoldLeague.h"
 
@@ -46,6 +47,10 @@ void BM_RawPlayerFileRead(benchmark::State& state)
 }
 BENCHMARK(BM_RawPlayerFileRead)->Unit(benchmark::kMicrosecond);
 
+constexpr vkrbench::RatioPair Ratios[] = {
+    {"BM_FindPlayerNoMatch", "BM_RawPlayerFileRead"},
+};
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return vkrbench::runBenchmarks(argc, argv, Ratios); }

@@ -10,6 +10,7 @@
 #include "lines/TeamProfile.h"
 
 #include <QTemporaryDir>
+#include "RatioReporter.h"
 #include "RawRead.h"
 
 #include <benchmark/benchmark.h>
@@ -113,6 +114,13 @@ void BM_RawTeamFileRead(benchmark::State& state)
 }
 BENCHMARK(BM_RawTeamFileRead)->Unit(benchmark::kMicrosecond);
 
+constexpr vkrbench::RatioPair Ratios[] = {
+    {"BM_ExportProfile", "BM_RawTeamFileRead"},
+    {"BM_BuildProfileOnly", "BM_RawTeamFileRead"},
+    {"BM_ImportProfile", "BM_RawTeamFileRead"},
+    {"BM_FatigueByPosition", "BM_RawTeamFileRead"},
+};
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return vkrbench::runBenchmarks(argc, argv, Ratios); }

@@ -11,6 +11,7 @@
 #include "lines/RosterMarks.h"
 
 #include <QTemporaryDir>
+#include "RatioReporter.h"
 #include "RawRead.h"
 
 #include <benchmark/benchmark.h>
@@ -110,6 +111,11 @@ void BM_RawPlayerFileRead(benchmark::State& state)
 }
 BENCHMARK(BM_RawPlayerFileRead)->Unit(benchmark::kMicrosecond);
 
+constexpr vkrbench::RatioPair Ratios[] = {
+    {"BM_ShowTeamRoster", "BM_RawPlayerFileRead"},
+    {"BM_ScanOnly", "BM_RawPlayerFileRead"},
+};
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return vkrbench::runBenchmarks(argc, argv, Ratios); }

@@ -2,7 +2,9 @@
 // (about 27 MB) as the box-score window saves them: each game read and built,
 // its target planned and the page written, by home team (each team's file
 // replaced once, then appended to) and one file per game, beside a raw read
-// of the game file.
+// of the game file plus a raw write of the pages' bytes to one file in the
+// same folder (a save into an empty folder flushes nothing, nor does that).
+#include "BenchGameFile.h"
 #include "RatioReporter.h"
 #include "RawRead.h"
 #include "demoleague/DemoLeague.h"
@@ -49,13 +51,19 @@ struct BenchGames {
 
 BenchGames* bench = nullptr;
 
-void saveEveryGame(benchmark::State& state, vkr::SaveFileMode mode)
+// The HTML newspaper builder as the save options pick it.
+vkr::SaveBuilder htmlBuilder()
 {
     const vkr::Settings brevix(QStringLiteral("Brevix"));
     vkr::SaveBuildChoice choice;
     choice.kind = 2;
     choice.format = vkr::HtmlFormat;
-    const vkr::SaveBuilder build = vkr::saveBuilderFor(choice, brevix);
+    return vkr::saveBuilderFor(choice, brevix);
+}
+
+void saveEveryGame(benchmark::State& state, vkr::SaveFileMode mode)
+{
+    const vkr::SaveBuilder build = htmlBuilder();
     vkr::SaveNaming naming;
     naming.mode = mode;
     naming.folder = bench->out();
@@ -82,14 +90,27 @@ void saveEveryGame(benchmark::State& state, vkr::SaveFileMode mode)
 }
 
 void BM_RawRead_GameFile(benchmark::State& state) { vkrbench::rawReadLoop(state, bench->games()); }
+
+// The game file read and the pages' bytes (each with its CR LF) written to
+// one file in the output folder.
+void BM_ReadWrite_Pages(benchmark::State& state)
+{
+    const vkr::SaveBuilder build = htmlBuilder();
+    const std::size_t bytes = vkrbench::textBytesOfEveryGame(
+        bench->games(), [&](const vkr::GameRecord& g) { return build(g).box.text + "\r\n"; });
+    vkrbench::rawReadWriteOutLoop(state, {bench->games()}, bench->out().toStdString() + "/yardstick.htm", bytes);
+}
 void BM_SaveHTMLByHomeTeam(benchmark::State& state) { saveEveryGame(state, vkr::SaveFileMode::ByHome); }
 void BM_SaveHTMLPerGame(benchmark::State& state) { saveEveryGame(state, vkr::SaveFileMode::PerGame); }
 
 BENCHMARK(BM_RawRead_GameFile)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadWrite_Pages)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveHTMLByHomeTeam)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveHTMLPerGame)->Unit(benchmark::kMicrosecond);
 
 constexpr vkrbench::RatioPair Ratios[] = {
+    {"BM_SaveHTMLByHomeTeam", "BM_ReadWrite_Pages"},
+    {"BM_SaveHTMLPerGame", "BM_ReadWrite_Pages"},
     {"BM_SaveHTMLByHomeTeam", "BM_RawRead_GameFile"},
     {"BM_SaveHTMLPerGame", "BM_RawRead_GameFile"},
 };

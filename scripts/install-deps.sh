@@ -9,6 +9,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libzip-dev libcurl4-openssl-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  zip unzip  # the yardsticks of the zip and restore benchmarks
   poppler-utils fonts-liberation2 locales
   python3 python3-pyftpdlib python3-openssl openssl
 )

@@ -1,4 +1,5 @@
 #include "BoxFigures.h"
+#include "boxscore/BoxText.h"
 
 #include "common/NumberText.h"
 #include "common/TextRoutines.h"
@@ -34,6 +35,13 @@ std::string Percent(long long a, long long b)
 }
 
 std::string NameText(std::string_view field) { return RemoveChar(field, std::string_view("\0", 1)); }
+
+void appendNameField(std::string& out, const GamePlayerBlock& line, int width)
+{
+    constexpr std::size_t At = GamePlayerBlock::PlayerOffset + PlayerRecord::LastNameOffset;
+    const auto bytes = line.bytes().subspan(At, PlayerRecord::LastNameWidth);
+    appendFitWithoutNuls(out, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), width);
+}
 
 int EventCount(std::int16_t stored) { return std::clamp<int>(stored, 0, GameRecord::MaxEvents); }
 

@@ -8,35 +8,50 @@ namespace vkr::boxscore {
 
 namespace {
 
+// The player's own fields read where they lie in the line: copying the
+// player record out for three figures costs more than the line.
+std::int64_t playerI16(const GamePlayerBlock& p, std::size_t field)
+{
+    return p.i16(GamePlayerBlock::PlayerOffset + field);
+}
+std::int64_t playerU8(const GamePlayerBlock& p, std::size_t field)
+{
+    return p.u8(GamePlayerBlock::PlayerOffset + field);
+}
+bool isGoalie(const GamePlayerBlock& p)
+{
+    return p.u8(GamePlayerBlock::PlayerOffset + PlayerRecord::PositionOffset) == 'G';
+}
+
+// Every line is written straight into out: a game has some eighty of them.
 void playerLine(std::string& out, const GamePlayerBlock& p)
 {
-    const PlayerRecord r = p.Player();
-    std::string line = FitText(NameText(r.LastName()), 12);
-    appendRight(line, p.Mins(), 4);
-    appendRight(line, r.LastGameGoals(), 3);
-    appendRight(line, r.LastGameAssists(), 3);
-    appendRight(line, p.Points(), 3);
-    appendRight(line, p.SOG(), 4);
-    appendRight(line, p.PPG(), 3);
-    appendRight(line, p.SHG(), 3);
-    appendRight(line, p.GWG(), 3);
-    appendRight(line, p.GTG(), 3);
-    appendRight(line, p.PlusMinus(), 4);
-    appendRight(line, p.PIM(), 4);
-    appendRight(line, p.FOW(), 3);
-    appendRight(line, p.FOL(), 3);
-    appendRight(line, p.BlockedShots(), 3);
-    appendRight(line, p.Hits(), 3);
-    appendRight(line, p.FightsWon(), 2);
-    appendRight(line, p.FightsLost(), 2);
-    appendRight(line, p.FightsDrawn(), 2);
-    appendRight(line, p.CornersWon(), 3);
-    appendRight(line, p.CornersLost(), 3);
-    appendRight(line, p.PassCmp(), 4);
-    appendRight(line, p.PassInc(), 3);
-    addLine(out, line);
-    if (r.GamesInjured() != 0)
-        addLine(out, "*** Injured for " + std::to_string(r.GamesInjured()) + " days ***");
+    appendNameField(out, p, 12);
+    appendRight(out, p.Mins(), 4);
+    appendRight(out, playerU8(p, PlayerRecord::LastGameGoalsOffset), 3);
+    appendRight(out, playerI16(p, PlayerRecord::LastGameAssistsOffset), 3);
+    appendRight(out, p.Points(), 3);
+    appendRight(out, p.SOG(), 4);
+    appendRight(out, p.PPG(), 3);
+    appendRight(out, p.SHG(), 3);
+    appendRight(out, p.GWG(), 3);
+    appendRight(out, p.GTG(), 3);
+    appendRight(out, p.PlusMinus(), 4);
+    appendRight(out, p.PIM(), 4);
+    appendRight(out, p.FOW(), 3);
+    appendRight(out, p.FOL(), 3);
+    appendRight(out, p.BlockedShots(), 3);
+    appendRight(out, p.Hits(), 3);
+    appendRight(out, p.FightsWon(), 2);
+    appendRight(out, p.FightsLost(), 2);
+    appendRight(out, p.FightsDrawn(), 2);
+    appendRight(out, p.CornersWon(), 3);
+    appendRight(out, p.CornersLost(), 3);
+    appendRight(out, p.PassCmp(), 4);
+    appendRight(out, p.PassInc(), 3);
+    addLine(out);
+    if (const auto injured = playerU8(p, PlayerRecord::GamesInjuredOffset); injured != 0)
+        addLine(out, "*** Injured for " + std::to_string(injured) + " days ***");
 }
 
 void totalsLine(std::string& out, const Figures& f, const Side& s)
@@ -44,59 +59,59 @@ void totalsLine(std::string& out, const Figures& f, const Side& s)
     const Side& opp = f.opponent(s);
     const SideTotals& t = s.totals;
     const TeamStatBlock stats = s.team.ThirdStats();
-    std::string line = " TOTALS     ";
-    appendRight(line, f.gameMinutes, 4);
-    appendRight(line, s.goals, 3);
-    appendRight(line, t.Assists, 3);
-    appendRight(line, static_cast<long long>(s.goals) + t.Assists, 3);
-    appendRight(line, s.shots, 4);
-    appendRight(line, StatNumber(stats.PPG()), 3);
-    appendRight(line, t.SHG, 3);
-    appendRight(line, t.GWG, 3);
-    appendRight(line, t.GTG, 3);
-    appendRight(line, t.PlusMinus, 4);
-    appendRight(line, StatNumber(stats.PIM()), 4);
-    appendRight(line, t.FOW, 3);
-    appendRight(line, opp.totals.FOW, 3);
-    appendRight(line, t.BlockedShots, 3);
-    appendRight(line, t.Hits, 3);
-    appendRight(line, t.FightsWon, 2);
-    appendRight(line, opp.totals.FightsWon, 2);
-    appendRight(line, f.visitor.totals.FightsDrawn, 2);
-    appendRight(line, t.CornersWon, 3);
-    appendRight(line, opp.totals.CornersWon, 3);
-    appendRight(line, t.PassCmp, 4);
-    appendRight(line, t.PassInc, 3);
-    addLine(out, line);
+    out += " TOTALS     ";
+    appendRight(out, f.gameMinutes, 4);
+    appendRight(out, s.goals, 3);
+    appendRight(out, t.Assists, 3);
+    appendRight(out, static_cast<long long>(s.goals) + t.Assists, 3);
+    appendRight(out, s.shots, 4);
+    appendRight(out, StatNumber(stats.PPG()), 3);
+    appendRight(out, t.SHG, 3);
+    appendRight(out, t.GWG, 3);
+    appendRight(out, t.GTG, 3);
+    appendRight(out, t.PlusMinus, 4);
+    appendRight(out, StatNumber(stats.PIM()), 4);
+    appendRight(out, t.FOW, 3);
+    appendRight(out, opp.totals.FOW, 3);
+    appendRight(out, t.BlockedShots, 3);
+    appendRight(out, t.Hits, 3);
+    appendRight(out, t.FightsWon, 2);
+    appendRight(out, opp.totals.FightsWon, 2);
+    appendRight(out, f.visitor.totals.FightsDrawn, 2);
+    appendRight(out, t.CornersWon, 3);
+    appendRight(out, opp.totals.CornersWon, 3);
+    appendRight(out, t.PassCmp, 4);
+    appendRight(out, t.PassInc, 3);
+    addLine(out);
 }
 
 void goaltenderLine(std::string& out, const GamePlayerBlock& p)
 {
-    std::string line = FitText(NameText(p.Player().LastName()), 14);
-    appendRight(line, p.Saves(), 3);
-    appendRight(line, p.GoalsAgainst(), 3);
-    appendRight(line, p.W(), 2);
-    appendRight(line, p.L(), 2);
-    appendRight(line, p.T(), 2);
-    appendRight(line, p.EN(), 3);
-    appendRight(line, p.ShO(), 3);
-    addLine(out, line);
+    appendNameField(out, p, 14);
+    appendRight(out, p.Saves(), 3);
+    appendRight(out, p.GoalsAgainst(), 3);
+    appendRight(out, p.W(), 2);
+    appendRight(out, p.L(), 2);
+    appendRight(out, p.T(), 2);
+    appendRight(out, p.EN(), 3);
+    appendRight(out, p.ShO(), 3);
+    addLine(out);
 }
 
 void goaltendingTotalsLine(std::string& out, const Figures& f, const Side& s)
 {
     const Side& opp = f.opponent(s);
     const TeamStatBlock stats = s.team.ThirdStats();
-    std::string line = " TOTALS" + std::string(7, ' ');
-    appendRight(line, static_cast<long long>(opp.shots) - opp.goals, 3);
-    appendRight(line, opp.goals, 3);
-    appendRight(line, StatNumber(stats.W()), 2);
-    appendRight(line, StatNumber(stats.L()), 2);
-    appendRight(line, StatNumber(stats.T()), 2);
+    out += " TOTALS       ";
+    appendRight(out, static_cast<long long>(opp.shots) - opp.goals, 3);
+    appendRight(out, opp.goals, 3);
+    appendRight(out, StatNumber(stats.W()), 2);
+    appendRight(out, StatNumber(stats.L()), 2);
+    appendRight(out, StatNumber(stats.T()), 2);
     // Goals the goaltenders of the table did not let in went into an empty net.
-    appendRight(line, opp.goals - s.summaryGoalsAgainst, 3);
-    line += opp.goals == 0 ? "  1" : "  0";
-    addLine(out, line);
+    appendRight(out, opp.goals - s.summaryGoalsAgainst, 3);
+    out += opp.goals == 0 ? "  1" : "  0";
+    addLine(out);
 }
 
 void sideBlock(std::string& out, const Figures& f, const Side& s)
@@ -114,7 +129,7 @@ void sideBlock(std::string& out, const Figures& f, const Side& s)
     addLine(out, "PLAYER" + std::string(9, ' ') + "SV GA W L T EN SO");
     addLine(out, "-------------" + std::string(2, ' ') + "-- -- - - - -- --");
     for (const GamePlayerBlock& p : s.players)
-        if (p.Player().isGoalie())
+        if (isGoalie(p))
             goaltenderLine(out, p);
     addLine(out);
     goaltendingTotalsLine(out, f, s);

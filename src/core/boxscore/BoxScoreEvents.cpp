@@ -16,29 +16,36 @@ constexpr int FixedSummaryLines = 26;
 
 const TeamRecord& sideTeam(const Figures& f, bool home) { return home ? f.home.team : f.visitor.team; }
 
-std::string sideName(const Figures& f, bool home, int slot)
+// A player's name fitted to width; blanks for a slot outside the lines.
+void appendSideName(std::string& out, const Figures& f, bool home, int slot, int width)
 {
-    if (slot < 0 || slot >= GameSlots)
-        return {};
+    if (slot < 0 || slot >= GameSlots) {
+        appendFit(out, {}, width);
+        return;
+    }
     const Side& s = home ? f.home : f.visitor;
-    return NameText(s.players[static_cast<std::size_t>(slot)].Player().LastName());
+    appendNameField(out, s.players[static_cast<std::size_t>(slot)], width);
 }
 
+// Rows are written straight into out.
 void goalRow(std::string& out, const Figures& f, int number, const GoalEventBlock& g)
 {
     const bool home = g.home();
-    std::string row = "  " + RightAlign(number, 2) + "  ";
-    appendFit(row, NameText(sideTeam(f, home).TeamCode()), 4);
-    appendRight(row, g.Period(), 2);
-    row += "  ";
-    row += MinSec(g.Time()) + "  ";
-    appendFit(row, sideName(f, home, g.Scorer()), 14);
-    appendRight(row, g.GoalNumber(), 4);
-    row += "   ";
-    appendFit(row, sideName(f, home, g.Assist1()), 15);
-    appendFit(row, sideName(f, home, g.Assist2()), 15);
-    row += GoalTypeName(g.GoalType());
-    addLine(out, row);
+    out += "  ";
+    appendRight(out, number, 2);
+    out += "  ";
+    appendFitWithoutNuls(out, sideTeam(f, home).TeamCode(), 4);
+    appendRight(out, g.Period(), 2);
+    out += "  ";
+    out += MinSec(g.Time());
+    out += "  ";
+    appendSideName(out, f, home, g.Scorer(), 14);
+    appendRight(out, g.GoalNumber(), 4);
+    out += "   ";
+    appendSideName(out, f, home, g.Assist1(), 15);
+    appendSideName(out, f, home, g.Assist2(), 15);
+    out += GoalTypeName(g.GoalType());
+    addLine(out);
 }
 
 // Minutes of one penalty row: a group of identical calls added together, in
@@ -63,14 +70,19 @@ bool sameCall(const PenaltyEventBlock& a, const PenaltyEventBlock& b)
 void penaltyRow(std::string& out, const Figures& f, const PenaltyEventBlock& e, const PenaltyMinutes& m)
 {
     const bool home = e.home();
-    std::string row = "  " + RightAlign(e.Period(), 2) + "  ";
-    row += MinSec(e.Time()) + "  ";
-    appendFit(row, NameText(sideTeam(f, home).TeamCode()), 5);
-    appendFit(row, sideName(f, home, e.Player()), 14);
-    appendRight(row, m.kinds[0], 3);
-    for (std::size_t i = 1; i < m.kinds.size(); ++i)
-        row += " " + RightAlign(m.kinds[i], 6);
-    addLine(out, row);
+    out += "  ";
+    appendRight(out, e.Period(), 2);
+    out += "  ";
+    out += MinSec(e.Time());
+    out += "  ";
+    appendFitWithoutNuls(out, sideTeam(f, home).TeamCode(), 5);
+    appendSideName(out, f, home, e.Player(), 14);
+    appendRight(out, m.kinds[0], 3);
+    for (std::size_t i = 1; i < m.kinds.size(); ++i) {
+        out += ' ';
+        appendRight(out, m.kinds[i], 6);
+    }
+    addLine(out);
 }
 
 } // namespace

@@ -25,75 +25,74 @@ void scoringLine(std::string& out, const GameRecord& game, const Figures& f, con
 {
     const Side& opp = f.opponent(s);
     const TeamStatBlock stats = s.team.ThirdStats();
-    std::string line = FitText(nickname(s), 13);
+    appendFit(out, nickname(s), 13);
     for (int k = 1; k <= f.periodColumns; ++k) {
-        appendRight(line, periodGoals(game.Periods(k), s.home), 2);
-        line += " ";
+        appendRight(out, periodGoals(game.Periods(k), s.home), 2);
+        out += " ";
     }
-    appendRight(line, s.goals, 3);
+    appendRight(out, s.goals, 3);
     if (!f.overtime)
-        line += "   ";
-    line += "    ";
-    appendRight(line, StatNumber(stats.PPA()), 2);
-    line += "  ";
-    appendRight(line, StatNumber(stats.PPG()), 2);
-    line += "   ";
-    appendRight(line, s.totals.FOW, 2);
-    line += "  ";
-    appendRight(line, opp.totals.FOW, 2);
-    line += "   ";
-    appendFit(line, nickname(s), 14);
+        out += "   ";
+    out += "    ";
+    appendRight(out, StatNumber(stats.PPA()), 2);
+    out += "  ";
+    appendRight(out, StatNumber(stats.PPG()), 2);
+    out += "   ";
+    appendRight(out, s.totals.FOW, 2);
+    out += "  ";
+    appendRight(out, opp.totals.FOW, 2);
+    out += "   ";
+    appendFit(out, nickname(s), 14);
     for (int k = 1; k <= f.periodColumns; ++k) {
-        appendRight(line, periodShots(game.Periods(k), s.home), 2);
-        line += " ";
+        appendRight(out, periodShots(game.Periods(k), s.home), 2);
+        out += " ";
     }
-    appendRight(line, s.shots, 3);
-    addLine(out, line);
+    appendRight(out, s.shots, 3);
+    addLine(out);
 }
 
 void teamStatisticsLine(std::string& out, const Figures& f, const Side& s)
 {
     const Side& opp = f.opponent(s);
     const TeamRecord& t = s.team;
-    std::string line = FitText(nickname(s), 15);
-    appendRight(line, s.totals.Hits, 3);
-    line += "   ";
-    appendRight(line, s.totals.CornersWon, 3);
-    line += "  ";
-    line += Percent(s.totals.CornersWon, opp.totals.CornersWon) + "     ";
-    line += MinSec(t.TimeOffZone()) + "    ";
-    line += MinSec(t.TimeNeutralZone()) + "    ";
-    line += MinSec(t.TimeDefZone()) + "  ";
-    line += rightText(" " + MinSec(PossessionSeconds(t)), 6) + "   ";
-    appendRight(line, s.totals.PassCmp, 3);
-    line += " ";
-    line += Percent(s.totals.PassCmp, s.totals.PassInc);
-    addLine(out, line);
+    appendFit(out, nickname(s), 15);
+    appendRight(out, s.totals.Hits, 3);
+    out += "   ";
+    appendRight(out, s.totals.CornersWon, 3);
+    out += "  ";
+    out += Percent(s.totals.CornersWon, opp.totals.CornersWon) + "     ";
+    out += MinSec(t.TimeOffZone()) + "    ";
+    out += MinSec(t.TimeNeutralZone()) + "    ";
+    out += MinSec(t.TimeDefZone()) + "  ";
+    out += rightText(" " + MinSec(PossessionSeconds(t)), 6) + "   ";
+    appendRight(out, s.totals.PassCmp, 3);
+    out += " ";
+    out += Percent(s.totals.PassCmp, s.totals.PassInc);
+    addLine(out);
 }
 
 // A goaltender's line of the table: a slot that saved or let in a shot.
 void goalieLine(std::string& out, const GameRecord& game, const Figures& f, const Side& s, int slot)
 {
     const GamePlayerBlock& p = s.players[static_cast<std::size_t>(slot)];
-    const std::string name = FitText(NameText(p.Player().LastName()), 15);
-    std::string line = name;
+    appendNameField(out, p, 15);
     for (int k = 1; k <= f.periodColumns; ++k) {
         const PeriodStatBlock period = game.Periods(k);
-        appendRight(line, s.home ? period.HomeGoalsAllowed(slot) : period.VisitorGoalsAllowed(slot), 2);
-        line += " ";
+        appendRight(out, s.home ? period.HomeGoalsAllowed(slot) : period.VisitorGoalsAllowed(slot), 2);
+        out += " ";
     }
-    appendRight(line, p.GoalsAgainst(), 3);
-    line += std::string(19, ' ');
+    appendRight(out, p.GoalsAgainst(), 3);
+    out.append(19, ' ');
     if (!f.overtime)
-        line += "   ";
-    line += name;
+        out += "   ";
+    appendNameField(out, p, 15);
     for (int k = 1; k <= f.periodColumns; ++k) {
         const PeriodStatBlock period = game.Periods(k);
-        appendRight(line, s.home ? period.HomeShotsFaced(slot) : period.VisitorShotsFaced(slot), 2);
-        line += " ";
+        appendRight(out, s.home ? period.HomeShotsFaced(slot) : period.VisitorShotsFaced(slot), 2);
+        out += " ";
     }
-    appendRight(line, static_cast<long long>(p.Saves()) + p.GoalsAgainst(), 3);
-    addLine(out, line);
+    appendRight(out, static_cast<long long>(p.Saves()) + p.GoalsAgainst(), 3);
+    addLine(out);
 }
 
 } // namespace

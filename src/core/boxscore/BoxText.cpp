@@ -27,45 +27,52 @@ std::string RightAlign(long long value, int width)
     return out;
 }
 
-// Both put a column together in a small buffer and append it in one go:
-// every column of every box score comes through here.
+// Every column of every box score comes through these: each grows out by
+// the column's width once, blank-filled, and writes the text into it in
+// place.
+namespace {
+
+char* appendBlanks(std::string& out, std::size_t n)
+{
+    const std::size_t at = out.size();
+    out.append(n, ' ');
+    return out.data() + at;
+}
+
+} // namespace
+
 void appendFit(std::string& out, std::string_view text, int width)
 {
     const auto w = static_cast<std::size_t>(std::max(0, width));
     const std::size_t n = std::min(w, text.size());
-    char buf[64];
-    if (w > sizeof buf) {
-        out.append(text.data(), n);
-        out.append(w - n, ' ');
-        return;
-    }
-    std::copy_n(text.data(), n, buf);
-    std::fill(buf + n, buf + w, ' ');
-    out.append(buf, w);
+    std::copy_n(text.data(), n, appendBlanks(out, w));
+}
+
+void appendFitWithoutNuls(std::string& out, std::string_view text, int width)
+{
+    const auto w = static_cast<std::size_t>(std::max(0, width));
+    char* to = appendBlanks(out, w);
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < text.size() && n < w; ++i)
+        if (text[i] != '\0')
+            to[n++] = text[i];
 }
 
 void appendRight(std::string& out, long long value, int width)
 {
+    // The text form: "-" in front of a negative value, a blank in front of
+    // any other.
     char digits[24];
-    char* end = std::to_chars(digits + 1, digits + sizeof digits, value).ptr;
+    char* const end = std::to_chars(digits + 1, digits + sizeof digits, value).ptr;
     char* begin = digits + 1;
     if (value >= 0)
-        *--begin = ' '; // the text form's leading blank
+        *--begin = ' ';
     const auto w = static_cast<std::size_t>(std::max(0, width));
-    const auto n = static_cast<std::size_t>(end - begin);
-    if (n >= w) {
-        out.append(end - w, end);
-        return;
-    }
-    char buf[64];
-    if (w > sizeof buf) {
-        out.append(w - n, ' ');
-        out.append(begin, end);
-        return;
-    }
-    std::fill(buf, buf + (w - n), ' ');
-    std::copy(begin, end, buf + (w - n));
-    out.append(buf, w);
+    // Too wide a value loses its leading characters, sign included.
+    const std::size_t kept = std::min(static_cast<std::size_t>(end - begin), w);
+    char* to = appendBlanks(out, w) + (w - kept);
+    for (const char* from = end - kept; from != end; ++from)
+        *to++ = *from;
 }
 
 std::string MaxEightyChars(std::string& paragraph)

@@ -26,6 +26,9 @@ std::string RightAlign(long long value, int width);
 // RightAlign and FitText appended to out, for the builders' hot loops.
 void appendRight(std::string& out, long long value, int width);
 void appendFit(std::string& out, std::string_view text, int width);
+// appendFit of the text with every NUL removed (a stored name as the box
+// scores print it), without making that text first.
+void appendFitWithoutNuls(std::string& out, std::string_view text, int width);
 
 // Takes the first line of at most 80 characters off a paragraph: cut at the
 // last blank among its first 81 characters (the blank dropped), or after

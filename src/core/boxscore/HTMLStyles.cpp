@@ -80,6 +80,12 @@ std::string FormatHTMLText(std::string_view text, const HTMLElementStyle& style)
 {
     std::string out;
     out.reserve(text.size() + 48);
+    appendHTMLText(out, text, style);
+    return out;
+}
+
+void appendHTMLText(std::string& out, std::string_view text, const HTMLElementStyle& style)
+{
     out += style.BoldOpen;
     out += style.ItalicOpen;
     out += "<font color=\"";
@@ -89,7 +95,6 @@ std::string FormatHTMLText(std::string_view text, const HTMLElementStyle& style)
     out += "</font>";
     out += style.ItalicClose;
     out += style.BoldClose;
-    return out;
 }
 
 std::string ColorToHTML(std::int32_t color)

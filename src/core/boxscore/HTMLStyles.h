@@ -52,6 +52,8 @@ HTMLStyleSet LoadHTMLStyles(const Settings& brevix);
 
 // The text wrapped in the element's bold, italic and font-colour tags. The
 // text goes in unchanged: callers pass escaped record text or markup.
+// FormatHTMLText appended to out, for the page builders.
+void appendHTMLText(std::string& out, std::string_view text, const HTMLElementStyle& style);
 std::string FormatHTMLText(std::string_view text, const HTMLElementStyle& style);
 
 // RRGGBB of a colour number whose low byte is red.

@@ -11,10 +11,8 @@ namespace {
 
 constexpr const char* CrLf = "\r\n";
 
-std::string escapeHtml(std::string_view t)
+void appendEscaped(std::string& out, std::string_view t)
 {
-    std::string out;
-    out.reserve(t.size());
     for (char c : t) {
         switch (c) {
         case '&': out += "&amp;"; break;
@@ -23,6 +21,13 @@ std::string escapeHtml(std::string_view t)
         default: out += c;
         }
     }
+}
+
+std::string escapeHtml(std::string_view t)
+{
+    std::string out;
+    out.reserve(t.size());
+    appendEscaped(out, t);
     return out;
 }
 
@@ -62,15 +67,21 @@ public:
 
     void periodHeading(std::string_view heading) override
     {
-        line(FormatHTMLText(heading, s_.Head) + "<br>");
-        text += FormatHTMLText("Scoring: ", s_.Label);
+        styledLine(heading, s_.Head);
+        styled("Scoring: ", s_.Label);
     }
 
     void goal(int k, bool firstOfPeriod, bool home, std::string_view rest) override
     {
-        line(std::string(firstOfPeriod ? "" : ";") + (oneGoalPerLine_ ? "<br>" : ""));
-        text += FormatHTMLText(formatPicture(k, "#0"), s_.Label) + ", ";
-        text += FormatHTMLText(home ? homeName_ : visName_, home ? s_.Home : s_.Vis) + ", ";
+        if (!firstOfPeriod)
+            text += ';';
+        if (oneGoalPerLine_)
+            text += "<br>";
+        text += CrLf;
+        styled(formatPicture(k, "#0"), s_.Label);
+        text += ", ";
+        styled(home ? homeName_ : visName_, home ? s_.Home : s_.Vis);
+        text += ", ";
         text += rest;
     }
 
@@ -96,7 +107,7 @@ public:
 
     void shots(const ScoreTable& t) override
     {
-        line(FormatHTMLText("Shots on goal", s_.Head) + "<br>");
+        styledLine("Shots on goal", s_.Head);
         table(t, "<td width=\"10%\" align=right>");
     }
 
@@ -137,9 +148,18 @@ public:
     void end() override { line("</body></html>"); }
 
 private:
-    void line(const std::string& l)
+    void line(std::string_view l)
     {
         text += l;
+        text += CrLf;
+    }
+    // Styled text, straight into the page.
+    void styled(std::string_view t, const HTMLElementStyle& style) { appendHTMLText(text, t, style); }
+    // Styled text, "<br>" and a line end.
+    void styledLine(std::string_view t, const HTMLElementStyle& style)
+    {
+        styled(t, style);
+        text += "<br>";
         text += CrLf;
     }
 
@@ -150,23 +170,28 @@ private:
         line("<table border=0 width=\"50%\">");
         line("<tr>");
         line("<td width=\"40%\">");
-        line(FormatHTMLText(visName_, s_.Vis) + "<br>");
-        line(FormatHTMLText(homeName_, s_.Home) + "<br>");
+        styledLine(visName_, s_.Vis);
+        styledLine(homeName_, s_.Home);
         line("</td>");
-        auto figures = [](std::int16_t v, std::int16_t h) {
-            return withLeadingBlank(v) + "<br>" + withLeadingBlank(h) + "<br>";
-        };
-        for (const ScoreColumn& c : t.columns) {
+        std::string figures;
+        auto column = [&](std::string_view shown) {
             line(cell);
-            line(FormatHTMLText(c.filler ? "0<br>0<br>" : figures(c.vis, c.home), s_.Line));
+            styled(shown, s_.Line);
+            text += CrLf;
             line("</td>");
-        }
-        line(cell);
-        line(FormatHTMLText("-<br>-<br>", s_.Line));
-        line("</td>");
-        line(cell);
-        line(FormatHTMLText(figures(t.visTotal, t.homeTotal), s_.Line));
-        line("</td>");
+        };
+        auto both = [&](std::int16_t v, std::int16_t h) -> std::string_view {
+            figures.clear();
+            figures += withLeadingBlank(v);
+            figures += "<br>";
+            figures += withLeadingBlank(h);
+            figures += "<br>";
+            return figures;
+        };
+        for (const ScoreColumn& c : t.columns)
+            column(c.filler ? std::string_view("0<br>0<br>") : both(c.vis, c.home));
+        column("-<br>-<br>");
+        column(both(t.visTotal, t.homeTotal));
         line("</tr>");
         line("</table>");
         line("<p>");

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -33,6 +35,44 @@ TEST(BoxFigures, RightAlignTakesWideSums)
     EXPECT_EQ(vkr::RightAlign(-12, 2), "12");
     EXPECT_EQ(vkr::RightAlign(40000, 4), "0000");
     EXPECT_EQ(vkr::RightAlign(655340, 3), "340");
+}
+
+// The columns are written in place into a text that already holds some:
+// what is there stays, and the column is exactly width long.
+TEST(BoxFigures, ColumnsAppendExactlyTheirWidth)
+{
+    struct Right {
+        long long value;
+        int width;
+        const char* text;
+    };
+    for (const Right& c : {Right{0, 0, ""}, Right{5, -3, ""}, Right{-5, 2, "-5"}, Right{-5, 1, "5"},
+                           Right{LLONG_MIN, 20, "-9223372036854775808"}, Right{LLONG_MIN, 3, "808"},
+                           Right{LLONG_MAX, 4, "5807"}}) {
+        std::string out = "ab";
+        vkr::appendRight(out, c.value, c.width);
+        EXPECT_EQ(out, "ab" + std::string(c.text)) << c.value << " in " << c.width;
+    }
+    std::string wide = "ab";
+    vkr::appendRight(wide, 42, 70);
+    EXPECT_EQ(wide, "ab" + std::string(67, ' ') + " 42");
+
+    struct Fit {
+        std::string field;
+        int width;
+        const char* text;
+    };
+    for (const Fit& c : {Fit{std::string("AB\0C", 4), 4, "ABC "}, Fit{std::string("\0\0ABCDE", 7), 3, "ABC"},
+                         Fit{"", 2, "  "}, Fit{"ABC", 0, ""}, Fit{"ABC", -1, ""},
+                         Fit{std::string("A\0B", 3), 70, nullptr}}) {
+        std::string out = "ab";
+        vkr::appendFitWithoutNuls(out, c.field, c.width);
+        const std::string want = c.text ? c.text : "AB" + std::string(68, ' ');
+        EXPECT_EQ(out, "ab" + want) << c.width;
+        std::string plain = "ab";
+        vkr::appendFit(plain, vkr::NameText(c.field), c.width);
+        EXPECT_EQ(plain, out) << "the same as fitting the name text, width " << c.width;
+    }
 }
 
 TEST(BoxFigures, MaxEightyCharsCutsAtTheLastBlankWithin81)
