@@ -1,8 +1,8 @@
 #include "CommandFamily.h"
 
+#include "CommandSource.h"
 #include "ErrorGuard.h"
 #include "MainWindowLink.h"
-#include "mainwindow/MainMenus.h"
 
 #include <QAction>
 
@@ -19,7 +19,7 @@ QString captionOf(const QAction* a)
 
 } // namespace
 
-CommandFamily::CommandFamily(LeagueSession& session, MainWindowLink& link, MainMenus& menus)
+CommandFamily::CommandFamily(LeagueSession& session, MainWindowLink& link, CommandSource& menus)
     : QObject(&menus), session_(session), link_(link), menus_(menus)
 {
 }
@@ -36,7 +36,7 @@ void CommandFamily::onAction(const QString& name, std::function<void()> command)
 
 void CommandFamily::onToolButton(int id, std::function<void()> command)
 {
-    connect(&menus_, &MainMenus::toolButtonClicked, this, [this, id, command = std::move(command)](int clicked) {
+    connect(&menus_, &CommandSource::toolButtonClicked, this, [this, id, command = std::move(command)](int clicked) {
         if (clicked == id)
             guarded(window(), QStringLiteral("The command could not be completed."), command);
     });
