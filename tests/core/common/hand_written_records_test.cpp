@@ -67,11 +67,11 @@ struct FieldCase {
 
 // A field with the value it must read, set through its setter.
 #define FIELD(Name, value)                                                                                   \
-    FieldCase<R>{#Name, [](const R& r) { EXPECT_EQ(r.Name(), value) << #Name; },                             \
-                 [](R& r) { r.set##Name(value); }}
+    FieldCase<R>{#Name, [&](const R& r) { EXPECT_EQ(r.Name(), value) << #Name; },                             \
+                 [&](R& r) { r.set##Name(value); }}
 #define ELEMENT(Name, i, value)                                                                              \
-    FieldCase<R>{#Name "(" #i ")", [](const R& r) { EXPECT_EQ(r.Name(i), value) << #Name "(" #i ")"; },      \
-                 [](R& r) { r.set##Name(i, value); }}
+    FieldCase<R>{#Name "(" #i ")", [&](const R& r) { EXPECT_EQ(r.Name(i), value) << #Name "(" #i ")"; },      \
+                 [&](R& r) { r.set##Name(i, value); }}
 
 // Reads every field from the hand-written bytes, then writes every field
 // into an empty record and compares with those bytes.
