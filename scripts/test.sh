@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh build test
 export QT_QPA_PLATFORM=offscreen
 jobs="$(nproc)"
-options=(-DVKR_BUILD_TESTS=ON -DVKR_BUILD_BENCH=OFF -DVKR_WERROR=ON)
+options=(-DVKR_BUILD_TESTS=ON -DVKR_BUILD_BENCH=OFF -DVKR_WERROR=ON -DVKR_TEST_PCH=OFF)
 
 bash scripts/build.sh build "${options[@]}"
 (cd build && ctest --output-on-failure -j "$jobs")
