@@ -1,20 +1,41 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the build and the tests need, only those
-# that are missing, and generates the decimal-comma locale the number tests
-# run under when it is not there yet. Uses sudo when not run as root.
+# Installs the Debian 12 packages of the groups asked for, only those that are
+# missing. Uses sudo when not run as root.
+#   install-deps.sh [build] [test] [bench]     (no group: all three)
+#   build  compile and run the program
+#   test   the test suite: GoogleTest, the tools the tests call, and the
+#          decimal-comma locale the number tests run under
+#   bench  Google Benchmark
 set -euo pipefail
 
-PACKAGES=(
+BUILD_PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
-  libzip-dev libcurl4-openssl-dev libxlsxwriter-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-base-dev libzip-dev libcurl4-openssl-dev libxlsxwriter-dev
+  fonts-liberation2
+)
+TEST_PACKAGES=(
+  libgtest-dev poppler-utils locales
+  python3-pyftpdlib python3-openssl openssl
+)
+BENCH_PACKAGES=(
+  libbenchmark-dev
   zip unzip  # the yardsticks of the zip and restore benchmarks
-  poppler-utils fonts-liberation2 locales
-  python3 python3-pyftpdlib python3-openssl openssl
 )
 # A locale whose decimal separator is a comma.
 COMMA_LOCALE=de_DE.UTF-8
+
+groups=("$@")
+[ ${#groups[@]} -eq 0 ] && groups=(build test bench)
+PACKAGES=()
+want_locale=false
+for g in "${groups[@]}"; do
+  case "$g" in
+    build) PACKAGES+=("${BUILD_PACKAGES[@]}") ;;
+    test) PACKAGES+=("${TEST_PACKAGES[@]}"); want_locale=true ;;
+    bench) PACKAGES+=("${BENCH_PACKAGES[@]}") ;;
+    *) echo "install-deps.sh: unknown group '$g' (build, test, bench)" >&2; exit 2 ;;
+  esac
+done
 
 SUDO=""
 [ "$(id -u)" -ne 0 ] && SUDO="sudo"
@@ -33,7 +54,7 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 # locale -a lists de_DE.UTF-8 as de_DE.utf8.
-if ! locale -a 2>/dev/null | grep -qix "${COMMA_LOCALE%.UTF-8}\.utf-\?8"; then
+if $want_locale && ! locale -a 2>/dev/null | grep -qix "${COMMA_LOCALE%.UTF-8}\.utf-\?8"; then
   echo "Generating locale: $COMMA_LOCALE"
   if grep -q "^# *$COMMA_LOCALE UTF-8" /etc/locale.gen; then
     $SUDO sed -i "s/^# *$COMMA_LOCALE UTF-8/$COMMA_LOCALE UTF-8/" /etc/locale.gen

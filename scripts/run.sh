@@ -4,8 +4,8 @@
 # when there is none yet.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
-bash scripts/build.sh build
+bash scripts/install-deps.sh build
+bash scripts/build.sh build -DVKR_BUILD_TESTS=OFF -DVKR_BUILD_BENCH=OFF
 demo="$PWD/demo-league"
 [ -f "$demo/LEAGUE.DAT" ] || build/tools/mkleague "$demo"
 build/tools/mkleague --register-recent "$demo"

@@ -2,6 +2,7 @@
 // temporary folder so no test touches the user's own settings.
 #include "common/ErrorGuard.h"
 #include "common/WindowShortcuts.h"
+#include "ModalWindow.h"
 
 #include <QApplication>
 #include <QSettings>
@@ -20,5 +21,6 @@ int main(int argc, char** argv)
     QApplication::setApplicationName("VKRComm");
     vkr::ui::installWindowShortcuts(app);
     ::testing::InitGoogleTest(&argc, argv);
+    vkrtest::installModalWaitCheck();
     return RUN_ALL_TESTS();
 }

@@ -15,7 +15,7 @@ struct DemoOptions {
     int gamesPerTeam = 82;   // the schedule; also the real-life season
     int gamesPlayed = 30;    // league games already played, with scores
     int savedGames = 40;     // games in GAMEFILE.DAT for the box scores
-    std::string password;    // empty: no league password
+    std::string password{};  // empty: no league password
     bool legacyPassword = false; // write the password in the older form
 };
 

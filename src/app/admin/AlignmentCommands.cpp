@@ -8,7 +8,7 @@
 
 namespace vkr::ui {
 
-AlignmentCommands::AlignmentCommands(LeagueSession& session, MainWindowLink& link, MainMenus& menus)
+AlignmentCommands::AlignmentCommands(LeagueSession& session, MainWindowLink& link, CommandSource& menus)
     : CommandFamily(session, link, menus)
 {
     onAction("mnuEditAlign", [this] { mnuEditAlign_Click(); });

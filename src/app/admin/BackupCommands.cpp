@@ -7,7 +7,7 @@
 
 namespace vkr::ui {
 
-BackupCommands::BackupCommands(LeagueSession& session, MainWindowLink& link, MainMenus& menus)
+BackupCommands::BackupCommands(LeagueSession& session, MainWindowLink& link, CommandSource& menus)
     : CommandFamily(session, link, menus)
 {
     onAction("mnuBackup", [this] { RunBackupUtility(); });

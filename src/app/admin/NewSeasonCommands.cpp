@@ -5,7 +5,7 @@
 
 namespace vkr::ui {
 
-NewSeasonCommands::NewSeasonCommands(LeagueSession& session, MainWindowLink& link, MainMenus& menus)
+NewSeasonCommands::NewSeasonCommands(LeagueSession& session, MainWindowLink& link, CommandSource& menus)
     : CommandFamily(session, link, menus)
 {
     onAction("mnuNewSeason", [this] { mnuNewSeason_Click(); });

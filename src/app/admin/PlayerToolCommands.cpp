@@ -1,6 +1,5 @@
 #include "PlayerToolCommands.h"
 
-#include "PlayerDeleting.h"
 #include "TypedTeamCode.h"
 #include "admin/FixNames.h"
 #include "admin/LeagueToolTexts.h"
@@ -13,6 +12,7 @@
 #include "common/LeagueSession.h"
 #include "common/MainWindowLink.h"
 #include "common/WaitCursor.h"
+#include "lines/PlayerDeleting.h"
 #include "lines/RosterLinesPage.h"
 
 #include <QEvent>
@@ -40,7 +40,7 @@ private:
 
 } // namespace
 
-PlayerToolCommands::PlayerToolCommands(LeagueSession& session, MainWindowLink& link, MainMenus& menus)
+PlayerToolCommands::PlayerToolCommands(LeagueSession& session, MainWindowLink& link, CommandSource& menus)
     : CommandFamily(session, link, menus)
 {
     onAction("mnuToolRelTeam", [this] { mnuToolRelTeam_Click(); });

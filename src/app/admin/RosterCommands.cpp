@@ -7,7 +7,7 @@
 
 namespace vkr::ui {
 
-RosterCommands::RosterCommands(LeagueSession& session, MainWindowLink& link, MainMenus& menus)
+RosterCommands::RosterCommands(LeagueSession& session, MainWindowLink& link, CommandSource& menus)
     : CommandFamily(session, link, menus)
 {
     onAction("mnuToolRoster", [this] { ShowRosterManager(); });

@@ -15,7 +15,7 @@
 
 namespace vkr::ui {
 
-TeamToolCommands::TeamToolCommands(LeagueSession& session, MainWindowLink& link, MainMenus& menus)
+TeamToolCommands::TeamToolCommands(LeagueSession& session, MainWindowLink& link, CommandSource& menus)
     : CommandFamily(session, link, menus)
 {
     onAction("mnuToolClearTeam", [this] { zeroTeamStats(false); });

@@ -7,7 +7,7 @@
 
 namespace vkr::ui {
 
-UsageCommands::UsageCommands(LeagueSession& session, MainWindowLink& link, MainMenus& menus)
+UsageCommands::UsageCommands(LeagueSession& session, MainWindowLink& link, CommandSource& menus)
     : CommandFamily(session, link, menus)
 {
     onAction("mnuToolUsage", [this] { mnuToolUsage_Click(); });

@@ -4,7 +4,7 @@
 
 namespace vkr::ui {
 
-BoxScoreCommands::BoxScoreCommands(LeagueSession& session, MainWindowLink& link, MainMenus& menus)
+BoxScoreCommands::BoxScoreCommands(LeagueSession& session, MainWindowLink& link, CommandSource& menus)
     : CommandFamily(session, link, menus)
 {
     onAction("mnuBrevix", [this] { RunBoxScoreUtility(); });

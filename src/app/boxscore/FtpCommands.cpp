@@ -4,7 +4,7 @@
 
 namespace vkr::ui {
 
-FtpCommands::FtpCommands(LeagueSession& session, MainWindowLink& link, MainMenus& menus)
+FtpCommands::FtpCommands(LeagueSession& session, MainWindowLink& link, CommandSource& menus)
     : CommandFamily(session, link, menus)
 {
     onAction("mnuFTP", [this] {

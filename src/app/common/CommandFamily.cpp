@@ -1,9 +1,9 @@
 #include "CommandFamily.h"
 
+#include "CommandSource.h"
 #include "ErrorGuard.h"
 #include "LeagueSession.h"
 #include "MainWindowLink.h"
-#include "mainwindow/MainMenus.h"
 
 #include <QAction>
 
@@ -20,7 +20,7 @@ QString captionOf(const QAction* a)
 
 } // namespace
 
-CommandFamily::CommandFamily(LeagueSession& session, MainWindowLink& link, MainMenus& menus)
+CommandFamily::CommandFamily(LeagueSession& session, MainWindowLink& link, CommandSource& menus)
     : QObject(&menus), session_(session), link_(link), menus_(menus)
 {
 }
@@ -37,7 +37,7 @@ void CommandFamily::onAction(const QString& name, std::function<void()> command)
 
 void CommandFamily::onToolButton(int id, std::function<void()> command)
 {
-    connect(&menus_, &MainMenus::toolButtonClicked, this, [this, id, command = std::move(command)](int clicked) {
+    connect(&menus_, &CommandSource::toolButtonClicked, this, [this, id, command = std::move(command)](int clicked) {
         if (clicked == id)
             guarded(window(), QStringLiteral("The command could not be completed."), command);
     });

@@ -1,8 +1,8 @@
 #pragma once
 // A family of menu commands: a small object in the folder of the subsystem
 // that owns the commands, built with the session, the link to the main
-// window and the menus. It connects its own actions by objectName; each
-// command runs inside the error guard.
+// window and the menus (as a CommandSource). It connects its own actions by
+// objectName; each command runs inside the error guard.
 
 #include <QObject>
 #include <QString>
@@ -12,14 +12,14 @@ class QWidget;
 
 namespace vkr::ui {
 
-class MainMenus;
+class CommandSource;
 class LeagueSession;
 class MainWindowLink;
 
 class CommandFamily : public QObject {
     Q_OBJECT
 public:
-    CommandFamily(LeagueSession& session, MainWindowLink& link, MainMenus& menus);
+    CommandFamily(LeagueSession& session, MainWindowLink& link, CommandSource& menus);
 
 protected:
     // Runs command when the menu item (or pop-up item) name is chosen.
@@ -35,7 +35,7 @@ protected:
 
     LeagueSession& session_;
     MainWindowLink& link_;
-    MainMenus& menus_;
+    CommandSource& menus_;
 };
 
 } // namespace vkr::ui

@@ -1,8 +1,8 @@
 #include "PopupCommands.h"
 
+#include "PlayerDeleting.h"
 #include "RosterLinesPage.h"
 #include "admin/LeagueToolTexts.h"
-#include "admin/PlayerDeleting.h"
 #include "admin/PlayerRelease.h"
 #include "admin/PlayerStatsTools.h"
 #include "common/CoreMessage.h"
@@ -12,7 +12,7 @@
 
 namespace vkr::ui {
 
-PopupCommands::PopupCommands(LeagueSession& session, MainWindowLink& link, MainMenus& menus)
+PopupCommands::PopupCommands(LeagueSession& session, MainWindowLink& link, CommandSource& menus)
     : CommandFamily(session, link, menus)
 {
     onAction("mnuPlyrStats", [this] {

@@ -12,7 +12,7 @@ class RosterLinesPage;
 class PopupCommands : public CommandFamily {
     Q_OBJECT
 public:
-    PopupCommands(LeagueSession& session, MainWindowLink& link, MainMenus& menus);
+    PopupCommands(LeagueSession& session, MainWindowLink& link, CommandSource& menus);
 
 private:
     void mnuMaxed_Click();

@@ -10,7 +10,7 @@
 #include "common/PrintJobs.h"
 #include "common/TextRoutines.h"
 #include "common/WaitCursor.h"
-#include "lines/ProfileSheet.h"
+#include "team/ProfileSheet.h"
 #include "lines/TeamProfile.h"
 #include "team/TeamForm.h"
 
@@ -30,7 +30,7 @@ FileDialogRequest profileDialog(const QString& title, const QString& directory, 
 
 } // namespace
 
-ProfileCommands::ProfileCommands(LeagueSession& session, MainWindowLink& link, MainMenus& menus)
+ProfileCommands::ProfileCommands(LeagueSession& session, MainWindowLink& link, CommandSource& menus)
     : CommandFamily(session, link, menus)
 {
     onAction("mnuFileImport", [this] { ImportTeamProfiles(); });

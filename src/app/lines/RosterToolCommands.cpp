@@ -18,7 +18,7 @@
 
 namespace vkr::ui {
 
-RosterToolCommands::RosterToolCommands(LeagueSession& session, MainWindowLink& link, MainMenus& menus)
+RosterToolCommands::RosterToolCommands(LeagueSession& session, MainWindowLink& link, CommandSource& menus)
     : CommandFamily(session, link, menus)
 {
     onAction("mnuToolFatigue", [this] { ShowFatigueByPosition(); });

@@ -9,7 +9,7 @@ namespace vkr::ui {
 class RosterToolCommands : public CommandFamily {
     Q_OBJECT
 public:
-    RosterToolCommands(LeagueSession& session, MainWindowLink& link, MainMenus& menus);
+    RosterToolCommands(LeagueSession& session, MainWindowLink& link, CommandSource& menus);
 
     // The roster grid, columns "Player" to "AR" as shown, under a title
     // naming the league and the team.

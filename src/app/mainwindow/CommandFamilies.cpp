@@ -16,6 +16,7 @@
 #include "mainwindow/EditCommands.h"
 #include "stats/StatsCommands.h"
 #include "mainwindow/HelpCommands.h"
+#include "mainwindow/MainMenus.h"
 #include "mainwindow/OptionCommands.h"
 #include "mainwindow/PasswordCommands.h"
 #include "mainwindow/PrinterCommands.h"

@@ -5,7 +5,7 @@
 
 namespace vkr::ui {
 
-EditCommands::EditCommands(LeagueSession& session, MainWindowLink& link, MainMenus& menus)
+EditCommands::EditCommands(LeagueSession& session, MainWindowLink& link, CommandSource& menus)
     : CommandFamily(session, link, menus)
 {
     onAction("mnuEditUndo", [this] { mnuEditUndo_Click(); });

@@ -8,7 +8,7 @@ namespace vkr::ui {
 class EditCommands : public CommandFamily {
     Q_OBJECT
 public:
-    EditCommands(LeagueSession& session, MainWindowLink& link, MainMenus& menus);
+    EditCommands(LeagueSession& session, MainWindowLink& link, CommandSource& menus);
 
 private:
     void mnuEditUndo_Click();

@@ -1,6 +1,6 @@
 #include "MainMenus.h"
 
-#include "ToolBarIcons.h"
+#include "common/ToolBarIcons.h"
 
 #include <QAction>
 #include <QApplication>
@@ -41,7 +41,7 @@ constexpr ToolButton ToolButtons[] = {
 } // namespace
 
 vkr::ui::MainMenus::MainMenus(QMainWindow* window, std::function<MenuState()> state)
-    : QObject(window), window_(window), state_(std::move(state))
+    : CommandSource(window), window_(window), state_(std::move(state))
 {
     buildFileMenu();
     buildEditMenu();

@@ -4,6 +4,7 @@
 // enable and check items each time a menu opens. The window connects the
 // commands; this class holds no state of its own.
 
+#include "common/CommandSource.h"
 #include "mainwindow/MenuRules.h"
 
 #include <QObject>
@@ -18,7 +19,7 @@ class QToolBar;
 
 namespace vkr::ui {
 
-class MainMenus : public QObject {
+class MainMenus : public CommandSource {
     Q_OBJECT
 public:
     // Builds the menu bar, the pop-ups and the toolbar on window; state is
@@ -27,7 +28,7 @@ public:
 
     // Items by objectName ("mnuFileOpen", "mnuFilePath_3", ...); nullptr when none.
     // A sub-menu's item ("mnuFileSortTeam") is the action that opens it.
-    QAction* action(const QString& name) const;
+    QAction* action(const QString& name) const override;
     // Menus and pop-ups by objectName ("mnuFile", "mnuPlyr", "mnuLines").
     QMenu* menu(const QString& name) const;
     QToolBar* toolBar() const { return toolBar_; }
@@ -35,10 +36,6 @@ public:
     QAction* toolButton(int id) const;
     // Applies the enable and check rules of every menu now.
     void applyState();
-
-signals:
-    // A toolbar button was clicked; the window dispatches on its id.
-    void toolButtonClicked(int id);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -8,7 +8,7 @@ namespace vkr::ui {
 class OptionCommands : public CommandFamily {
     Q_OBJECT
 public:
-    OptionCommands(LeagueSession& session, MainWindowLink& link, MainMenus& menus);
+    OptionCommands(LeagueSession& session, MainWindowLink& link, CommandSource& menus);
 };
 
 } // namespace vkr::ui

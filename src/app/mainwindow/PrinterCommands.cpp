@@ -5,7 +5,7 @@
 
 namespace vkr::ui {
 
-PrinterCommands::PrinterCommands(LeagueSession& session, MainWindowLink& link, MainMenus& menus)
+PrinterCommands::PrinterCommands(LeagueSession& session, MainWindowLink& link, CommandSource& menus)
     : CommandFamily(session, link, menus)
 {
     // Cancel leaves the printer as it was.

@@ -8,7 +8,7 @@ namespace vkr::ui {
 class PrinterCommands : public CommandFamily {
     Q_OBJECT
 public:
-    PrinterCommands(LeagueSession& session, MainWindowLink& link, MainMenus& menus);
+    PrinterCommands(LeagueSession& session, MainWindowLink& link, CommandSource& menus);
 };
 
 } // namespace vkr::ui

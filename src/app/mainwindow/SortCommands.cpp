@@ -11,7 +11,7 @@
 
 namespace vkr::ui {
 
-SortCommands::SortCommands(LeagueSession& session, MainWindowLink& link, MainMenus& menus)
+SortCommands::SortCommands(LeagueSession& session, MainWindowLink& link, CommandSource& menus)
     : CommandFamily(session, link, menus)
 {
     onAction("mnuFileSortPlyrAlphaLg", [this] { sortPlayers(PlayerSort::AlphaLeague); });

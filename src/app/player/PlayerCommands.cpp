@@ -8,7 +8,7 @@
 
 namespace vkr::ui {
 
-PlayerCommands::PlayerCommands(LeagueSession& session, MainWindowLink& link, MainMenus& menus)
+PlayerCommands::PlayerCommands(LeagueSession& session, MainWindowLink& link, CommandSource& menus)
     : CommandFamily(session, link, menus)
 {
     // Edit > Player: the roster's current player, else the first player record.

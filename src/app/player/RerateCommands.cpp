@@ -10,7 +10,7 @@
 
 namespace vkr::ui {
 
-RerateCommands::RerateCommands(LeagueSession& session, MainWindowLink& link, MainMenus& menus)
+RerateCommands::RerateCommands(LeagueSession& session, MainWindowLink& link, CommandSource& menus)
     : CommandFamily(session, link, menus)
 {
     onAction("mnuRerate", [this] { mnuRerate_Click(); });

@@ -9,7 +9,7 @@ namespace vkr::ui {
 class RerateCommands : public CommandFamily {
     Q_OBJECT
 public:
-    RerateCommands(LeagueSession& session, MainWindowLink& link, MainMenus& menus);
+    RerateCommands(LeagueSession& session, MainWindowLink& link, CommandSource& menus);
 
 private:
     void mnuRerate_Click();

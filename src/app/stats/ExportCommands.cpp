@@ -5,7 +5,7 @@
 
 namespace vkr::ui {
 
-ExportCommands::ExportCommands(LeagueSession& session, MainWindowLink& link, MainMenus& menus)
+ExportCommands::ExportCommands(LeagueSession& session, MainWindowLink& link, CommandSource& menus)
     : CommandFamily(session, link, menus)
 {
     onAction("mnuFileStats", [this] { showExportWindow(false); });

@@ -8,7 +8,7 @@
 
 namespace vkr::ui {
 
-RecordsCommands::RecordsCommands(LeagueSession& session, MainWindowLink& link, MainMenus& menus)
+RecordsCommands::RecordsCommands(LeagueSession& session, MainWindowLink& link, CommandSource& menus)
     : CommandFamily(session, link, menus)
 {
     onAction("mnuEditRecords", [this] { mnuEditRecords_Click(); });

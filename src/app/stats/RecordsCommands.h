@@ -8,7 +8,7 @@ namespace vkr::ui {
 class RecordsCommands : public CommandFamily {
     Q_OBJECT
 public:
-    RecordsCommands(LeagueSession& session, MainWindowLink& link, MainMenus& menus);
+    RecordsCommands(LeagueSession& session, MainWindowLink& link, CommandSource& menus);
 
 private:
     void mnuEditRecords_Click();

@@ -4,7 +4,7 @@
 
 namespace vkr::ui {
 
-StatsCommands::StatsCommands(LeagueSession& session, MainWindowLink& link, MainMenus& menus)
+StatsCommands::StatsCommands(LeagueSession& session, MainWindowLink& link, CommandSource& menus)
     : CommandFamily(session, link, menus)
 {
     onAction("mnuStats", [this] { ShowStatReports(); });

@@ -2,7 +2,7 @@
 
 #include "GridHelpers.h"
 #include "ReportGrid.h"
-#include "mainwindow/ToolBarIcons.h"
+#include "common/ToolBarIcons.h"
 
 #include "common/Cp1252.h"
 #include "common/Dialogs.h"

@@ -3,6 +3,7 @@
 // around it in the main window.
 #include "../mainwindow/MainWindowFixture.h"
 #include "ModalWindow.h"
+#include "SaveAnswers.h"
 
 #include "admin/AlignmentTreeView.h"
 #include "admin/frmAlign.h"
@@ -37,11 +38,7 @@ protected:
             rec.setDivisionConference(d, d <= 2 ? "1" : "2");
         }
         const std::string d = tmp.file(conferences ? "Conf" : "NoConf");
-        vkrdemo::DemoOptions o;
-        o.teams = 4;
-        o.playersPerTeam = 2;
-        o.poolPlayers = 1;
-        vkrdemo::writeDemoLeague(d, o);
+        vkrdemo::writeDemoLeague(d, {.teams = 4, .playersPerTeam = 2, .poolPlayers = 1});
         writeAll(d + "/LEAGUE.DAT", recordBytes(rec));
         std::string teams = readAll(d + "/TEAMV3.DAT");
         const char divisions[] = {'1', '3', '\0', '4'};
@@ -162,21 +159,8 @@ TEST_F(AlignmentWindow, ClosingQuestion)
     const QString d = makeAlignedLeague(true);
     startOn(d);
     const std::string original = divisionBytes(d);
-    struct Case {
-        const char* name;
-        bool autoSave;
-        std::optional<Answer> answer;
-        bool closes;
-        bool saved;
-    };
-    const Case cases[] = {
-        {"No", false, Answer::No, true, false},
-        {"Cancel", false, Answer::Cancel, false, false},
-        {"Yes", false, Answer::Yes, true, true},
-        {"Autosave", true, std::nullopt, true, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+    for (const SaveAnswerCase& c : saveAnswerCases) {
+        SCOPED_TRACE(c.what);
         writeAll(d.toStdString() + "/TEAMV3.DAT", [&] {
             std::string t = readAll(d.toStdString() + "/TEAMV3.DAT");
             for (int r = 2; r <= 5; ++r)
@@ -190,7 +174,7 @@ TEST_F(AlignmentWindow, ClosingQuestion)
         if (c.answer)
             dlg.answer(*c.answer);
         a->close();
-        EXPECT_EQ(a->isVisible(), !c.closes);
+        EXPECT_EQ(a->isVisible(), !c.goesOn);
         if (c.answer) {
             ASSERT_EQ(dlg.asked().size(), 1u);
             EXPECT_EQ(dlg.last().text, "Do you want to save your changes?");
@@ -228,7 +212,7 @@ TEST_F(AlignmentWindow, UnsavedEditsAreOfferedFirstAndCancelStops)
     ASSERT_TRUE(session->leagueDirty());
     dlg.answer(Answer::Cancel);
     bool opened = false;
-    onModal<frmAlign>([&](frmAlign&) { opened = true; }, 5);
+    onModalNever<frmAlign>([&](frmAlign&) { opened = true; }, 5);
     trigger("mnuEditAlign");
     EXPECT_EQ(dlg.asked().size(), 1u);
     EXPECT_EQ(dlg.last().buttons, vkr::ui::Buttons::YesNoCancel);

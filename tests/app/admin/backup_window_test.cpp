@@ -28,11 +28,7 @@ class BackupWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        vkrdemo::DemoOptions o;
-        o.teams = 4;
-        o.playersPerTeam = 22;
-        o.poolPlayers = 5;
-        vkrdemo::writeDemoLeague(league.path(), o);
+        vkrdemo::writeDemoLeague(league.path(), {.teams = 4, .playersPerTeam = 22, .poolPlayers = 5});
         fs::rename(league.file("LEAGUE.DAT"), league.file("league.dat"));
         vkrtest::writeAll(league.file("VKRTRANS.TXT"), "trades\r\n");
         vkrtest::writeAll(league.file("readme.txt"), "not league data");

@@ -39,11 +39,7 @@ protected:
     // A demo league (small) whose GAMEFILE.DAT is games, opened in the session.
     QString makeLeague(const std::vector<vkr::GameRecord>& games)
     {
-        vkrdemo::DemoOptions o;
-        o.teams = 3;
-        o.playersPerTeam = 2;
-        o.poolPlayers = 1;
-        vkrdemo::writeDemoLeague(tmp.file("league"), o);
+        vkrdemo::writeDemoLeague(tmp.file("league"), {.teams = 3, .playersPerTeam = 2, .poolPlayers = 1});
         writeGames(tmp.file("league/GAMEFILE.DAT"), games);
         session.open(tmp.file("league"));
         link.directory = QString::fromStdString(tmp.file("league"));

@@ -3,28 +3,15 @@
 // empty; the windows close before the settings are cleared, since closing
 // writes some of them.
 
-#include <QSettings>
-
-#include <gtest/gtest.h>
+#include "SettingsClearingTest.h"
 
 namespace vkrtest {
 
-inline void clearBrevixSettings()
-{
-    QSettings s(QSettings::NativeFormat, QSettings::UserScope, "VKRComm", "Brevix");
-    s.clear();
-    s.sync();
-}
+inline void clearBrevixSettings() { clearSettingsStore(QStringLiteral("Brevix")); }
 
-class BrevixSettingsTest : public ::testing::Test {
+class BrevixSettingsTest : public SettingsClearingTest {
 protected:
-    void SetUp() override { clearBrevixSettings(); }
-    void TearDown() override
-    {
-        closeWindows();
-        clearBrevixSettings();
-    }
-    virtual void closeWindows() {}
+    BrevixSettingsTest() : SettingsClearingTest({QStringLiteral("Brevix")}) {}
 };
 
 } // namespace vkrtest

@@ -4,6 +4,7 @@
 
 #include "demoleague/DemoLeague.h"
 #include "ScriptedDialogs.h"
+#include "SettingsClearingTest.h"
 #include "TempDir.h"
 #include "common/League.h"
 #include "common/LeagueRecord.h"
@@ -83,35 +84,24 @@ inline std::string recordBytes(const vkr::LeagueRecord& r)
     return std::string(reinterpret_cast<const char*>(r.bytes().data()), vkr::LeagueRecord::Size);
 }
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public SettingsClearingTest {
 protected:
     void SetUp() override
     {
-        clearSettings();
+        SettingsClearingTest::SetUp();
         session = std::make_unique<vkr::ui::LeagueSession>();
     }
-    void TearDown() override
+    void closeWindows() override
     {
         w.reset();
         session.reset();
-        clearSettings();
-    }
-    static void clearSettings()
-    {
-        QSettings s(QSettings::NativeFormat, QSettings::UserScope, "VKRComm", "VKRComm");
-        s.clear();
-        s.sync();
     }
 
     // A small league in the folder name, its league record replaced by rec.
     QString makeLeague(const QString& name, const vkr::LeagueRecord& rec = fixtureLeagueRecord())
     {
         const std::string dir = tmp.file(name.toStdString());
-        vkrdemo::DemoOptions o;
-        o.teams = 3;
-        o.playersPerTeam = 2;
-        o.poolPlayers = 1;
-        vkrdemo::writeDemoLeague(dir, o);
+        vkrdemo::writeDemoLeague(dir, {.teams = 3, .playersPerTeam = 2, .poolPlayers = 1});
         writeAll(dir + "/LEAGUE.DAT", recordBytes(rec));
         return QString::fromStdString(dir);
     }

@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "SaveAnswers.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -87,20 +88,7 @@ TEST_F(OpenLeagueTest, AFileInUseIsReportedAndNoHalfOpenLeagueIsShown)
 
 TEST_F(OpenLeagueTest, SaveQuestionBeforeAnotherLeagueOpens)
 {
-    struct Case {
-        const char* what;
-        bool autoSave;
-        std::optional<Answer> answer;
-        bool saved;
-        bool moved;
-    };
-    const Case cases[] = {
-        {"Yes", false, Answer::Yes, true, true},
-        {"No", false, Answer::No, false, true},
-        {"Cancel", false, Answer::Cancel, false, false},
-        {"Autosave", true, std::nullopt, true, true},
-    };
-    for (const Case& c : cases) {
+    for (const SaveAnswerCase& c : saveAnswerCases) {
         SCOPED_TRACE(c.what);
         const QString a = makeLeague(QString("A") + c.what), b = makeLeague(QString("B") + c.what);
         setRecent({a, b});
@@ -115,8 +103,8 @@ TEST_F(OpenLeagueTest, SaveQuestionBeforeAnotherLeagueOpens)
             EXPECT_EQ(dlg.last().text, "Do you want to save your changes to Edited?");
         }
         EXPECT_EQ(leagueFileBytes(a).substr(0, 6) == "Edited", c.saved);
-        EXPECT_EQ(w->txtPath()->text(), c.moved ? b : a);
-        EXPECT_EQ(session->leagueDirty(), !c.moved);
+        EXPECT_EQ(w->txtPath()->text(), c.goesOn ? b : a);
+        EXPECT_EQ(session->leagueDirty(), !c.goesOn);
         EXPECT_TRUE(session->league().isOpen());
         w.reset();
         dlg.clear();

@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "SaveAnswers.h"
 #include "UnwritableSettings.h"
 
 #include <set>
@@ -114,20 +115,7 @@ TEST_F(StartupShutdown, MissingRecentLeagueIsDroppedAndTheShortenedListKept)
 
 TEST_F(StartupShutdown, ClosingWithChangesAsksAndCancelKeepsEverything)
 {
-    struct Case {
-        const char* what;
-        bool autoSave;
-        std::optional<Answer> answer;
-        bool closes;
-        bool saved;
-    };
-    const Case cases[] = {
-        {"Yes", false, Answer::Yes, true, true},
-        {"No", false, Answer::No, true, false},
-        {"Cancel", false, Answer::Cancel, false, false},
-        {"Autosave", true, std::nullopt, true, true},
-    };
-    for (const Case& c : cases) {
+    for (const SaveAnswerCase& c : saveAnswerCases) {
         SCOPED_TRACE(c.what);
         const QString dir = makeLeague(c.what);
         startOn(dir);
@@ -137,15 +125,15 @@ TEST_F(StartupShutdown, ClosingWithChangesAsksAndCancelKeepsEverything)
         ASSERT_TRUE(session->leagueDirty());
         if (c.answer)
             dlg.answer(*c.answer);
-        EXPECT_EQ(w->close(), c.closes);
+        EXPECT_EQ(w->close(), c.goesOn);
         if (c.answer) {
             EXPECT_EQ(dlg.last().text, "Do you want to save your changes to " + dir + "?");
             EXPECT_EQ(dlg.last().buttons, vkr::ui::Buttons::YesNoCancel);
         }
         EXPECT_EQ(leagueFileBytes(dir).substr(0, 7) == "Renamed", c.saved);
-        EXPECT_EQ(setting("Files", "Path1"), c.closes ? dir : "<none>");
-        EXPECT_EQ(session->league().isOpen(), !c.closes);
-        EXPECT_EQ(session->leagueDirty(), !c.closes);
+        EXPECT_EQ(setting("Files", "Path1"), c.goesOn ? dir : "<none>");
+        EXPECT_EQ(session->league().isOpen(), !c.goesOn);
+        EXPECT_EQ(session->leagueDirty(), !c.goesOn);
         w.reset();
         dlg.clear();
     }

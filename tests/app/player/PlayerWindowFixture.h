@@ -3,6 +3,7 @@
 // that records which teams it was asked to show, and scripted dialogs.
 
 #include "ScriptedDialogs.h"
+#include "SettingsClearingTest.h"
 #include "TempDir.h"
 #include "common/Cp1252.h"
 #include "common/League.h"
@@ -59,32 +60,21 @@ private:
     vkr::League& league_;
 };
 
-class PlayerWindowTest : public ::testing::Test {
+class PlayerWindowTest : public SettingsClearingTest {
 protected:
     void SetUp() override
     {
-        clearSettings();
-        vkrdemo::DemoOptions o;
-        o.teams = 3;
-        o.playersPerTeam = 4;
-        o.poolPlayers = 2;
-        vkrdemo::writeDemoLeague(tmp.path(), o);
+        SettingsClearingTest::SetUp();
+        vkrdemo::writeDemoLeague(tmp.path(), {.teams = 3, .playersPerTeam = 4, .poolPlayers = 2});
         session = std::make_unique<vkr::ui::LeagueSession>();
         session->open(tmp.path());
         link = std::make_unique<FakeMainWindow>(session->league());
     }
-    void TearDown() override
+    void closeWindows() override
     {
         w.reset();
         link.reset();
         session.reset();
-        clearSettings();
-    }
-    static void clearSettings()
-    {
-        QSettings s(QSettings::NativeFormat, QSettings::UserScope, "VKRComm", "VKRComm");
-        s.clear();
-        s.sync();
     }
     vkr::League& league() { return session->league(); }
 

@@ -47,11 +47,7 @@ class RecordsWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        vkrdemo::DemoOptions o;
-        o.teams = 3;
-        o.playersPerTeam = 2;
-        o.poolPlayers = 1;
-        vkrdemo::writeDemoLeague(dir.path(), o);
+        vkrdemo::writeDemoLeague(dir.path(), {.teams = 3, .playersPerTeam = 2, .poolPlayers = 1});
         std::filesystem::remove(dir.file("RECORD.DAT"));
         session.open(dir.path());
     }

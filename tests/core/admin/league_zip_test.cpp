@@ -37,11 +37,7 @@ class LeagueZip : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        vkrdemo::DemoOptions o;
-        o.teams = 4;
-        o.playersPerTeam = 22;
-        o.poolPlayers = 10;
-        vkrdemo::writeDemoLeague(league.path(), o);
+        vkrdemo::writeDemoLeague(league.path(), {.teams = 4, .playersPerTeam = 22, .poolPlayers = 10});
         fs::rename(league.file("LEAGUE.DAT"), league.file("league.dat"));
         vkrtest::writeAll(league.file("notes.txt"), "not a league file");
         fs::create_directory(league.file("BoxScores"));

@@ -10,11 +10,8 @@
 TEST(RecordBlocks, ScansMatchSingleReadsAcrossBlockBoundaries)
 {
     vkrtest::TempDir dir;
-    vkrdemo::DemoOptions o;
-    o.teams = 3;
-    o.playersPerTeam = 26;
-    o.poolPlayers = 1100; // more players than one block holds
-    vkrdemo::writeDemoLeague(dir.path(), o);
+    // More players than one block holds.
+    vkrdemo::writeDemoLeague(dir.path(), {.teams = 3, .playersPerTeam = 26, .poolPlayers = 1100});
     vkr::League league;
     league.open(dir.path());
 
@@ -40,10 +37,7 @@ TEST(RecordBlocks, ScansMatchSingleReadsAcrossBlockBoundaries)
 TEST(RecordBlocks, RangesPastTheEndOrOfTheWrongSizeAreRefused)
 {
     vkrtest::TempDir dir;
-    vkrdemo::DemoOptions o;
-    o.teams = 2;
-    o.poolPlayers = 0;
-    vkrdemo::writeDemoLeague(dir.path(), o);
+    vkrdemo::writeDemoLeague(dir.path(), {.teams = 2, .poolPlayers = 0});
     vkr::League league;
     league.open(dir.path());
     const std::int64_t records = league.playerFile().recordsInFile();

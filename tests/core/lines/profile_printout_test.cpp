@@ -4,7 +4,7 @@
 
 #include "RecordingPrinter.h"
 #include "lines/ProfilePrintout.h"
-#include "lines/ProfileSheet.h"
+#include "team/ProfileSheet.h"
 
 #include <gtest/gtest.h>
 

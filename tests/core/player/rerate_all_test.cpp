@@ -15,11 +15,7 @@ namespace {
 TEST(RerateAll, EveryPlayerGetsTheOnePlayerCalculation)
 {
     vkrtest::TempDir tmp;
-    vkrdemo::DemoOptions o;
-    o.teams = 3;
-    o.playersPerTeam = 5;
-    o.poolPlayers = 2;
-    vkrdemo::writeDemoLeague(tmp.path(), o);
+    vkrdemo::writeDemoLeague(tmp.path(), {.teams = 3, .playersPerTeam = 5, .poolPlayers = 2});
     League league;
     league.open(tmp.path());
     // Two players the assist and penalty groups must refuse.

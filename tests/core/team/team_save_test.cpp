@@ -193,11 +193,7 @@ class TeamSaveFiles : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        vkrdemo::DemoOptions o;
-        o.teams = 3;
-        o.playersPerTeam = 6;
-        o.poolPlayers = 2;
-        vkrdemo::writeDemoLeague(dir.path(), o);
+        vkrdemo::writeDemoLeague(dir.path(), {.teams = 3, .playersPerTeam = 6, .poolPlayers = 2});
         league.open(dir.path());
     }
     std::string teamFile() { return vkrtest::readAll(league.teamFile().path()); }
@@ -353,9 +349,7 @@ namespace {
 TEST(TeamSaveRoundTrip, UneditedTeamsShowTheSameAfterSaving)
 {
     vkrtest::TempDir dir;
-    vkrdemo::DemoOptions o;
-    o.teams = 6;
-    vkrdemo::writeDemoLeague(dir.path(), o);
+    vkrdemo::writeDemoLeague(dir.path(), {.teams = 6});
     League league;
     league.open(dir.path());
     std::vector<int> divisions;

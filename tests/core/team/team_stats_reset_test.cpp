@@ -54,10 +54,7 @@ TEST(TeamStatsReset, ZeroedTeamShowsEmptyLeagueBoxes)
 TEST(TeamStatsReset, ZeroTeamStatsInTheFileTouchesOnlyThatTeam)
 {
     vkrtest::TempDir dir;
-    vkrdemo::DemoOptions o;
-    o.teams = 3;
-    o.playersPerTeam = 4;
-    vkrdemo::writeDemoLeague(dir.path(), o);
+    vkrdemo::writeDemoLeague(dir.path(), {.teams = 3, .playersPerTeam = 4});
     League league;
     league.open(dir.path());
     const std::string before = vkrtest::readAll(league.teamFile().path());

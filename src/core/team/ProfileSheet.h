@@ -4,9 +4,9 @@
 // lines grid as shown, with the names the lists show for colours, division
 // and starting goalie.
 
-#include "LinesGrid.h"
-#include "ProfilePrintout.h"
-#include "RosterBuild.h"
+#include "lines/LinesGrid.h"
+#include "lines/ProfilePrintout.h"
+#include "lines/RosterBuild.h"
 #include "common/LeagueRecord.h"
 #include "team/TeamForm.h"
 
