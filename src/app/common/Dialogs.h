@@ -17,8 +17,9 @@ enum class Icon { None, Information, Exclamation, Question, Critical };
 enum class Buttons { OK, OKCancel, YesNo, YesNoCancel };
 enum class Answer { OK, Cancel, Yes, No };
 
-// The program's name, the title of boxes that have none of their own.
-inline const QString AppTitle = QStringLiteral("VKRComm");
+// The title of boxes that have none of their own: the name the game's users
+// know the program by.
+inline const QString AppTitle = QStringLiteral("Icevault Commissioner");
 
 struct FileDialogRequest {
     QString title;

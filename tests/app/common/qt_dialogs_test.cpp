@@ -28,3 +28,28 @@ TEST(QtDialogs, ShowTheNormalPointerAndPutTheHourglassBackAfter)
     busy.restore();
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
+
+// A message or input box with no title of its own carries the program's
+// title; one given a title keeps it.
+TEST(QtDialogs, BoxesWithoutTheirOwnTitleShowTheProgramsTitle)
+{
+    vkr::ui::QtDialogs qt;
+    const std::pair<QString, QString> cases[] = {{QString(), "Icevault Commissioner"},
+                                                 {"Modify Team Code", "Modify Team Code"}};
+    for (const auto& [given, shown] : cases) {
+        QStringList titles;
+        auto closeNext = [&] {
+            QTimer::singleShot(0, [&] {
+                if (QWidget* box = QApplication::activeModalWidget()) {
+                    titles << box->windowTitle();
+                    box->close();
+                }
+            });
+        };
+        closeNext();
+        qt.message(nullptr, "Finished.", vkr::ui::Buttons::OK, vkr::ui::Icon::Information, given);
+        closeNext();
+        qt.input(nullptr, "New Team Code:", given, {}, false);
+        EXPECT_EQ(titles, (QStringList{shown, shown})) << given.toStdString();
+    }
+}
