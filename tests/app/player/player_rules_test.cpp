@@ -199,6 +199,33 @@ TEST_F(PlayerRules, SaveStoresWhatTheBoxesShowAfterTheReformat)
     }
 }
 
+// Forward Tab from Active leaves the page for the move buttons and the page
+// tabs without a question on the way; a click on Injured still explains how
+// a player is marked injured and puts the focus into Games Inj.
+TEST_F(PlayerRules, TabFromActiveReachesTheMoveButtonsAndTabsAndInjuredKeepsItsHint)
+{
+    openActive(firstPlayer(false));
+    w->tabPlayer()->setCurrentIndex(vkr::PageStatistics);
+    child<QCheckBox>("chkActive")->setFocus();
+    QStringList walked;
+    for (int i = 0; i < 150; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        const QString name = QApplication::focusWidget()->objectName();
+        if (name == "chkActive")
+            break;
+        walked << name;
+    }
+    EXPECT_EQ(dlg.messages(), QStringList());
+    EXPECT_FALSE(walked.contains("chkInjured"));
+    for (const char* reached : {"cmdMoveFirst", "cmdMoveLast", "qt_tabwidget_tabbar", "txtLName"})
+        EXPECT_TRUE(walked.contains(reached)) << reached << ": " << walked.join(' ').toStdString();
+
+    dlg.answer(Answer::OK);
+    QTest::mouseClick(child<QCheckBox>("chkInjured"), Qt::LeftButton);
+    EXPECT_EQ(dlg.messages(), QStringList{"To mark a player injured, enter the number of games he will miss."});
+    EXPECT_EQ(QApplication::focusWidget(), child("txtGamesInj"));
+}
+
 TEST_F(PlayerRules, MinutesModeKeepsASkatersMinutesAndComputesAGoaltenders)
 {
     const int s = firstPlayer(false);
