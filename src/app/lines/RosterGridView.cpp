@@ -2,6 +2,7 @@
 
 #include "common/WinColourQt.h"
 #include "common/Cp1252.h"
+#include "lines/MenuKey.h"
 #include "lines/Roster.h"
 
 #include <QApplication>
@@ -156,6 +157,26 @@ void RosterGridView::setCurrentGridRow(int row)
 {
     if (row >= RosterFirstPlayerRow && row <= lastRow())
         setCurrentCell(tableRow(row), ColActive);
+}
+
+bool RosterGridView::event(QEvent* e)
+{
+    if (isKeyboardContextMenu(e)) {
+        e->accept();
+        return true;
+    }
+    return QTableWidget::event(e);
+}
+
+void RosterGridView::keyPressEvent(QKeyEvent* e)
+{
+    if (isMenuKey(e) && currentIndex().isValid()) {
+        e->accept();
+        const QPoint at = visualRect(currentIndex()).center();
+        emit menuRequested(gridRow(currentRow()), currentColumn(), viewport()->mapToGlobal(at));
+        return;
+    }
+    QTableWidget::keyPressEvent(e);
 }
 
 void RosterGridView::mousePressEvent(QMouseEvent* e)
