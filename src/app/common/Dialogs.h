@@ -29,6 +29,7 @@ struct FileDialogRequest {
     int filterIndex = 1;     // the filter shown first, from 1
     bool mustExist = false;  // an Open dialog takes only files that exist
     bool askCreate = false;  // an Open dialog asks before it takes a missing file
+    bool anyCase = false;    // an Open dialog takes a name whose file differs only in letter case
 };
 
 // A save dialog's answer with the file type chosen (1 = the filter's first).
