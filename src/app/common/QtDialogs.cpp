@@ -1,12 +1,15 @@
 #include "QtDialogs.h"
 
+#include "TabColumns.h"
 #include "common/LeagueDir.h"
 
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPageSetupDialog>
@@ -93,8 +96,14 @@ QString qtFilter(const QString& filter)
 Answer QtDialogs::message(QWidget* parent, const QString& text, Buttons buttons, Icon icon, const QString& title)
 {
     const PointerLift lift;
-    QMessageBox box(qtIcon(icon), title.isEmpty() ? AppTitle : title, text, QMessageBox::NoButton, parent);
+    // A table in tab-separated columns is laid out for a fixed-pitch font,
+    // so the box takes the width its columns need instead of wrapping them.
+    const bool columns = text.contains(QLatin1Char('\t'));
+    QMessageBox box(qtIcon(icon), title.isEmpty() ? AppTitle : title, columns ? tabsToColumns(text) : text,
+                    QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);  // texts carry names and paths from files and settings
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")); label && columns)
+        label->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     switch (buttons) {
     case Buttons::OK: box.setStandardButtons(QMessageBox::Ok); break;
     case Buttons::OKCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;

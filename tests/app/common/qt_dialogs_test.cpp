@@ -1,7 +1,11 @@
+#include "common/Cp1252.h"
 #include "common/QtDialogs.h"
+#include "common/UsageByPosition.h"
 #include "common/WaitCursor.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -52,4 +56,30 @@ TEST(QtDialogs, BoxesWithoutTheirOwnTitleShowTheProgramsTitle)
         qt.input(nullptr, "New Team Code:", given, {}, false);
         EXPECT_EQ(titles, (QStringList{shown, shown})) << given.toStdString();
     }
+}
+
+// The usage-by-position table (seven tab-separated columns) is shown with
+// every row on one line: the box is as wide as the columns need.
+TEST(QtDialogs, ATableInTabbedColumnsKeepsEachRowOnOneLine)
+{
+    vkr::ui::QtDialogs qt;
+    const vkr::MessageText table =
+        vkr::ShowUsageByPosition([](int) { return std::optional<vkr::PlayerRecord>(); }, {}, false, false);
+    const QString text = vkr::fromCp1252(table.text);
+    const qsizetype lines = text.count(QLatin1Char('\n')) + 1;
+    int shownHeight = 0, lineHeight = 0, wanted = 0;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            if (auto* label = box->findChild<QLabel*>("qt_msgbox_label")) {
+                shownHeight = label->height();
+                lineHeight = label->fontMetrics().lineSpacing();
+                wanted = label->fontMetrics().horizontalAdvance(label->text().split('\n')[3]);
+                EXPECT_GE(label->width(), wanted);
+            }
+            box->close();
+        }
+    });
+    qt.message(nullptr, text, vkr::ui::Buttons::OK, vkr::ui::Icon::None, vkr::fromCp1252(table.title));
+    ASSERT_GT(lineHeight, 0);
+    EXPECT_LE(shownHeight, (lines + 1) * lineHeight) << wanted;
 }
