@@ -89,21 +89,13 @@ std::pair<int, int> LinesGridView::cellAt(const QPoint& p) const
     return {clampIndex(rowAt(p.y()), p.y(), NumLines), clampIndex(columnAt(p.x()), p.x(), NumSlots)};
 }
 
-bool LinesGridView::event(QEvent* e)
-{
-    if (isKeyboardContextMenu(e)) {
-        e->accept();
-        return true;
-    }
-    return QTableWidget::event(e);
-}
+bool LinesGridView::event(QEvent* e) { return eatKeyboardContextMenu(e) || QTableWidget::event(e); }
 
 void LinesGridView::keyPressEvent(QKeyEvent* e)
 {
     if (isMenuKey(e) && currentIndex().isValid()) {
         e->accept();
-        const QPoint at = visualRect(currentIndex()).center();
-        emit menuRequested(currentLine(), currentSlot(), viewport()->mapToGlobal(at));
+        emit menuRequested(currentLine(), currentSlot(), currentCellPoint(this));
         return;
     }
     if (e->text() == QStringLiteral(".")) {

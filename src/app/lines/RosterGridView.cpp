@@ -159,21 +159,13 @@ void RosterGridView::setCurrentGridRow(int row)
         setCurrentCell(tableRow(row), ColActive);
 }
 
-bool RosterGridView::event(QEvent* e)
-{
-    if (isKeyboardContextMenu(e)) {
-        e->accept();
-        return true;
-    }
-    return QTableWidget::event(e);
-}
+bool RosterGridView::event(QEvent* e) { return eatKeyboardContextMenu(e) || QTableWidget::event(e); }
 
 void RosterGridView::keyPressEvent(QKeyEvent* e)
 {
     if (isMenuKey(e) && currentIndex().isValid()) {
         e->accept();
-        const QPoint at = visualRect(currentIndex()).center();
-        emit menuRequested(gridRow(currentRow()), currentColumn(), viewport()->mapToGlobal(at));
+        emit menuRequested(gridRow(currentRow()), currentColumn(), currentCellPoint(this));
         return;
     }
     QTableWidget::keyPressEvent(e);
