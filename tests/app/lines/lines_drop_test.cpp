@@ -263,7 +263,7 @@ TEST_F(LinesPage, MenuKeyAndShiftF10AskForTheMenuOfTheCurrentCell)
         EXPECT_EQ(menu[0][2].toPoint(), grid->viewport()->mapToGlobal(cellCentre(1, 2)));
     }
     menu.clear();
-    QContextMenuEvent fromKeyboard(QContextMenuEvent::Keyboard, QPoint(1, 1));
+    QContextMenuEvent fromKeyboard(QContextMenuEvent::Keyboard, QPoint(1, 1), QPoint(1, 1));
     QApplication::sendEvent(grid, &fromKeyboard);
     EXPECT_EQ(menu.count(), 0);
     EXPECT_EQ(changed.count(), 0);

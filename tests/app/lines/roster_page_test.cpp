@@ -200,7 +200,7 @@ TEST_F(RosterPage, MenuKeyAndShiftF10AskForTheMenuOfTheCurrentCell)
             }
         }
     menu.clear();
-    QContextMenuEvent fromKeyboard(QContextMenuEvent::Keyboard, QPoint(1, 1));
+    QContextMenuEvent fromKeyboard(QContextMenuEvent::Keyboard, QPoint(1, 1), QPoint(1, 1));
     QApplication::sendEvent(grid(), &fromKeyboard);
     EXPECT_EQ(menu.count(), 0);
 }
