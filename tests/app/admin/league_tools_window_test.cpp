@@ -123,6 +123,7 @@ TEST_F(LeagueTools, TypedTeamCodesKeepTheirFirstThreeCharacters)
     EXPECT_EQ(session->league().readTeam(teams + 2).TeamCode(), std::string("nEw\0", 4));
     EXPECT_EQ(w->cmbCode()->currentText(), "nEw");
 
+    session->setTeamDirty(false);  // the new team's edits are not the point here
     dlg.answer(Answer::Yes);
     dlg.answerInput("QRST");
     trigger("mnuEditCode");

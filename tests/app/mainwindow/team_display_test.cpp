@@ -88,6 +88,7 @@ TEST_F(TeamDisplay, TabWalksTheTeamDataTabTopLeftToBottomRight)
     startOn(makeTeamLeague("Lg"));
     w->cmbCode()->setCurrentIndex(0);
     w->tabVESK()->setCurrentIndex(vkr::PageTeamData);
+    w->show();
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
     w->tabVESK()->tabBar()->setFocus();
