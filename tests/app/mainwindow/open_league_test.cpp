@@ -83,11 +83,13 @@ TEST_F(OpenLeagueTest, TheOpenDialogFindsTheLeagueFileInAnyLetterCase)
     QStringList readyMade, boxes;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        QWidget* m = QApplication::activeModalWidget();
-        if (auto* box = qobject_cast<QMessageBox*>(m)) {
-            boxes << box->text();
-            box->reject();
-        } else if (auto* fd = qobject_cast<QFileDialog*>(m)) {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(top); box && box->isVisible()) {
+                boxes << box->text();
+                box->done(QMessageBox::Ok);
+                return;
+            }
+        if (auto* fd = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
             if (typed.isEmpty()) {
                 fd->reject();
                 return;
