@@ -21,8 +21,9 @@ void BackupCommands::RunBackupUtility()
     // Unsaved edits are offered for saving before the files are closed.
     if (!link_.offerToSave(true))
         return;
-    // The window starts in the league's directory, which is known only while it is open.
-    const QString dir = link_.leagueDirectory();
+    // The window starts in the league directory box's path, also when that
+    // league failed to open (read before closing, which may empty it).
+    const QString dir = link_.leagueDirectoryBox();
     link_.closeLeague();
     // Whatever happens in the window, the league is opened again after it.
     guarded(window(), QStringLiteral("The backup window could not be shown."), [&] { showBackupWindow(dir); });

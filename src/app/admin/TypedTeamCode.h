@@ -14,9 +14,9 @@ class League;
 
 namespace vkr::ui {
 
-// The code as the files' bytes when the rules accept it. Otherwise the reason
-// is shown and nothing is returned. With a league the code must also be no
-// other team's than exceptTeamRecNo's.
+// The first three characters of typed, as the files' bytes, when the rules
+// accept them. Otherwise the reason is shown and nothing is returned. With a
+// league the code must also be no other team's than exceptTeamRecNo's.
 std::optional<std::string> acceptTeamCode(QWidget* parent, const QString& typed, const League* league = nullptr,
                                           int exceptTeamRecNo = 0);
 

@@ -82,7 +82,7 @@ void frmTrade::cmdAcquire_Click()
     WaitCursor wait;
     const std::string code1 = sideCode(1);
     std::vector<std::string> names;
-    const bool moved = moveAndLog([&] { moveSelected(2, vkr::moveCode(code1), names); },
+    const bool moved = moveAndLog([&] { moveSelected(2, vkr::moveCode(session_.league(), sideRecNo(1)), names); },
                                   [&]() -> std::optional<std::string> {
                                       if (names.empty())
                                           return std::nullopt;
@@ -123,8 +123,8 @@ void frmTrade::cmdTrade_Click()
     moveAndLog(
         [&] {
             // Side 1's players arrive on side 2 unselected, so they stay there.
-            moveSelected(1, vkr::moveCode(code2), names1);
-            moveSelected(2, vkr::moveCode(code1), names2);
+            moveSelected(1, vkr::moveCode(session_.league(), sideRecNo(2)), names1);
+            moveSelected(2, vkr::moveCode(session_.league(), sideRecNo(1)), names2);
         },
         [&]() -> std::optional<std::string> {
             if (names1.empty() && names2.empty())

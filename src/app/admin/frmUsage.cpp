@@ -128,6 +128,11 @@ void frmUsage::buildControls()
     grdUsage_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdUsage_->setSelectionMode(QAbstractItemView::NoSelection);
     grdUsage_->verticalHeader()->hide();
+    // Rows one line of text tall (the style's default is about three), so a
+    // whole roster fits on screen.
+    grdUsage_->verticalHeader()->setMinimumSectionSize(0);
+    grdUsage_->verticalHeader()->setDefaultSectionSize(grdUsage_->fontMetrics().height() + 4);
+    grdUsage_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     auto* panel = new QVBoxLayout(pnlUsage);
     panel->setContentsMargins(0, 0, 0, 0);
     panel->addWidget(grdUsage_);

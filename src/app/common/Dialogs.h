@@ -17,8 +17,9 @@ enum class Icon { None, Information, Exclamation, Question, Critical };
 enum class Buttons { OK, OKCancel, YesNo, YesNoCancel };
 enum class Answer { OK, Cancel, Yes, No };
 
-// The program's name, the title of boxes that have none of their own.
-inline const QString AppTitle = QStringLiteral("VKRComm");
+// The title of boxes that have none of their own: the name the game's users
+// know the program by.
+inline const QString AppTitle = QStringLiteral("Icevault Commissioner");
 
 struct FileDialogRequest {
     QString title;
@@ -28,6 +29,7 @@ struct FileDialogRequest {
     int filterIndex = 1;     // the filter shown first, from 1
     bool mustExist = false;  // an Open dialog takes only files that exist
     bool askCreate = false;  // an Open dialog asks before it takes a missing file
+    bool anyCase = false;    // an Open dialog takes a name whose file differs only in letter case
 };
 
 // A save dialog's answer with the file type chosen (1 = the filter's first).

@@ -38,6 +38,9 @@ public:
 
     // The directory of the open league ("" while none is) and its name as typed.
     virtual QString leagueDirectory() const = 0;
+    // The league directory box's path: the open league's directory, or the
+    // one last chosen when it failed to open.
+    virtual QString leagueDirectoryBox() const { return leagueDirectory(); }
     virtual QString leagueName() const = 0;
     // The league record as last read, with the League Data tab's unsaved edits left out.
     virtual LeagueRecord& leagueRecord() = 0;

@@ -1,10 +1,15 @@
 #include "QtDialogs.h"
 
+#include "TabColumns.h"
+#include "common/LeagueDir.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPageSetupDialog>
@@ -91,8 +96,14 @@ QString qtFilter(const QString& filter)
 Answer QtDialogs::message(QWidget* parent, const QString& text, Buttons buttons, Icon icon, const QString& title)
 {
     const PointerLift lift;
-    QMessageBox box(qtIcon(icon), title.isEmpty() ? AppTitle : title, text, QMessageBox::NoButton, parent);
+    // A table in tab-separated columns is laid out for a fixed-pitch font,
+    // so the box takes the width its columns need instead of wrapping them.
+    const bool columns = text.contains(QLatin1Char('\t'));
+    QMessageBox box(qtIcon(icon), title.isEmpty() ? AppTitle : title, columns ? tabsToColumns(text) : text,
+                    QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);  // texts carry names and paths from files and settings
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")); label && columns)
+        label->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     switch (buttons) {
     case Buttons::OK: box.setStandardButtons(QMessageBox::Ok); break;
     case Buttons::OKCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
@@ -126,13 +137,15 @@ std::optional<QString> QtDialogs::openFile(QWidget* parent, const FileDialogRequ
     const PointerLift lift;
     const QStringList filters = qtFilter(r.filter).split(QStringLiteral(";;"), Qt::SkipEmptyParts);
     QString selectedFilter = filters.value(r.filterIndex - 1);
-    if (!r.askCreate || r.mustExist) {
+    if (r.mustExist || (!r.askCreate && !r.anyCase)) {
         QString f = QFileDialog::getOpenFileName(parent, r.title, startPath(r), qtFilter(r.filter), &selectedFilter);
         if (f.isEmpty())
             return std::nullopt;
         return f;
     }
-    // A name typed for a file that is not there yet is taken once the user agrees to create it.
+    // A name typed for a file that is not there yet is taken once the user
+    // agrees to create it, or (anyCase) when the folder holds it in another
+    // letter case; the dialog itself looks only for the name as typed.
     QFileDialog dlg(parent, r.title, startPath(r), qtFilter(r.filter));
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setOption(QFileDialog::DontConfirmOverwrite);
@@ -145,6 +158,19 @@ std::optional<QString> QtDialogs::openFile(QWidget* parent, const FileDialogRequ
         const QString f = dlg.selectedFiles().first();
         if (QFileInfo::exists(f))
             return f;
+        if (r.anyCase) {
+            // The name as the folder spells it; two spellings are left to the caller to report.
+            const QFileInfo typed(f);
+            const vkr::FoundFile found = vkr::findLeagueFile(typed.absolutePath().toStdString(),
+                                                             typed.fileName().toStdString());
+            if (found.status == vkr::FoundFile::Status::Found)
+                return QString::fromStdString(found.path);
+            if (found.status == vkr::FoundFile::Status::Ambiguous)
+                return f;
+            QMessageBox::warning(parent, r.title,
+                                 QStringLiteral("%1\nFile not found.\nCheck the file name and try again.").arg(f));
+            continue;
+        }
         if (QMessageBox::question(parent, r.title,
                                   QStringLiteral("%1\nThis file does not exist.\nDo you want to create it?").arg(f))
             == QMessageBox::Yes)

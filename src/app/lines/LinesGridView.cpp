@@ -1,6 +1,7 @@
 #include "LinesGridView.h"
 
 #include "LinesLayout.h"
+#include "MenuKey.h"
 #include "lines/LinesGrid.h"
 
 #include <QApplication>
@@ -88,8 +89,15 @@ std::pair<int, int> LinesGridView::cellAt(const QPoint& p) const
     return {clampIndex(rowAt(p.y()), p.y(), NumLines), clampIndex(columnAt(p.x()), p.x(), NumSlots)};
 }
 
+bool LinesGridView::event(QEvent* e) { return eatKeyboardContextMenu(e) || QTableWidget::event(e); }
+
 void LinesGridView::keyPressEvent(QKeyEvent* e)
 {
+    if (isMenuKey(e) && currentIndex().isValid()) {
+        e->accept();
+        emit menuRequested(currentLine(), currentSlot(), currentCellPoint(this));
+        return;
+    }
     if (e->text() == QStringLiteral(".")) {
         e->accept();
         emit clearKeyPressed();

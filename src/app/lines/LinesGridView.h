@@ -35,6 +35,7 @@ signals:
     void playerDropped(const vkr::ui::PlayerDrag& drag, int line, int slot);
 
 protected:
+    bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;

@@ -2,6 +2,7 @@
 
 #include "common/WinColourQt.h"
 #include "common/Cp1252.h"
+#include "lines/MenuKey.h"
 #include "lines/Roster.h"
 
 #include <QApplication>
@@ -156,6 +157,18 @@ void RosterGridView::setCurrentGridRow(int row)
 {
     if (row >= RosterFirstPlayerRow && row <= lastRow())
         setCurrentCell(tableRow(row), ColActive);
+}
+
+bool RosterGridView::event(QEvent* e) { return eatKeyboardContextMenu(e) || QTableWidget::event(e); }
+
+void RosterGridView::keyPressEvent(QKeyEvent* e)
+{
+    if (isMenuKey(e) && currentIndex().isValid()) {
+        e->accept();
+        emit menuRequested(gridRow(currentRow()), currentColumn(), currentCellPoint(this));
+        return;
+    }
+    QTableWidget::keyPressEvent(e);
 }
 
 void RosterGridView::mousePressEvent(QMouseEvent* e)

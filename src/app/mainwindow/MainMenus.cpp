@@ -175,7 +175,7 @@ void vkr::ui::MainMenus::buildToolMenu()
     separator(tool, "mnuToolSep4");
     item(tool, "mnuStats", "Stats");
     item(tool, "mnuBrevix", "&Brevix Utility");
-    item(tool, "mnuFTP", "FTP");
+    item(tool, "mnuFTP", "FTP")->setVisible(false);  // nothing shows it either
 }
 
 void vkr::ui::MainMenus::buildOptionsMenu()

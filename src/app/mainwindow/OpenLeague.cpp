@@ -69,6 +69,7 @@ void frmVKRComm::OpenLeague(int index)
         r.title = "Open league";
         r.directory = txtPath_->text().isEmpty() ? QDir::homePath() : txtPath_->text();
         r.fileName = "league.dat";
+        r.anyCase = true;  // the league's files are found in any letter case
         r.filter = "League File (league.dat)|league.dat|All files (*.*)|*.*";
         const std::optional<QString> chosen = dialogs().openFile(this, r);
         if (!chosen) {

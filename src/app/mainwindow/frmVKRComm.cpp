@@ -155,6 +155,8 @@ bool frmVKRComm::teamSelected() const { return cmbCode_->currentIndex() != -1; }
 
 QString frmVKRComm::leagueDirectory() const { return session_.isOpen() ? txtPath_->text() : QString(); }
 
+QString frmVKRComm::leagueDirectoryBox() const { return txtPath_->text(); }
+
 QString frmVKRComm::leagueName() const { return leaguePage_->leagueName(); }
 
 std::vector<vkr::ui::TeamEntry> frmVKRComm::teamList() const

@@ -84,6 +84,7 @@ public:
     // MainWindowLink.
     QWidget* window() override { return this; }
     QString leagueDirectory() const override;
+    QString leagueDirectoryBox() const override;
     QString leagueName() const override;
     vkr::LeagueRecord& leagueRecord() override { return LeagueRec; }
     std::vector<vkr::ui::TeamEntry> teamList() const override;

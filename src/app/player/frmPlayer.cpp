@@ -141,9 +141,13 @@ bool frmPlayer::SavePlayer()
         box(v.focus)->setFocus();
         return false;
     }
+    // The rewritten texts ran the boxes' rules like typed text, so a box the
+    // modes compute may now hold another figure: save what the boxes show.
+    Form shown(playerFieldTable());
+    collectForm(shown);
     std::string failure;
     if (!guarded(this, "Error saving player data.", [&] {
-            failure = vkr::SavePlayer(session_.league(), EditPlayerRecNo, form, v.gameFatigueSecs, EditPlayerRec);
+            failure = vkr::SavePlayer(session_.league(), EditPlayerRecNo, shown, v.gameFatigueSecs, EditPlayerRec);
         }))
         return false;
     if (!failure.empty()) {

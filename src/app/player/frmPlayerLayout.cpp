@@ -92,6 +92,9 @@ void frmPlayer::buildWindow()
     chkInjured_ = findChild<QCheckBox*>("chkInjured");
     chkInjured_->setText("Injured");
     chkInjured_->installEventFilter(this);
+    // Its focus shows a hint and hands the focus to Games Inj: from the Tab
+    // key that would send every forward Tab back, so only a click focuses it.
+    chkInjured_->setFocusPolicy(Qt::ClickFocus);
     cmbTeam_ = new QComboBox(this);
     cmbTeam_->setObjectName("cmbTeam");
 

@@ -3,6 +3,7 @@
 #include "common/WinColourQt.h"
 
 #include "common/FormBinder.h"
+#include "common/TabChain.h"
 #include "team/TeamControls.h"
 #include "team/TeamFieldRules.h"
 #include "common/WinColour.h"
@@ -125,6 +126,7 @@ QGroupBox* TeamDataPage::buildFranchise()
     g->addWidget(caption("Division:", cmbDivision_), 2, 3);
     g->addWidget(cmbDivision_, 2, 4);
     g->setColumnStretch(5, 1);
+    layoutOrder_ = {txtCity_, cmbForeColor_, cmbBackColor_, nickname, cmbDivision_, homeIce, rinkLen};
     return fraFranchise_;
 }
 
@@ -142,9 +144,11 @@ QGroupBox* TeamDataPage::buildStatistics()
     const std::pair<const char*, const char*> rows[] = {{"Real:", "txtR"}, {"VESK:", "txtL"}};
     for (int r = 0; r < 2; ++r) {
         season->addWidget(caption(rows[r].first), r + 1, 0);
-        for (int c = 0; c < 14; ++c)
-            season->addWidget(boxes_->text(std::string(rows[r].second) + vkr::StatBoxSuffixes[c]), r + 1, c + 1,
-                              Qt::AlignHCenter);
+        for (int c = 0; c < 14; ++c) {
+            QLineEdit* box = boxes_->text(std::string(rows[r].second) + vkr::StatBoxSuffixes[c]);
+            season->addWidget(box, r + 1, c + 1, Qt::AlignHCenter);
+            layoutOrder_.push_back(box);
+        }
     }
     season->setColumnStretch(15, 1);
     frame->addLayout(season);
@@ -166,7 +170,9 @@ QGroupBox* TeamDataPage::buildStatistics()
         for (const char* col : {"W", "L", "T"}) {
             const std::string name = std::string(prefix) + col;
             const bool computed = std::string_view(prefix) == "txtRoad" || std::string_view(prefix) == "txtTied2";
-            records->addWidget(boxes_->text(name, computed ? 3 : 0), row, c++);
+            QLineEdit* box = boxes_->text(name, computed ? 3 : 0);
+            records->addWidget(box, row, c++);
+            layoutOrder_.push_back(box);
         }
         ++row;
     }
@@ -184,6 +190,7 @@ QGroupBox* TeamDataPage::buildStatistics()
     recent->addWidget(caption("Long:", longest), 3, 0, Qt::AlignRight);
     recent->addWidget(longest, 3, 1);
     recent->setRowStretch(4, 1);
+    layoutOrder_.insert(layoutOrder_.end(), {last10, current, longest});
 
     auto* lower = new QHBoxLayout;
     lower->addLayout(records);
@@ -198,7 +205,9 @@ void TeamDataPage::placeCodeSelector(QWidget* cmbCode)
 {
     franchiseGrid_->addWidget(caption("Code:", cmbCode), 0, 0);
     franchiseGrid_->addWidget(cmbCode, 0, 1);
-    setTabOrder(cmbCode, txtCity_);
+    std::vector<QWidget*> order{cmbCode};
+    order.insert(order.end(), layoutOrder_.begin(), layoutOrder_.end());
+    chainTabOrder(order);
 }
 
 void TeamDataPage::showCityColours()

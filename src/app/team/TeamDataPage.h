@@ -78,6 +78,8 @@ private:
     QLineEdit* txtCity_ = nullptr;
     QGroupBox* fraFranchise_ = nullptr;
     QGroupBox* fraTeamStats_ = nullptr;
+    // The boxes and lists as they stand, top left to bottom right: Tab's way.
+    std::vector<QWidget*> layoutOrder_;
     bool teamSelected_ = false;
 };
 

@@ -47,11 +47,9 @@ RosterSide loadRosterSide(const League& league, int teamRecNo)
     return side;
 }
 
-std::string moveCode(std::string_view chosenCode)
+std::string moveCode(const League& league, int teamRecNo)
 {
-    std::string code(chosenCode.substr(0, 3));
-    code.resize(3, ' ');
-    return code;
+    return teamRecNo == 0 ? PlayerPoolCode : league.readTeam(teamRecNo).code3();
 }
 
 void MovePlayer(League& league, int recNo, std::string_view code)

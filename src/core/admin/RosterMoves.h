@@ -41,9 +41,11 @@ std::string rosterRowText(const PlayerRecord& player);
 // be read.
 RosterSide loadRosterSide(const League& league, int teamRecNo);
 
-// The three bytes a move to a team writes: the code chosen on that side,
-// left-aligned, padded with blanks or cut to three.
-std::string moveCode(std::string_view chosenCode);
+// The three bytes a move to team record teamRecNo writes: the team's own
+// three stored code bytes, exactly as onTeam compares them (a code stored as
+// "AB" and a NUL stays so), or PlayerPoolCode for 0, the pool. Throws
+// FileError when the team cannot be read.
+std::string moveCode(const League& league, int teamRecNo);
 
 // Writes code (three bytes; PlayerPoolCode for the pool) into player recNo's
 // record and index entry. Every other byte of both files stays as it was,

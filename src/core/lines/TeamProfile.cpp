@@ -57,8 +57,6 @@ std::string cleanedName(std::string_view field)
     return encodeNumberText(trimBlanks(t), field.size());
 }
 
-bool allowedInactive(int v) { return v == 0 || v == 1 || v == 3; }
-
 } // namespace
 
 std::string upToFirstNul(std::string_view field)
@@ -114,9 +112,6 @@ TeamProfileRecord readTeamProfile(const std::string& path, const League& league)
             throw std::runtime_error("Roster entry " + std::to_string(k) + " names player record "
                                      + std::to_string(e.PlayerRecNo()) + ", but this league's players are records 2 to "
                                      + std::to_string(league.numPlayers() + 1) + ".");
-        if (!allowedInactive(e.Inactive()))
-            throw std::runtime_error("Roster entry " + std::to_string(k) + " has the Inactive value "
-                                     + std::to_string(e.Inactive()) + "; only 0, 1 and 3 are allowed.");
     }
     return p;
 }

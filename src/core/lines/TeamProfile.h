@@ -29,7 +29,7 @@ void writeTeamProfile(const std::string& path, const TeamProfileRecord& profile)
 
 // Reads a profile file and checks it against the open league before anything
 // is written: exactly 731 bytes, every roster entry up to the first 0 a player
-// record of this league, every Inactive value 0, 1 or 3. Throws
+// record of this league (Inactive bytes are copied as they are). Throws
 // std::runtime_error with the description the user is shown.
 TeamProfileRecord readTeamProfile(const std::string& path, const League& league);
 

@@ -159,10 +159,14 @@ void injury(PlayerRecord& rec, const Inputs& in, std::vector<RatingMessage>& mes
 
 void penalty(PlayerRecord& rec, const Inputs& in, std::vector<RatingMessage>& messages)
 {
-    // Besides games played and game fatigue, the formulas divide by real-life
-    // minutes, penalty minutes and league-play minutes.
-    if (in.gp == 0 || in.gf0 == 0 || in.mins == 0 || in.pim == 0 || in.lmins == 0) {
+    if (in.gp == 0 || in.gf0 == 0) {
         messages.push_back({RatingGroup::Penalty, ratingtexts::NoPenalty});
+        return;
+    }
+    // The formulas also divide by these; the user is told which figures are
+    // missing rather than pointed at games played and fatigue.
+    if (in.mins == 0 || in.pim == 0 || in.lmins == 0) {
+        messages.push_back({RatingGroup::Penalty, ratingtexts::NoPenaltyMinutes});
         return;
     }
     const double gp = in.gp, mins = in.mins, pim = in.pim, phys = in.phys, intim = in.intim;

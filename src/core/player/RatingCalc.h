@@ -42,6 +42,9 @@ inline constexpr const char* NoInjury =
     "Unable to calculate Injury Rating.  To calculate Injury Rating, Games Played must be provided.";
 inline constexpr const char* NoPenalty = "Unable to calculate Penalty Ratings.  To calculate Penalty Ratings, Games "
                                          "Played and Game Fatigue must be provided.";
+inline constexpr const char* NoPenaltyMinutes =
+    "Unable to calculate Penalty Ratings.  To calculate Penalty Ratings, real-life Minutes and PIM and "
+    "league-play Minutes must all be provided.";
 } // namespace ratingtexts
 
 // Computes the chosen groups into rec from the statistics it holds (read

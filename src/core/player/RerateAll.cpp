@@ -16,7 +16,7 @@ const char* groupName(RatingGroup g)
     case RatingGroup::Injury:
         return "Injury Rating (Games Played missing)";
     case RatingGroup::Penalty:
-        return "Penalty Ratings (Games Played, Game Fatigue, minutes or penalty minutes missing)";
+        return "Penalty Ratings (Games Played, Game Fatigue, minutes, penalty minutes or league-play minutes missing)";
     default:
         return "Ratings";
     }

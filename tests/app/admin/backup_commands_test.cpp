@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QTreeView>
 #include <filesystem>
+#include <memory>
 
 using vkr::ui::Answer;
 using namespace vkrtest;
@@ -90,6 +91,34 @@ TEST_F(BackupCommands, ZipCreateFolderRestoreAndTheLeagueOpensAgain)
         b.hide();
     });
     trigger("mnuBackup");
+}
+
+// A league that failed to open leaves its path in the directory box; the
+// window starts there, not in the program's working folder.
+TEST_F(BackupCommands, AfterAFailedOpenTheWindowStartsInTheLeagueDirectoryBox)
+{
+    const QString a = makeLeague("A"), b = makeLeague("B");
+    startOn(a);
+    auto otherCopy = std::make_unique<vkr::League>();
+    otherCopy->open(b.toStdString());
+    dlg.answerFile(b + "/LEAGUE.DAT");
+    dlg.answer(Answer::OK);  // in use
+    w->OpenLeague(0);
+    ASSERT_FALSE(session->league().isOpen());
+    ASSERT_EQ(w->txtPath()->text(), b);
+
+    QString source, target;
+    whenShown([&](frmBackup& bk) {
+        auto* tree = bk.findChild<QTreeView*>("Dir1");
+        source = qobject_cast<QFileSystemModel*>(tree->model())->filePath(tree->currentIndex());
+        target = restoreFolder(bk);
+        otherCopy.reset();  // free again, so the league opens after the window
+        bk.hide();
+    });
+    trigger("mnuBackup");
+    EXPECT_EQ(source, b);
+    EXPECT_EQ(target, b);
+    EXPECT_TRUE(session->league().isOpen());
 }
 
 TEST_F(BackupCommands, NewSeasonItemIsHiddenAndOpensItsWindowModeless)

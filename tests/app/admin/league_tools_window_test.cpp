@@ -94,7 +94,8 @@ TEST_F(LeagueTools, TypedTeamCodesAreCheckedBeforeAnythingIsWritten)
     showFirstTeam();
     const QString taken = w->cmbCode()->itemText(1);
     const int teams = session->league().numTeams();
-    for (const QString& bad : {QString("AB"), QString("A B"), QString("***"), taken, QString("ABCD")}) {
+    for (const QString& bad : {QString("AB"), QString("A B"), QString("***"), taken, QString("A BC"),
+                              taken + "X"}) {
         SCOPED_TRACE(bad.toStdString());
         dlg.answerInput(bad);
         dlg.answer(Answer::OK);
@@ -109,6 +110,27 @@ TEST_F(LeagueTools, TypedTeamCodesAreCheckedBeforeAnythingIsWritten)
         EXPECT_EQ(w->cmbCode()->currentText(), codes()[w->cmbCode()->currentIndex()]);
     }
     EXPECT_EQ(codes().size(), teams);
+    EXPECT_EQ(dlg.pending(), 0u);
+}
+
+// A longer answer keeps its first three characters, which then meet the
+// other rules (the over-long answers above are refused for those three).
+TEST_F(LeagueTools, TypedTeamCodesKeepTheirFirstThreeCharacters)
+{
+    showFirstTeam();
+    const int teams = session->league().numTeams();
+    dlg.answerInput("nEwTeam");
+    trigger("mnuToolNew");
+    ASSERT_EQ(session->league().numTeams(), teams + 1);
+    EXPECT_EQ(session->league().readTeam(teams + 2).TeamCode(), std::string("nEw\0", 4));
+    EXPECT_EQ(w->cmbCode()->currentText(), "nEw");
+
+    session->setTeamDirty(false);  // the new team's edits are not the point here
+    dlg.answer(Answer::Yes);
+    dlg.answerInput("QRST");
+    trigger("mnuEditCode");
+    EXPECT_EQ(session->league().readTeam(teams + 2).TeamCode(), std::string("QRS\0", 4));
+    EXPECT_EQ(w->cmbCode()->currentText(), "QRS");
     EXPECT_EQ(dlg.pending(), 0u);
 }
 

@@ -238,6 +238,37 @@ TEST_F(RosterManager, MovesChangeOnlyTheCodeBytesAndLogEachKind)
     EXPECT_TRUE(dlg.asked().empty());
 }
 
+// Teams whose stored code is shorter than three characters (files made
+// elsewhere), padded with a NUL or a blank: a player acquired by either gets
+// the team's own code bytes and is listed on it afterwards.
+TEST_F(RosterManager, AcquiredPlayersStayListedOnTeamsWithShortCodes)
+{
+    const std::pair<int, std::string> teams[] = {{2, std::string("AB\0\0", 4)}, {3, std::string("CD \0", 4)}};
+    start(Rosters::Small, [&](vkr::League& lg) {
+        for (const auto& [recNo, stored] : teams) {
+            vkr::TeamRecord t = lg.readTeam(recNo);
+            t.setTeamCode(stored);
+            lg.writeTeam(recNo, t);
+        }
+    });
+    auto t = open();
+    for (const auto& [recNo, stored] : teams) {
+        SCOPED_TRACE(recNo);
+        t->selector(1)->setCurrentIndex(t->selector(1)->findData(recNo));
+        t->selector(2)->setCurrentIndex(t->selector(2)->count() - 1);  // the pool
+        ASSERT_GT(t->list(2)->count(), 0);
+        const int p = t->list(2)->recNo(0);
+        select(*t, 2, {0});
+        t->cmdAcquire_Click();
+        EXPECT_EQ(session->league().readPlayer(p).TeamCode(), stored.substr(0, 3));
+        // Shown afresh from the files, he is on the team and not in the pool.
+        t->selector(1)->setCurrentIndex(-1);
+        t->selector(1)->setCurrentIndex(t->selector(1)->findData(recNo));
+        EXPECT_EQ(t->list(1)->recNos(), std::vector<int>{p});
+    }
+    EXPECT_TRUE(dlg.asked().empty());
+}
+
 TEST_F(RosterManager, MessagesAboveFortyPlayers)
 {
     // The last team's 26 players go to the pool: 36 there.

@@ -75,6 +75,19 @@ TEST_F(UsageWindow, OpensFromTheToolsMenuOnTheShownTeam)
     EXPECT_TRUE(shown);
 }
 
+// Every row is one line of text tall, so the roster fits the window.
+TEST_F(UsageWindow, RowsAreOneLineOfTextTall)
+{
+    auto u = open();
+    auto* grid = in<QTableWidget>(*u, "grdUsage");
+    ASSERT_GT(grid->rowCount(), 1);
+    const int line = grid->fontMetrics().height();
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        EXPECT_GE(grid->rowHeight(r), line) << r;
+        EXPECT_LT(grid->rowHeight(r), line * 3 / 2) << r;
+    }
+}
+
 TEST_F(UsageWindow, SettingsOfTheLeagueAndTheDefaultsWrittenOnClose)
 {
     {

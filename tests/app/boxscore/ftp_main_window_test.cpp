@@ -1,4 +1,5 @@
-// Tools > FTP shows the FTP test beside the main window, one at a time.
+// Tools > FTP stays hidden in the menu; its family still shows the FTP test
+// beside the main window, one at a time.
 #include "../mainwindow/MainWindowFixture.h"
 
 #include "boxscore/frmFTP.h"
@@ -21,15 +22,19 @@ std::vector<frmFTP*> ftpWindows()
 
 using FtpFromMainWindow = vkrtest::MainWindowTest;
 
-TEST_F(FtpFromMainWindow, ToolsFtpShowsTheTestWindowModeless)
+TEST_F(FtpFromMainWindow, ToolsFtpIsHiddenAndItsFamilyShowsTheTestWindowModeless)
 {
     startOn(makeLeague("L"));
-    trigger("mnuFTP");
+    w->menus()->applyState();
+    QAction* item = w->menus()->action("mnuFTP");
+    ASSERT_NE(item, nullptr);
+    EXPECT_FALSE(item->isVisible());
+    item->trigger();
     ASSERT_EQ(ftpWindows().size(), 1u);
     QPointer<frmFTP> f = ftpWindows().front();
     EXPECT_FALSE(f->isModal());
     EXPECT_EQ(f->parent(), nullptr);
-    trigger("mnuFTP");
+    item->trigger();
     EXPECT_EQ(ftpWindows().size(), 1u);
     f->close();
     QApplication::processEvents();

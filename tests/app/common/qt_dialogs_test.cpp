@@ -1,7 +1,11 @@
+#include "common/Cp1252.h"
 #include "common/QtDialogs.h"
+#include "common/UsageByPosition.h"
 #include "common/WaitCursor.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -27,4 +31,55 @@ TEST(QtDialogs, ShowTheNormalPointerAndPutTheHourglassBackAfter)
     EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
     busy.restore();
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// A message or input box with no title of its own carries the program's
+// title; one given a title keeps it.
+TEST(QtDialogs, BoxesWithoutTheirOwnTitleShowTheProgramsTitle)
+{
+    vkr::ui::QtDialogs qt;
+    const std::pair<QString, QString> cases[] = {{QString(), "Icevault Commissioner"},
+                                                 {"Modify Team Code", "Modify Team Code"}};
+    for (const auto& [given, shown] : cases) {
+        QStringList titles;
+        auto closeNext = [&] {
+            QTimer::singleShot(0, [&] {
+                if (QWidget* box = QApplication::activeModalWidget()) {
+                    titles << box->windowTitle();
+                    box->close();
+                }
+            });
+        };
+        closeNext();
+        qt.message(nullptr, "Finished.", vkr::ui::Buttons::OK, vkr::ui::Icon::Information, given);
+        closeNext();
+        qt.input(nullptr, "New Team Code:", given, {}, false);
+        EXPECT_EQ(titles, (QStringList{shown, shown})) << given.toStdString();
+    }
+}
+
+// The usage-by-position table (seven tab-separated columns) is shown with
+// every row on one line: the box is as wide as the columns need.
+TEST(QtDialogs, ATableInTabbedColumnsKeepsEachRowOnOneLine)
+{
+    vkr::ui::QtDialogs qt;
+    const vkr::MessageText table =
+        vkr::ShowUsageByPosition([](int) { return std::optional<vkr::PlayerRecord>(); }, {}, false, false);
+    const QString text = vkr::fromCp1252(table.text);
+    const qsizetype lines = text.count(QLatin1Char('\n')) + 1;
+    int shownHeight = 0, lineHeight = 0, wanted = 0;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            if (auto* label = box->findChild<QLabel*>("qt_msgbox_label")) {
+                shownHeight = label->height();
+                lineHeight = label->fontMetrics().lineSpacing();
+                wanted = label->fontMetrics().horizontalAdvance(label->text().split('\n')[3]);
+                EXPECT_GE(label->width(), wanted);
+            }
+            box->close();
+        }
+    });
+    qt.message(nullptr, text, vkr::ui::Buttons::OK, vkr::ui::Icon::None, vkr::fromCp1252(table.title));
+    ASSERT_GT(lineHeight, 0);
+    EXPECT_LE(shownHeight, (lines + 1) * lineHeight) << wanted;
 }

@@ -11,7 +11,7 @@ TEST(ScriptedDialogs, AnswersFromTheQueueAndRecordsTheQuestion)
     d.answer(Answer::No);
     EXPECT_EQ(vkr::ui::dialogs().message(nullptr, "Save?", vkr::ui::Buttons::YesNoCancel, vkr::ui::Icon::Question),
               Answer::No);
-    EXPECT_EQ(d.last().title, "VKRComm");
+    EXPECT_EQ(d.last().title, "Icevault Commissioner");
     EXPECT_EQ(d.last().icon, vkr::ui::Icon::Question);
 }
 

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include "common/RecordFile.h"
 
+#include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -240,4 +241,30 @@ TEST_F(LinesPage, RightPressAsksForTheMenuOnlyOnAFilledSlot)
     page.ClearLinesCell();  // the menu's Clear Cell acts on the pressed cell
     EXPECT_EQ(page.lineSlots().at(1, 2), 0);
     EXPECT_EQ(changed.count(), 1);
+}
+
+TEST_F(LinesPage, MenuKeyAndShiftF10AskForTheMenuOfTheCurrentCell)
+{
+    page.show();
+    QSignalSpy menu(&page, &vkr::ui::RosterLinesPage::linesMenuRequested);
+    auto* grid = page.linesGrid();
+    for (const auto& [key, mods] : {std::pair{Qt::Key_Menu, Qt::KeyboardModifiers()},
+                                    std::pair{Qt::Key_F10, Qt::KeyboardModifiers(Qt::ShiftModifier)}}) {
+        SCOPED_TRACE(key);
+        menu.clear();
+        grid->SelectLinesCell(3, 3);  // an empty slot: no menu
+        QTest::keyClick(grid, key, mods);
+        EXPECT_EQ(menu.count(), 0);
+        grid->SelectLinesCell(1, 2);
+        QTest::keyClick(grid, key, mods);
+        ASSERT_EQ(menu.count(), 1);
+        EXPECT_EQ(menu[0][0].toInt(), 1);
+        EXPECT_EQ(menu[0][1].toInt(), 2);
+        EXPECT_EQ(menu[0][2].toPoint(), grid->viewport()->mapToGlobal(cellCentre(1, 2)));
+    }
+    menu.clear();
+    QContextMenuEvent fromKeyboard(QContextMenuEvent::Keyboard, QPoint(1, 1), QPoint(1, 1));
+    QApplication::sendEvent(grid, &fromKeyboard);
+    EXPECT_EQ(menu.count(), 0);
+    EXPECT_EQ(changed.count(), 0);
 }

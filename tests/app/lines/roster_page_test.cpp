@@ -175,6 +175,36 @@ TEST_F(RosterPage, RightClickOnAPlayerCellAsksForTheMenu)
     }
 }
 
+// The Menu key and Shift+F10 ask for the menu of the current cell, with the
+// same rule as a right-click; the platform's own keyboard context-menu event
+// opens no second menu.
+TEST_F(RosterPage, MenuKeyAndShiftF10AskForTheMenuOfTheCurrentCell)
+{
+    page.show();
+    QSignalSpy menu(&page, &vkr::ui::RosterLinesPage::rosterMenuRequested);
+    struct {
+        int row, col;
+        bool asks;
+    } cases[] = {{rowOf(D), 1, false}, {rowOf(D), 2, true}, {rowOf(G), 25, true}};
+    for (const auto& c : cases)
+        for (const auto& [key, mods] : {std::pair{Qt::Key_Menu, Qt::KeyboardModifiers()},
+                                        std::pair{Qt::Key_F10, Qt::KeyboardModifiers(Qt::ShiftModifier)}}) {
+            SCOPED_TRACE(std::to_string(c.col) + " " + std::to_string(key));
+            menu.clear();
+            grid()->setCurrentCell(c.row - 2, c.col);
+            QTest::keyClick(grid(), key, mods);
+            ASSERT_EQ(menu.count(), c.asks ? 1 : 0);
+            if (c.asks) {
+                EXPECT_EQ(menu[0][0].toInt(), c.row);
+                EXPECT_EQ(menu[0][1].toPoint(), grid()->viewport()->mapToGlobal(cellCentre(c.row, c.col)));
+            }
+        }
+    menu.clear();
+    QContextMenuEvent fromKeyboard(QContextMenuEvent::Keyboard, QPoint(1, 1), QPoint(1, 1));
+    QApplication::sendEvent(grid(), &fromKeyboard);
+    EXPECT_EQ(menu.count(), 0);
+}
+
 TEST_F(RosterPage, GoalieListAndTeamChooser)
 {
     auto* goalie = page.findChild<QComboBox*>("cmbGoalie_0");

@@ -144,7 +144,7 @@ TEST(MainMenus, StartsAsDesignedWithHiddenItemsAndPopups)
         EXPECT_EQ(w.menus->action(it.name)->isEnabled(), w.menus->action(it.name)->isVisible()) << it.name;
     for (int i = 1; i <= 10; ++i)
         EXPECT_FALSE(w.menus->action(QString("mnuFilePath_%1").arg(i))->isVisible()) << i;
-    for (const char* hidden : {"mnuFileSep5", "mnuNewSeason"})
+    for (const char* hidden : {"mnuFileSep5", "mnuNewSeason", "mnuFTP"})
         EXPECT_FALSE(w.menus->action(hidden)->isVisible()) << hidden;
     for (const char* popup : {"mnuPlyr", "mnuLines"}) {
         EXPECT_FALSE(w.window.menuBar()->actions().contains(w.menus->menu(popup)->menuAction())) << popup;

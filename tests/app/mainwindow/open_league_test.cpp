@@ -1,8 +1,15 @@
 #include "MainWindowFixture.h"
 #include "SaveAnswers.h"
 
+#include "common/QtDialogs.h"
+
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
 
 using vkr::ui::Answer;
 
@@ -57,6 +64,66 @@ TEST_F(OpenLeagueTest, AFolderWithoutTheFilesBringsTheDialogBackAndCancelRereads
     EXPECT_TRUE(session->league().isOpen());
     EXPECT_EQ(txtLgName()->text(), "Test League");
     EXPECT_EQ(w->recentLeagues().count(), 1);
+}
+
+// Through the real file dialog: the ready-made "league.dat" and a typed name
+// in another letter case both find the league's LEAGUE.DAT; a name that is
+// no file in any case is refused in the dialog.
+TEST_F(OpenLeagueTest, TheOpenDialogFindsTheLeagueFileInAnyLetterCase)
+{
+    const QString a = makeLeague("A"), b = makeLeague("B");
+    startOn(a);
+    vkr::ui::QtDialogs real;
+    vkr::ui::setDialogs(&real);
+    struct Restore {
+        ScriptedDialogs& d;
+        ~Restore() { vkr::ui::setDialogs(&d); }
+    } restore{dlg};
+
+    QStringList typed;  // a null entry keeps the ready-made name; none left: Cancel
+    QStringList readyMade, boxes;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(top); box && box->isVisible()) {
+                boxes << box->text();
+                box->done(QMessageBox::Ok);
+                return;
+            }
+        if (auto* fd = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            if (typed.isEmpty()) {
+                fd->reject();
+                return;
+            }
+            auto* name = fd->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(name, nullptr);
+            readyMade << name->text();
+            const QString n = typed.takeFirst();
+            if (!n.isNull())
+                name->setText(n);
+            QTest::keyClick(name, Qt::Key_Return);
+        }
+    });
+    poll.start(20);
+
+    typed = {QString()};
+    w->OpenLeague(0);
+    EXPECT_EQ(readyMade, QStringList{"league.dat"});
+    EXPECT_EQ(boxes, QStringList());
+    EXPECT_EQ(w->txtPath()->text(), a);
+
+    typed = {b + "/League.Dat"};
+    w->OpenLeague(0);
+    EXPECT_EQ(boxes, QStringList());
+    EXPECT_EQ(w->txtPath()->text(), b);
+    EXPECT_EQ(w->recentLeagues().entry(1), b);
+
+    typed = {"nothing.dat"};
+    w->OpenLeague(0);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].contains("nothing.dat\nFile not found.")) << boxes[0].toStdString();
+    EXPECT_EQ(w->txtPath()->text(), b);
+    EXPECT_TRUE(session->league().isOpen());
 }
 
 TEST_F(OpenLeagueTest, AFileInUseIsReportedAndNoHalfOpenLeagueIsShown)

@@ -4,8 +4,11 @@
 #include "lines/RosterGridView.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QStandardItemModel>
+#include <QTabBar>
+#include <QTest>
 
 
 namespace vkrtest {
@@ -75,6 +78,40 @@ TEST_F(TeamDisplay, ChoosingATeamFillsTheThreeTabs)
         EXPECT_TRUE(w->teamSelected());
         EXPECT_FALSE(session->teamDirty());
     }
+}
+
+// Tab from the tab bar walks the Team Data tab as it is laid out: the code
+// list, the franchise frame row by row, then the statistics, every control
+// that takes the focus once.
+TEST_F(TeamDisplay, TabWalksTheTeamDataTabTopLeftToBottomRight)
+{
+    startOn(makeTeamLeague("Lg"));
+    w->cmbCode()->setCurrentIndex(0);
+    w->tabVESK()->setCurrentIndex(vkr::PageTeamData);
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    w->tabVESK()->tabBar()->setFocus();
+    QWidget* page = w->tabVESK()->widget(vkr::PageTeamData);
+    QStringList walked;
+    for (int i = 0; i < 200; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* f = QApplication::focusWidget();
+        if (!f || !page->isAncestorOf(f))
+            break;
+        walked << f->objectName();
+    }
+    const QStringList franchise = {"cmbCode",     "txtCity",  "cmbForeColor", "cmbBackColor", "txtNickname",
+                                   "cmbDivision", "txtHomeIce", "txtRinkLen", "txtRGP",       "txtRW"};
+    EXPECT_EQ(walked.mid(0, franchise.size()), franchise);
+    ASSERT_FALSE(walked.isEmpty());
+    EXPECT_EQ(walked.last(), "txtStreakLong");
+    QStringList focusable;
+    for (QWidget* c : page->findChildren<QWidget*>())
+        if (c->focusPolicy() & Qt::TabFocus && c->isVisibleTo(page) && !c->objectName().isEmpty())
+            focusable << c->objectName();
+    EXPECT_EQ(QSet<QString>(walked.begin(), walked.end()), QSet<QString>(focusable.begin(), focusable.end()));
+    EXPECT_EQ(walked.removeDuplicates(), 0);
 }
 
 TEST_F(TeamDisplay, ClearTeamDisplayLeavesNothingOfTheTeamBehind)

@@ -8,6 +8,7 @@
 #include <QApplication>
 
 #include "common/NumberText.h"
+#include "common/TextRoutines.h"
 #include "player/DerivedStats.h"
 #include "player/PlayerFields.h"
 
@@ -155,6 +156,74 @@ TEST_F(PlayerRules, FiguresTypedIntoTheBoxesFollowEachKeyAndAreSaved)
     EXPECT_EQ(child("txtRMins")->text(), "3396");
     EXPECT_EQ(child("txtRGoalsA")->text(), "150");
     EXPECT_FALSE(w->playerDirty());
+}
+
+// A save straight after typing (Ctrl+S while the caret is still in the box)
+// reformats the average or percentage first; the figures the mode computes
+// from it must be stored as computed from the reformatted text, so that the
+// file holds what the clean window shows.
+TEST_F(PlayerRules, SaveStoresWhatTheBoxesShowAfterTheReformat)
+{
+    struct Case {
+        int gaa, pct;
+        const char* box;
+        const char* typed;
+    };
+    const Case cases[] = {
+        {0, 1, "txtRPct", ".9125"},   // Calc. Saves
+        {1, 0, "txtRGAvg", "2.555"},  // Calc. Minutes
+        {2, 0, "txtRGAvg", "2.555"},  // Calc. Goals Allowed from the average
+    };
+    const int g = firstPlayer(true);
+    openActive(g);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box + std::string(" ") + c.typed);
+        chooseModes(0, 0);
+        chooseModes(c.gaa, c.pct);
+        type("txtRGoalsA", "237");
+        type("txtRMins", "5500");
+        type("txtRSaves", "2400");
+        type(c.box, c.typed);
+        dlg.answer(Answer::OK);
+        QTest::keyClick(child(c.box), Qt::Key_S, Qt::ControlModifier);
+        ASSERT_EQ(dlg.messages().last(), "Player data saved successfully.");
+        EXPECT_FALSE(w->playerDirty());
+        const vkr::PlayerRecord p = league().readPlayer(g);
+        const auto r = p.RealGoalie();
+        auto text = [](const std::string& t) { return vkr::fromCp1252(vkr::trimBlanks(vkr::RemoveNulls(t))); };
+        EXPECT_EQ(QString::number(r.Saves()), child("txtRSaves")->text());
+        EXPECT_EQ(QString::number(r.GoalsAgainst()), child("txtRGoalsA")->text());
+        EXPECT_EQ(QString::number(p.RealStats().Mins()), child("txtRMins")->text());
+        EXPECT_EQ(text(r.SvPct()), child("txtRPct")->text());
+        EXPECT_EQ(text(r.GAAvg()), child("txtRGAvg")->text());
+    }
+}
+
+// Forward Tab from Active leaves the page for the move buttons and the page
+// tabs without a question on the way; a click on Injured still explains how
+// a player is marked injured and puts the focus into Games Inj.
+TEST_F(PlayerRules, TabFromActiveReachesTheMoveButtonsAndTabsAndInjuredKeepsItsHint)
+{
+    openActive(firstPlayer(false));
+    w->tabPlayer()->setCurrentIndex(vkr::PageStatistics);
+    child<QCheckBox>("chkActive")->setFocus();
+    QStringList walked;
+    for (int i = 0; i < 150; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        const QString name = QApplication::focusWidget()->objectName();
+        if (name == "chkActive")
+            break;
+        walked << name;
+    }
+    EXPECT_EQ(dlg.messages(), QStringList());
+    EXPECT_FALSE(walked.contains("chkInjured"));
+    for (const char* reached : {"cmdMoveFirst", "cmdMoveLast", "qt_tabwidget_tabbar", "txtLName"})
+        EXPECT_TRUE(walked.contains(reached)) << reached << ": " << walked.join(' ').toStdString();
+
+    dlg.answer(Answer::OK);
+    QTest::mouseClick(child<QCheckBox>("chkInjured"), Qt::LeftButton);
+    EXPECT_EQ(dlg.messages(), QStringList{"To mark a player injured, enter the number of games he will miss."});
+    EXPECT_EQ(QApplication::focusWidget(), child("txtGamesInj"));
 }
 
 TEST_F(PlayerRules, MinutesModeKeepsASkatersMinutesAndComputesAGoaltenders)

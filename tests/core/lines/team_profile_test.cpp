@@ -217,8 +217,6 @@ TEST(TeamProfileImport, RefusedFilesLeaveEveryLeagueFileAsItWas)
         {"record number 1", withEntry(3, 1, 0), "Roster entry 3 names player record 1"},
         {"past the last player", withEntry(2, 47, 0), "this league's players are records 2 to 46"},
         {"negative record number", withEntry(1, -5, 0), "names player record -5"},
-        {"Inactive 2", withEntry(4, 4, 2), "Inactive value 2"},
-        {"Inactive 255", withEntry(5, 5, 255), "Inactive value 255"},
     };
     const std::string path = l.files.file("refused.vsk");
     const auto before = vkrtest::snapshot(l.dir.path());
@@ -261,21 +259,26 @@ TEST(TeamProfileImport, AnUnknownTeamCodeChangesNothing)
     EXPECT_EQ(vkrtest::snapshot(l.dir.path()), before);
 }
 
+// Any non-zero Inactive byte means inactive in the files, so a profile
+// exported from such a team comes back with the byte as it was.
 TEST(TeamProfileImport, ListedPlayersGetTheirActiveStateButKeepTheirTeam)
 {
-    auto fx = profileLeague();
-    const int other = fx.addPlayer("XYZ", "LW");
-    fx.player(other).setInactive(0);
-    OpenLeague l(fx);
-    auto p = buildTeamProfile(l.league, l.league.readTeam(2), "ABC", fx.league.LeagueName(), {other});
-    ProfileRosterBlock e = p.Roster(1);
-    e.setInactive(3);
-    p.setRoster(1, e);
-    const std::string path = l.files.file("p.vsk");
-    writeTeamProfile(path, p);
-    ASSERT_EQ(ImportTeamProfile(l.league, path, fx.league.LeagueName(), neverAsked).code, ProfileImported);
-    EXPECT_EQ(l.league.readPlayer(other).Inactive(), 3);
-    EXPECT_EQ(l.league.readPlayer(other).TeamCode(), "XYZ");
+    for (const std::uint8_t inactive : {0, 1, 2, 3, 255}) {
+        auto fx = profileLeague();
+        const int other = fx.addPlayer("XYZ", "LW");
+        fx.player(other).setInactive(inactive == 0 ? 1 : 0);
+        OpenLeague l(fx);
+        auto p = buildTeamProfile(l.league, l.league.readTeam(2), "ABC", fx.league.LeagueName(), {other});
+        ProfileRosterBlock e = p.Roster(1);
+        e.setInactive(inactive);
+        p.setRoster(1, e);
+        const std::string path = l.files.file("p.vsk");
+        writeTeamProfile(path, p);
+        ASSERT_EQ(ImportTeamProfile(l.league, path, fx.league.LeagueName(), neverAsked).code, ProfileImported)
+            << int(inactive);
+        EXPECT_EQ(l.league.readPlayer(other).Inactive(), inactive);
+        EXPECT_EQ(l.league.readPlayer(other).TeamCode(), "XYZ");
+    }
 }
 
 TEST(TeamProfileImport, TextFieldsAreCleanedAndNumbersRewritten)

@@ -246,22 +246,24 @@ TEST(RatingCalc, PenaltyRatingsAndTheirClamps)
 
 TEST(RatingCalc, PenaltyGroupRefusesMissingFiguresAndZeroDivisors)
 {
-    const Stats refused[] = {
-        {.gp = 0, .pim = 60, .mins = 1500, .lmins = 1400},
-        {.gp = 80, .pim = 60, .mins = 1500, .lmins = 1400, .gf0 = 0},
-        {.gp = 80, .pim = 60, .mins = 0, .lmins = 1400},
-        {.gp = 80, .pim = 0, .mins = 1500, .lmins = 1400},
-        {.gp = 80, .pim = 60, .mins = 1500, .lmins = 0},
+    // Games played and fatigue have their message; the divisors the
+    // formulas need besides them have one naming those figures.
+    const std::pair<Stats, const char*> refused[] = {
+        {{.gp = 0, .pim = 60, .mins = 1500, .lmins = 1400}, ratingtexts::NoPenalty},
+        {{.gp = 80, .pim = 60, .mins = 1500, .lmins = 1400, .gf0 = 0}, ratingtexts::NoPenalty},
+        {{.gp = 0, .pim = 0, .mins = 0, .lmins = 0}, ratingtexts::NoPenalty},
+        {{.gp = 80, .pim = 60, .mins = 0, .lmins = 1400}, ratingtexts::NoPenaltyMinutes},
+        {{.gp = 80, .pim = 0, .mins = 1500, .lmins = 1400}, ratingtexts::NoPenaltyMinutes},
+        {{.gp = 80, .pim = 60, .mins = 1500, .lmins = 0}, ratingtexts::NoPenaltyMinutes},
     };
-    for (const Stats& s : refused) {
+    for (const auto& [s, message] : refused) {
         PlayerRecord r = player(s);
         PenaltyBlock p;
         p.setFight(7);
         p.setPenRate(8);
         r.setPenaltyRatings(p);
         const PlayerRecord before = r;
-        EXPECT_EQ(texts(CalculateRatings(r, only(RatingGroup::Penalty))),
-                  std::vector<std::string>{ratingtexts::NoPenalty});
+        EXPECT_EQ(texts(CalculateRatings(r, only(RatingGroup::Penalty))), std::vector<std::string>{message});
         EXPECT_EQ(r, before);
     }
 }

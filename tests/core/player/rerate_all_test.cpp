@@ -61,7 +61,8 @@ TEST(RerateAll, ClosingMessageCountsPlayersAndRefusals)
               "The ratings of 17 players have been recalculated.\n\n"
               "Some ratings could not be calculated for 3 players:\n"
               "Assist Rating (Games Played, Game Fatigue or minutes missing): 1 player\n"
-              "Penalty Ratings (Games Played, Game Fatigue, minutes or penalty minutes missing): 3 players");
+              "Penalty Ratings (Games Played, Game Fatigue, minutes, penalty minutes or league-play minutes missing): "
+              "3 players");
 }
 
 } // namespace
