@@ -16,6 +16,15 @@ namespace {
 const QString GridFilter =
     QStringLiteral("Excel File (*.xls)|*.xls|HTML File (*.htm)|*.htm|Tab-delimited File(*.txt)|*.txt");
 
+QVariant cellValue(const QModelIndex& i)
+{
+    const QVariant shown = i.data(Qt::DisplayRole);
+    const QVariant number = i.data(GridNumberRole);
+    if (!number.isValid())
+        return shown;
+    return QVariant::fromValue(GridNumber{number.toDouble(), i.data(GridDecimalsRole).toInt(), shown.toString()});
+}
+
 // The cells the user sees, in view order, the column titles first.
 GridTable visibleTable(const QAbstractItemView& view)
 {
@@ -40,7 +49,7 @@ GridTable visibleTable(const QAbstractItemView& view)
             continue;
         std::vector<QVariant> row;
         for (int c : cols)
-            row.push_back(m->data(m->index(r, c), Qt::DisplayRole));
+            row.push_back(cellValue(m->index(r, c)));
         t.rows.push_back(std::move(row));
     }
     return t;

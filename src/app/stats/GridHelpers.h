@@ -5,11 +5,18 @@
 
 #include "common/Dialogs.h"
 
+#include <Qt>
+
 class QAbstractItemView;
 class QTableView;
 class QWidget;
 
 namespace vkr::ui {
+
+// A number cell keeps its value and decimals beside the text it shows, so a
+// saved workbook gets numbers, not texts.
+constexpr int GridNumberRole = Qt::UserRole + 40;
+constexpr int GridDecimalsRole = Qt::UserRole + 41;
 
 // Every column one character wider than its widest text.
 void AutoSizeGridColumns(QTableView& grid);

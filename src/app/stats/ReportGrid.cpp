@@ -1,5 +1,7 @@
 #include "ReportGrid.h"
 
+#include "GridHelpers.h"
+
 #include "common/Cp1252.h"
 #include "common/WinColourQt.h"
 #include "stats/ReportTable.h"
@@ -43,6 +45,10 @@ void showReport(QTableWidget& grid, const ReportTable& table)
             const ReportCell& cell = table.cell(r, c);
             auto* item = new QTableWidgetItem(fromCp1252(cell.text));
             item->setTextAlignment(alignmentOf(cell.align));
+            if (cell.kind == ReportCell::Kind::Number) {
+                item->setData(GridNumberRole, cell.value);
+                item->setData(GridDecimalsRole, cell.decimals);
+            }
             item->setForeground(toQColor(cell.fore));
             item->setBackground(toQColor(cell.back));
             if (cell.bold || cell.pointSize) {

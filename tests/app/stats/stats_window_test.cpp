@@ -3,17 +3,23 @@
 // main window shows keeping its edits.
 #include "../mainwindow/MainWindowFixture.h"
 #include "RecordingPrintJobs.h"
+#include "ZipEntry.h"
 
 #include "common/TextRoutines.h"
 #include "stats/frmStats.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 #include <QComboBox>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QXmlStreamReader>
+
+#include <map>
+#include <tuple>
 
 using vkr::ui::Answer;
 
@@ -146,6 +152,83 @@ TEST_F(StatsWindow, PrintingAndSavingAGrid)
     in<QPushButton>(s, "cmdSaveStats_0")->click();
     EXPECT_EQ(dlg.last().text, "File Saved");
     EXPECT_NE(readAll(path).find("PTS"), std::string::npos);
+}
+
+// A sheet's cells by (row, column) from 0: whether the cell is a number and
+// its stored value (a number, or the index of a shared string).
+struct SheetCell {
+    bool number = false;
+    QString value;
+};
+std::map<std::pair<int, int>, SheetCell> sheetCells(const std::string& workbook)
+{
+    std::map<std::pair<int, int>, SheetCell> cells;
+    QXmlStreamReader xml(QByteArray::fromStdString(vkrtest::zipEntry(workbook, "xl/worksheets/sheet1.xml")));
+    std::pair<int, int> at;
+    SheetCell cell;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("c")) {
+            const QString ref = xml.attributes().value("r").toString();
+            const QRegularExpressionMatch m = QRegularExpression("^([A-Z]+)(\\d+)$").match(ref);
+            int col = 0;
+            for (const QChar ch : m.captured(1))
+                col = col * 26 + (ch.unicode() - 'A' + 1);
+            at = {m.captured(2).toInt() - 1, col - 1};
+            const QString type = xml.attributes().value("t").toString();
+            cell = {type.isEmpty() || type == "n", {}};
+        } else if (xml.isStartElement() && xml.name() == QLatin1String("v")) {
+            cell.value = xml.readElementText();
+        } else if (xml.isEndElement() && xml.name() == QLatin1String("c")) {
+            cells[at] = cell;
+        }
+    }
+    return cells;
+}
+
+// A saved grid keeps its numbers as numbers (sums and sorting work in the
+// spreadsheet) and its texts as texts; decimals stay in the cell's format.
+TEST_F(StatsWindow, SavedWorkbookHoldsNumbersAsNumbers)
+{
+    frmStats* s = open();
+    ASSERT_NE(s, nullptr);
+    auto* tabs = in<QTabWidget>(s, "tabStats");
+    tabs->setCurrentIndex(2);
+    tabs->setCurrentIndex(0);
+    auto* teams = in<QComboBox>(s, "cboTeams");
+    teams->setCurrentIndex(0);
+    emit teams->activated(0);
+
+    const QRegularExpression numeric("^-?\\d*\\.?\\d+$");
+    for (const auto& [index, grid, decimals] : {std::tuple{0, "grdStandings", false}, {4, "grdTeamStats", true}}) {
+        SCOPED_TRACE(grid);
+        const std::string path = tmp.file(std::string(grid) + ".xlsx");
+        dlg.answerFileType(vkr::ui::SaveChoice{QString::fromStdString(path), 1});
+        dlg.answer(Answer::OK);
+        in<QPushButton>(s, QStringLiteral("cmdSaveStats_%1").arg(index).toLatin1())->click();
+        ASSERT_EQ(dlg.last().text, "File Saved");
+
+        const auto* shown = in<QTableWidget>(s, grid);
+        const auto cells = sheetCells(path);
+        int numbers = 0;
+        for (int r = 0; r < shown->rowCount(); ++r)
+            for (int c = 0; c < shown->columnCount(); ++c) {
+                const QString text = shown->item(r, c) ? shown->item(r, c)->text() : QString();
+                if (text.isEmpty())
+                    continue;
+                const auto found = cells.find({r, c});
+                ASSERT_NE(found, cells.end()) << r << "," << c << " " << text.toStdString();
+                const bool isNumber = numeric.match(text).hasMatch();
+                EXPECT_EQ(found->second.number, isNumber) << r << "," << c << " " << text.toStdString();
+                if (isNumber && found->second.number) {
+                    EXPECT_DOUBLE_EQ(found->second.value.toDouble(), text.toDouble()) << text.toStdString();
+                    ++numbers;
+                }
+            }
+        EXPECT_GT(numbers, 8);
+        const std::string styles = vkrtest::zipEntry(path, "xl/styles.xml");
+        EXPECT_EQ(styles.find("formatCode=\"0.0") != std::string::npos, decimals);
+    }
 }
 
 // The window never touches the team the main window shows with unsaved edits.
