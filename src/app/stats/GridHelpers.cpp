@@ -5,6 +5,7 @@
 
 #include <QAbstractItemView>
 #include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QStandardPaths>
 #include <QTableView>
@@ -14,7 +15,7 @@ namespace vkr::ui {
 namespace {
 
 const QString GridFilter =
-    QStringLiteral("Excel File (*.xls)|*.xls|HTML File (*.htm)|*.htm|Tab-delimited File(*.txt)|*.txt");
+    QStringLiteral("Excel Workbook (*.xlsx)|*.xlsx|HTML File (*.htm)|*.htm|Tab-delimited File(*.txt)|*.txt");
 
 QVariant cellValue(const QModelIndex& i)
 {
@@ -86,7 +87,11 @@ void ExportGrid(QAbstractItemView& grid, const FileDialogRequest& dialog, QWidge
     const auto choice = dialogs().saveFileWithType(parent, request);
     if (!choice)
         return;
-    const QString& file = choice->path;
+    QString file = choice->path;
+    // The workbook is an .xlsx file; a name typed without an extension gets
+    // that one, so spreadsheet programs open it without a warning.
+    if (choice->filterIndex == 1 && QFileInfo(file).suffix().isEmpty())
+        file += QStringLiteral(".xlsx");
     bool ok = false;
     QString failure;
     {

@@ -48,7 +48,7 @@ TEST_F(GridExportTest, CancelWritesNothingAndSaysNothing)
     EXPECT_EQ(asked.title, "Save Standings");  // the owner's settings kept
     EXPECT_EQ(asked.directory, "/leagues/demo");
     EXPECT_EQ(asked.fileName, "standings");
-    EXPECT_EQ(asked.filter, "Excel File (*.xls)|*.xls|HTML File (*.htm)|*.htm|Tab-delimited File(*.txt)|*.txt");
+    EXPECT_EQ(asked.filter, "Excel Workbook (*.xlsx)|*.xlsx|HTML File (*.htm)|*.htm|Tab-delimited File(*.txt)|*.txt");
 }
 
 TEST_F(GridExportTest, EachFileTypeWrittenAndReadBack)
@@ -75,6 +75,20 @@ TEST_F(GridExportTest, EachFileTypeWrittenAndReadBack)
     EXPECT_TRUE(gridExportLogFolder().startsWith(path("data")));
     EXPECT_TRUE(std::filesystem::exists(gridExportLogFolder().toStdString() + "/excellog.txt"));
     EXPECT_TRUE(std::filesystem::exists(gridExportLogFolder().toStdString() + "/htmllog.txt"));
+}
+
+TEST_F(GridExportTest, AWorkbookNamedWithoutExtensionGetsXlsx)
+{
+    for (const char* typed : {"plain", "kept.xlsx", "dotted.name"}) {
+        d.answerFileType(SaveChoice{path(typed), 1});
+        d.answer(Answer::OK);
+        ExportGrid(grid, owner, nullptr);
+    }
+    EXPECT_EQ(d.messages(), QStringList({"File Saved", "File Saved", "File Saved"}));
+    EXPECT_TRUE(std::filesystem::exists(dir.file("plain.xlsx")));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("plain")));
+    EXPECT_TRUE(std::filesystem::exists(dir.file("kept.xlsx")));
+    EXPECT_TRUE(std::filesystem::exists(dir.file("dotted.name")));  // an extension of the user's own stays
 }
 
 TEST_F(GridExportTest, FailuresAndTheirMessages)
