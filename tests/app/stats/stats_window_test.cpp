@@ -9,15 +9,16 @@
 #include "stats/frmStats.h"
 
 #include <QApplication>
-#include <QRegularExpression>
 #include <QComboBox>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 
@@ -28,9 +29,9 @@ namespace {
 
 class StatsWindow : public MainWindowTest {
 protected:
-    frmStats* open()
+    frmStats* open(const std::function<void(vkr::League&)>& edit = {})
     {
-        startOn(makeTeamLeague("Lg"));
+        startOn(makeTeamLeague("Lg", Rosters::Small, edit));
         trigger("mnuStats");
         for (QWidget* top : QApplication::topLevelWidgets())
             if (auto* s = qobject_cast<frmStats*>(top))
@@ -152,6 +153,38 @@ TEST_F(StatsWindow, PrintingAndSavingAGrid)
     in<QPushButton>(s, "cmdSaveStats_0")->click();
     EXPECT_EQ(dlg.last().text, "File Saved");
     EXPECT_NE(readAll(path).find("PTS"), std::string::npos);
+}
+
+// A header click keeps its sort state whatever the grid holds: the second
+// click on "PTS" reverses the first even when the first fell on a team
+// without players.
+TEST_F(StatsWindow, HeaderClickOnAnEmptyTeamStillTurnsTheSort)
+{
+    frmStats* s = open([](vkr::League& lg) {
+        vkr::TeamRecord t = lg.readTeam(3);
+        t.setTeamCode(std::string("ZZZ\0", 4));  // no player carries this code
+        lg.writeTeam(3, t);
+    });
+    ASSERT_NE(s, nullptr);
+    in<QTabWidget>(s, "tabStats")->setCurrentIndex(4);
+    auto* teams = in<QComboBox>(s, "cboTeams");
+    auto* grid = in<QTableWidget>(s, "grdTeamStats");
+    const auto choose = [&](int index) {
+        teams->setCurrentIndex(index);
+        emit teams->activated(index);
+    };
+    constexpr int Pts = 5;
+    ASSERT_EQ(grid->item(0, Pts)->text(), "PTS");
+
+    choose(teams->findData("ZZZ"));
+    emit grid->cellClicked(0, Pts);  // PTS, descending
+    choose(0);
+    emit grid->cellClicked(0, Pts);  // PTS again: ascending
+    std::vector<int> points;
+    for (int r = 1; r <= 6; ++r)
+        points.push_back(grid->item(r, Pts)->text().toInt());
+    EXPECT_TRUE(std::is_sorted(points.begin(), points.end())) << ::testing::PrintToString(points);
+    EXPECT_LT(points.front(), points.back());
 }
 
 // A sheet's cells by (row, column) from 0: whether the cell is a number and
