@@ -230,6 +230,13 @@ void frmSave::cmdBrowse_Click()
 
 void frmSave::cmdOK_Click()
 {
+    // Files named by team or game go into the folder: a blank one would put
+    // them in the file-system root.
+    if (fileMode() != 0 && folder().isEmpty()) {
+        warn(this, QStringLiteral("Please choose the folder (Location) for the box score files."));
+        dirSave_->setFocus();
+        return;
+    }
     SaveFolder() = folder();
     accept();
 }

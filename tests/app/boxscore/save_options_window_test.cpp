@@ -131,3 +131,36 @@ TEST_F(SaveOptionsWindowTest, OkKeepsTheWindowForTheCallerAndSetsTheSaveFolder)
     frmSave next(false);
     EXPECT_EQ(next.folder(), folder) << "the next window starts in the save folder";
 }
+
+// Files named by team or game need a folder: a blank Location is refused at
+// OK with a message and the window stays open, whatever the file option.
+TEST_F(SaveOptionsWindowTest, ABlankLocationIsRefusedAtOk)
+{
+    const QString folder = QString::fromStdString(tmp.path());
+    for (const char* mode : {"optFile_1", "optFile_2", "optFile_3"}) {
+        SCOPED_TRACE(mode);
+        vkr::ui::SaveFolder() = folder;
+        frmSave w(true);
+        bool stayedOpen = false;
+        dlg.answer(vkr::ui::Answer::OK);
+        onModal<frmSave>([&](frmSave& m) {
+            m.findChild<QRadioButton*>(mode)->click();
+            m.findChild<QLineEdit*>("dirSave")->setText("   ");
+            m.findChild<QPushButton*>("cmdOK")->click();
+            stayedOpen = m.isVisible() && m.result() != QDialog::Accepted;
+        });
+        EXPECT_EQ(w.exec(), QDialog::Rejected);
+        EXPECT_TRUE(stayedOpen);
+        EXPECT_EQ(dlg.messages(), QStringList({"Please choose the folder (Location) for the box score files."}));
+        EXPECT_EQ(vkr::ui::SaveFolder(), folder) << "the refused blank is not remembered";
+        dlg.clear();
+    }
+    // One file is named in the save dialog: no folder is needed.
+    frmSave single(true);
+    onModal<frmSave>([](frmSave& m) {
+        m.findChild<QRadioButton*>("optFile_0")->click();
+        m.findChild<QLineEdit*>("dirSave")->setText("");
+        m.findChild<QPushButton*>("cmdOK")->click();
+    });
+    EXPECT_EQ(single.exec(), QDialog::Accepted);
+}
