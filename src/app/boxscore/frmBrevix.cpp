@@ -45,8 +45,8 @@ frmBrevix::frmBrevix(LeagueSession& session, MainWindowLink& link, QWidget* pare
     buildControls();
     buildMenus();
     connectCommands();
-    // The program may end while the window is open: it still writes its settings.
-    connect(qApp, &QCoreApplication::aboutToQuit, this, &frmBrevix::Form_Unload);
+    // The program ends at once from the main window: no unload, no settings.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &frmBrevix::endWithProgram);
     resize(620, 460);
     Form_Load();
 }

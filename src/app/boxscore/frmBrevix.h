@@ -77,8 +77,11 @@ public:
     QMimeData* dragData();
 
     // The window's unload: options written, game file closed, help page
-    // given back. Runs once, also when the program ends with the window open.
+    // given back. Runs once, when the window closes.
     void Form_Unload();
+    // The program ends from the main window while this window is open: the
+    // window goes without its unload, so its options are not written.
+    void endWithProgram() { unloaded_ = true; }
 
     const vkr::GameFile& gameFile() const { return gameFile_; }
 
