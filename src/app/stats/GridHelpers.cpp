@@ -3,11 +3,13 @@
 #include "common/WaitCursor.h"
 #include "stats/GridFiles.h"
 
+#include <QAbstractItemDelegate>
 #include <QAbstractItemView>
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QStandardPaths>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 
 namespace vkr::ui {
@@ -60,18 +62,28 @@ void tell(QWidget* parent, const QString& text) { dialogs().message(parent, text
 
 } // namespace
 
+int cellWidthFor(const QTableView& view, const QModelIndex& index)
+{
+    QStyleOptionViewItem opt;
+    opt.initFrom(&view);
+    opt.font = view.font();
+    opt.fontMetrics = view.fontMetrics();
+    opt.widget = &view;
+    return view.itemDelegateForIndex(index)->sizeHint(opt, index).width() + (view.showGrid() ? 1 : 0);
+}
+
 void AutoSizeGridColumns(QTableView& grid)
 {
     const QAbstractItemModel* m = grid.model();
     if (!m)
         return;
+    const QHeaderView* header = grid.horizontalHeader();
     for (int c = 0; c < m->columnCount(); ++c) {
-        int widest = 0;
+        int widest = header->isHidden() ? 0 : header->sectionSizeHint(c);
         for (int r = 0; r < m->rowCount(); ++r) {
             const QModelIndex i = m->index(r, c);
-            const QVariant f = m->data(i, Qt::FontRole);
-            const QFontMetrics fm(f.isValid() ? f.value<QFont>() : grid.font());
-            widest = std::max(widest, fm.horizontalAdvance(m->data(i, Qt::DisplayRole).toString()));
+            if (!m->data(i, Qt::DisplayRole).toString().isEmpty())
+                widest = std::max(widest, cellWidthFor(grid, i));
         }
         grid.setColumnWidth(c, widest + grid.fontMetrics().averageCharWidth());
     }

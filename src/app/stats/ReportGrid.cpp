@@ -68,11 +68,9 @@ void showReport(QTableWidget& grid, const ReportTable& table)
                 grid.setSpan(static_cast<int>(r), c - 1, 1, span);
                 continue;
             }
-            // A heading is never cut: its column is at least as wide as it.
-            if (cell.bold && !cell.text.empty()) {
-                QFont f = grid.font();
-                f.setBold(true);
-                const int need = QFontMetrics(f).horizontalAdvance(item->text()) + 10;
+            // A text is never cut: its column is at least as wide as it.
+            if (!cell.text.empty()) {
+                const int need = cellWidthFor(grid, grid.model()->index(static_cast<int>(r), c - 1));
                 if (grid.columnWidth(c - 1) < need)
                     grid.setColumnWidth(c - 1, need);
             }

@@ -1,5 +1,6 @@
 // Column sizing and the grid export as the statistics window will use them.
 
+#include "CellFit.h"
 #include "ScriptedDialogs.h"
 #include "TempDir.h"
 #include "ZipEntry.h"
@@ -108,23 +109,34 @@ TEST_F(GridExportTest, FailuresAndTheirMessages)
     EXPECT_FALSE(std::filesystem::exists(dir.file("s.dat")));
 }
 
+// Each column holds its widest text, cell or title, as the view draws it
+// (margins, the cell's font), and one character more.
 TEST(AutoSizeGridColumns, WidestTextPlusOneCharacter)
 {
-    QTableWidget grid(3, 3);
-    const char* texts[3][3] = {{"abcd", "", ""}, {"ab", "a much longer text", ""}, {"", "x", ""}};
+    QTableWidget grid(3, 4);
+    grid.setHorizontalHeaderLabels({"A", "Text", "", "A long column title"});
+    const char* texts[3][4] = {{"abcd", "", "", "x"}, {"ab", "a much longer text", "", ""}, {"", "x", "", ""}};
     for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 3; ++c)
+        for (int c = 0; c < 4; ++c)
             grid.setItem(r, c, new QTableWidgetItem(texts[r][c]));
     QFont bold = grid.font();
     bold.setBold(true);
+    bold.setPointSize(bold.pointSize() + 4);
     grid.item(0, 0)->setFont(bold);
     AutoSizeGridColumns(grid);
-    const QFontMetrics fm(grid.font());
-    const int unit = fm.averageCharWidth();
-    EXPECT_EQ(grid.columnWidth(0), QFontMetrics(bold).horizontalAdvance("abcd") + unit);
-    EXPECT_EQ(grid.columnWidth(1), fm.horizontalAdvance("a much longer text") + unit);
-    // An empty column: one character, or the narrowest the header allows.
-    EXPECT_EQ(grid.columnWidth(2), std::max(unit, grid.horizontalHeader()->minimumSectionSize()));
+    const int unit = grid.fontMetrics().averageCharWidth();
+    const QHeaderView* header = grid.horizontalHeader();
+    EXPECT_EQ(grid.columnWidth(0), vkrtest::cellNeeds(grid, 0, 0) + unit);  // the bold cell
+    EXPECT_GT(vkrtest::cellNeeds(grid, 0, 0), header->sectionSizeHint(0));
+    EXPECT_EQ(grid.columnWidth(1), vkrtest::cellNeeds(grid, 1, 1) + unit);
+    EXPECT_EQ(grid.columnWidth(3), header->sectionSizeHint(3) + unit);  // the title is the widest
+    // An empty column: its title, or the narrowest the header allows, and one character.
+    EXPECT_EQ(grid.columnWidth(2), std::max(header->sectionSizeHint(2), header->minimumSectionSize()) + unit);
+
+    // Without a header row only the cells count.
+    grid.horizontalHeader()->hide();
+    AutoSizeGridColumns(grid);
+    EXPECT_EQ(grid.columnWidth(3), vkrtest::cellNeeds(grid, 0, 3) + unit);
 
     QTableWidget empty(0, 0);
     AutoSizeGridColumns(empty);  // nothing to size

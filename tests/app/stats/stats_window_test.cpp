@@ -2,6 +2,7 @@
 // tab switches, the schedule save, printing, saving a grid, and the team the
 // main window shows keeping its edits.
 #include "../mainwindow/MainWindowFixture.h"
+#include "CellFit.h"
 #include "RecordingPrintJobs.h"
 #include "ZipEntry.h"
 
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -185,6 +187,37 @@ TEST_F(StatsWindow, HeaderClickOnAnEmptyTeamStillTurnsTheSort)
         points.push_back(grid->item(r, Pts)->text().toInt());
     EXPECT_TRUE(std::is_sorted(points.begin(), points.end())) << ::testing::PrintToString(points);
     EXPECT_LT(points.front(), points.back());
+}
+
+// No page cuts a text: every cell that is not spread over several columns
+// is as wide as its text needs, and the schedule's titles show whole.
+TEST_F(StatsWindow, ColumnsHoldTheirTexts)
+{
+    frmStats* s = open();
+    ASSERT_NE(s, nullptr);
+    auto* tabs = in<QTabWidget>(s, "tabStats");
+    tabs->setCurrentIndex(2);
+    tabs->setCurrentIndex(0);
+    tabs->setCurrentIndex(1);
+    auto* teams = in<QComboBox>(s, "cboTeams");
+    teams->setCurrentIndex(0);
+    emit teams->activated(0);
+    for (const char* name : {"grdSchedule", "grdStandings", "grdTeamLeaders", "grdTeamStats"}) {
+        SCOPED_TRACE(name);
+        const auto* grid = in<QTableWidget>(s, name);
+        ASSERT_GT(grid->rowCount(), 0);
+        for (int r = 0; r < grid->rowCount(); ++r)
+            for (int c = 0; c < grid->columnCount(); ++c) {
+                const QTableWidgetItem* item = grid->item(r, c);
+                if (!item || item->text().isEmpty() || grid->columnSpan(r, c) > 1)
+                    continue;
+                EXPECT_GE(grid->columnWidth(c), vkrtest::cellNeeds(*grid, r, c))
+                    << r << "," << c << " " << item->text().toStdString();
+            }
+    }
+    const auto* schedule = in<QTableWidget>(s, "grdSchedule");
+    for (int c = 0; c < schedule->columnCount(); ++c)
+        EXPECT_GE(schedule->columnWidth(c), schedule->horizontalHeader()->sectionSizeHint(c)) << c;
 }
 
 // A sheet's cells by (row, column) from 0: whether the cell is a number and
