@@ -21,6 +21,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <tuple>
 
@@ -218,6 +219,48 @@ TEST_F(StatsWindow, ColumnsHoldTheirTexts)
     const auto* schedule = in<QTableWidget>(s, "grdSchedule");
     for (int c = 0; c < schedule->columnCount(); ++c)
         EXPECT_GE(schedule->columnWidth(c), schedule->horizontalHeader()->sectionSizeHint(c)) << c;
+}
+
+// The printed standings align each cell as the screen does: the numbers
+// right-aligned, so a column's numbers end at one edge.
+TEST_F(StatsWindow, PrintedStandingsRightAlignNumbers)
+{
+    frmStats* s = open();
+    ASSERT_NE(s, nullptr);
+    in<QTabWidget>(s, "tabStats")->setCurrentIndex(2);
+    in<QTabWidget>(s, "tabStats")->setCurrentIndex(0);
+    RecordingPrintJobs jobs;
+    in<QPushButton>(s, "cmdPrintStats_0")->click();
+    ASSERT_EQ(jobs.documents.size(), 1u);
+
+    const QRegularExpression numeric("^-?\\d*\\.?\\d+$");
+    std::map<std::pair<int, double>, std::vector<const vkrtest::PrintCall*>> lines;
+    for (const vkrtest::PrintCall& call : jobs.documents[0]->page.calls)
+        if (call.kind == vkrtest::PrintCall::Text && numeric.match(QString::fromStdString(call.text)).hasMatch())
+            lines[{call.page, call.y}].push_back(&call);
+    std::size_t most = 0;
+    for (const auto& [at, calls] : lines)
+        most = std::max(most, calls.size());
+    ASSERT_GE(most, 5u);
+    // Where a text ends, by the recording page's measure of its font.
+    const auto right = [](const vkrtest::PrintCall* c) {
+        return c->x + c->font.size * (c->font.bold ? 11 : 10) * static_cast<double>(c->text.size());
+    };
+    std::vector<const vkrtest::PrintCall*> first;
+    bool leftsDiffer = false;
+    for (const auto& [at, calls] : lines) {
+        if (calls.size() != most)
+            continue;
+        if (first.empty()) {
+            first = calls;
+            continue;
+        }
+        for (std::size_t i = 0; i < most; ++i) {
+            EXPECT_NEAR(right(calls[i]), right(first[i]), 0.5) << calls[i]->text << " under " << first[i]->text;
+            leftsDiffer = leftsDiffer || std::abs(calls[i]->x - first[i]->x) > 0.5;
+        }
+    }
+    EXPECT_TRUE(leftsDiffer) << "every number of a column has the same width: nothing shows the alignment";
 }
 
 // A sheet's cells by (row, column) from 0: whether the cell is a number and
