@@ -288,12 +288,14 @@ bool frmBrevix::eventFilter(QObject* watched, QEvent* event)
     if (lstGames_ && watched == lstGames_->viewport() && dragFilter(event))
         return true;
     if (event->type() == QEvent::MouseMove) {
+        const auto* move = static_cast<QMouseEvent*>(event);
         for (QToolButton* b : {cmdOpen_, cmdSave_, cmdPrint_, cmdPreview_})
             if (watched == b) {
-                showToolTip(b, static_cast<int>(static_cast<QMouseEvent*>(event)->position().y()));
+                showToolTip(b, static_cast<int>(move->position().y()));
                 return false;
             }
-        if (watched == centralWidget() || watched == lstGames_->viewport())
+        if ((watched == centralWidget() || watched == lstGames_->viewport())
+            && !overAnyButton(move, {cmdOpen_, cmdSave_, cmdPrint_, cmdPreview_}))
             pnlToolTips_->hide();
     }
     return QMainWindow::eventFilter(watched, event);

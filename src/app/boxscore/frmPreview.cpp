@@ -261,12 +261,13 @@ void frmPreview::showToolTip(QToolButton* button, int y)
 bool frmPreview::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseMove) {
+        const auto* move = static_cast<QMouseEvent*>(event);
         for (QToolButton* b : {cmdSave_, cmdPrint_})
             if (watched == b) {
-                showToolTip(b, static_cast<int>(static_cast<QMouseEvent*>(event)->position().y()));
+                showToolTip(b, static_cast<int>(move->position().y()));
                 return false;
             }
-        if (watched == surface_ || watched == txtBoxScore_->viewport())
+        if ((watched == surface_ || watched == txtBoxScore_->viewport()) && !overAnyButton(move, {cmdSave_, cmdPrint_}))
             pnlToolTips_->hide();
     }
     return QDialog::eventFilter(watched, event);

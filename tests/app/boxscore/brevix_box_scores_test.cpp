@@ -191,9 +191,12 @@ TEST_F(BrevixTest, PreviewToolTipMovesFromPrintToSaveAndHidesOverTheText)
         auto* panel = p.findChild<QLabel*>("pnlToolTips");
         auto* print = p.findChild<QToolButton*>("cmdPrint");
         auto* save = p.findChild<QToolButton*>("cmdSave");
+        ASSERT_TRUE(print->isEnabled() && save->isEnabled());
         QTest::mouseMove(print, QPoint(5, 5));
+        EXPECT_TRUE(panel->isVisible());
         EXPECT_EQ(panel->text(), " Print ");
         QTest::mouseMove(save, QPoint(5, 5));
+        EXPECT_TRUE(panel->isVisible());
         EXPECT_EQ(panel->text(), " Save ");
         EXPECT_EQ(panel->x(), save->x());
         QTest::mouseMove(p.findChild<QPlainTextEdit*>("txtBoxScore")->viewport(), QPoint(30, 30));

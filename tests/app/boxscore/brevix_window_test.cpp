@@ -279,6 +279,15 @@ TEST_F(BrevixTest, ToolTipPanelFollowsTheButtons)
     EXPECT_EQ(panel->text(), " Print Preview ");
     QTest::mouseMove(list()->viewport(), QPoint(20, 20));
     EXPECT_FALSE(panel->isVisible());
+    // An enabled button shows it too: the move the button leaves to the
+    // window behind it does not hide it again.
+    auto* openButton = w->findChild<QToolButton*>("cmdOpen");
+    ASSERT_TRUE(openButton->isEnabled());
+    QTest::mouseMove(openButton, QPoint(5, 5));
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->text(), " Open ");
+    QTest::mouseMove(list()->viewport(), QPoint(20, 20));
+    EXPECT_FALSE(panel->isVisible());
     QTest::mouseMove(print, QPoint(5, 5));
     w->findChild<QToolButton*>("cmdOpen")->setFocus();
     dlg.answerFile(std::nullopt);
