@@ -39,6 +39,12 @@ QString startPath(const FileDialogRequest& r)
     return r.directory.isEmpty() ? r.fileName : r.directory + "/" + r.fileName;
 }
 
+// The filter entry the request asks to show first ("" when there is none).
+QString selectedFilter(const FileDialogRequest& r)
+{
+    return qtFilter(r.filter).split(QStringLiteral(";;"), Qt::SkipEmptyParts).value(r.filterIndex - 1);
+}
+
 // While a dialog waits on the user the program is not busy: the hourglass
 // of a long command is taken away for the dialog's time and put back after.
 class PointerLift {
@@ -124,10 +130,9 @@ std::optional<QString> QtDialogs::input(QWidget* parent, const QString& prompt, 
 std::optional<QString> QtDialogs::openFile(QWidget* parent, const FileDialogRequest& r)
 {
     const PointerLift lift;
-    const QStringList filters = qtFilter(r.filter).split(QStringLiteral(";;"), Qt::SkipEmptyParts);
-    QString selectedFilter = filters.value(r.filterIndex - 1);
+    QString chosenFilter = selectedFilter(r);
     if (!r.askCreate || r.mustExist) {
-        QString f = QFileDialog::getOpenFileName(parent, r.title, startPath(r), qtFilter(r.filter), &selectedFilter);
+        QString f = QFileDialog::getOpenFileName(parent, r.title, startPath(r), qtFilter(r.filter), &chosenFilter);
         if (f.isEmpty())
             return std::nullopt;
         return f;
@@ -137,8 +142,8 @@ std::optional<QString> QtDialogs::openFile(QWidget* parent, const FileDialogRequ
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setOption(QFileDialog::DontConfirmOverwrite);
     dlg.setLabelText(QFileDialog::Accept, QStringLiteral("&Open"));
-    if (!selectedFilter.isEmpty())
-        dlg.selectNameFilter(selectedFilter);
+    if (!chosenFilter.isEmpty())
+        dlg.selectNameFilter(chosenFilter);
     for (;;) {
         if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
             return std::nullopt;
@@ -163,7 +168,8 @@ std::optional<QStringList> QtDialogs::openFiles(QWidget* parent, const FileDialo
 std::optional<QString> QtDialogs::saveFile(QWidget* parent, const FileDialogRequest& r)
 {
     const PointerLift lift;
-    QString f = QFileDialog::getSaveFileName(parent, r.title, startPath(r), qtFilter(r.filter));
+    QString chosenFilter = selectedFilter(r);
+    QString f = QFileDialog::getSaveFileName(parent, r.title, startPath(r), qtFilter(r.filter), &chosenFilter);
     if (f.isEmpty())
         return std::nullopt;
     return f;
@@ -178,8 +184,9 @@ std::optional<SaveChoice> Dialogs::saveFileWithType(QWidget* parent, const FileD
 
 std::optional<SaveChoice> QtDialogs::saveFileWithType(QWidget* parent, const FileDialogRequest& r)
 {
+    const PointerLift lift;
     const QString filters = qtFilter(r.filter);
-    QString chosen;
+    QString chosen = selectedFilter(r);
     QString f = QFileDialog::getSaveFileName(parent, r.title, startPath(r), filters, &chosen);
     if (f.isEmpty())
         return std::nullopt;

@@ -2,6 +2,7 @@
 #include "common/WaitCursor.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -27,4 +28,30 @@ TEST(QtDialogs, ShowTheNormalPointerAndPutTheHourglassBackAfter)
     EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
     busy.restore();
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// A save dialog opens on the file type the caller asks for, with or without
+// the type coming back.
+TEST(QtDialogs, SaveDialogsShowTheRequestedFileType)
+{
+    vkr::ui::QtDialogs qt;
+    vkr::ui::FileDialogRequest r;
+    r.title = "Save";
+    r.filter = "Text files (*.txt)|*.txt|HTML files (*.htm)|*.htm";
+    r.filterIndex = 2;
+    for (bool withType : {false, true}) {
+        SCOPED_TRACE(withType);
+        QString shown = "<no dialog>";
+        QTimer::singleShot(0, [&] {
+            if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                shown = d->selectedNameFilter();
+                d->reject();
+            }
+        });
+        if (withType)
+            EXPECT_FALSE(qt.saveFileWithType(nullptr, r));
+        else
+            EXPECT_FALSE(qt.saveFile(nullptr, r));
+        EXPECT_EQ(shown, "HTML files (*.htm)");
+    }
 }
