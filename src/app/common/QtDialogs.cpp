@@ -203,10 +203,10 @@ std::optional<QString> QtDialogs::chooseDirectory(QWidget* parent, const QString
     return d;
 }
 
-std::optional<QColor> QtDialogs::chooseColor(QWidget* parent, const QColor& initial)
+std::optional<QColor> QtDialogs::chooseColor(QWidget* parent, const QColor& initial, const QString& title)
 {
     const PointerLift lift;
-    QColor c = QColorDialog::getColor(initial, parent);
+    QColor c = QColorDialog::getColor(initial, parent, title);
     if (!c.isValid())
         return std::nullopt;
     return c;

@@ -16,7 +16,7 @@ public:
     std::optional<QString> saveFile(QWidget* parent, const FileDialogRequest& request) override;
     std::optional<SaveChoice> saveFileWithType(QWidget* parent, const FileDialogRequest& request) override;
     std::optional<QString> chooseDirectory(QWidget* parent, const QString& title, const QString& start) override;
-    std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial) override;
+    std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial, const QString& title) override;
     bool pageSetup(QWidget* parent, QPrinter& printer) override;
     bool printDialog(QWidget* parent, QPrinter& printer) override;
 };

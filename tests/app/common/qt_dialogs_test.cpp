@@ -2,6 +2,7 @@
 #include "common/WaitCursor.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QTimer>
 #include <QWidget>
@@ -54,4 +55,19 @@ TEST(QtDialogs, SaveDialogsShowTheRequestedFileType)
             EXPECT_FALSE(qt.saveFile(nullptr, r));
         EXPECT_EQ(shown, "HTML files (*.htm)");
     }
+}
+
+// The colour dialog carries the title its caller gives it.
+TEST(QtDialogs, ColourDialogTakesItsTitle)
+{
+    vkr::ui::QtDialogs qt;
+    QString title = "<no dialog>";
+    QTimer::singleShot(0, [&] {
+        if (auto* d = qobject_cast<QColorDialog*>(QApplication::activeModalWidget())) {
+            title = d->windowTitle();
+            d->reject();
+        }
+    });
+    EXPECT_FALSE(qt.chooseColor(nullptr, Qt::red, "Select Active Color"));
+    EXPECT_EQ(title, "Select Active Color");
 }
