@@ -206,7 +206,7 @@ void frmBrevix::connectCommands()
     on("mnuEditDel", [this] { DeleteGames(2); });
     on("mnuEditSelect", [this] { lstGames_->selectAll(); });
     on("mnuEditUnselect", [this] { lstGames_->clearSelection(); });
-    on("mnuHelpCont", [] { ShowHelpContents(ProgramHelp); });
+    on("mnuHelpCont", [this] { ShowHelpContents(ProgramHelp, this); });
     connect(lstGames_, &QListWidget::itemSelectionChanged, this, &frmBrevix::lstGames_SelectionChanged);
     connect(lstGames_, &QListWidget::itemDoubleClicked, this,
             [this] { guardedCommand("Print Preview", [this] { lstGames_DblClick(); }); });

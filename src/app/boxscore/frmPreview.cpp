@@ -133,7 +133,7 @@ void frmPreview::buildMenus()
     item(edit, "mnuEditCopy", "&Copy", QKeySequence("Ctrl+C"), [this] { copySelection(); });
     QMenu* help = bar->addMenu("&Help");
     help->setObjectName("mnuHelp");
-    item(help, "mnuHelpCont", "&Contents", QKeySequence(Qt::Key_F1), [] { ShowHelpContents(ProgramHelp); });
+    item(help, "mnuHelpCont", "&Contents", QKeySequence(Qt::Key_F1), [this] { ShowHelpContents(ProgramHelp, this); });
 }
 
 int frmPreview::twipsToX(double twips) const

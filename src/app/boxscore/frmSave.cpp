@@ -55,7 +55,7 @@ frmSave::~frmSave() { Form_Unload(); }
 void frmSave::buildControls()
 {
     auto* outer = new QVBoxLayout(this);
-    outer->setMenuBar(addExitHelpMenus(this));
+    outer->setMenuBar(addExitHelpMenus(this, QKeySequence(Qt::Key_F1)));
     auto* grid = new QGridLayout;
     outer->addLayout(grid);
 

@@ -3,6 +3,7 @@
 
 #include "boxscore/SaveFolder.h"
 #include "boxscore/frmSave.h"
+#include "common/Help.h"
 
 #include <QAction>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QTest>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 using namespace vkrtest;
@@ -163,4 +165,33 @@ TEST_F(SaveOptionsWindowTest, ABlankLocationIsRefusedAtOk)
         m.findChild<QPushButton*>("cmdOK")->click();
     });
     EXPECT_EQ(single.exec(), QDialog::Accepted);
+}
+
+// Help > Contents answers F1, and a page that cannot be opened is reported
+// with its file instead of nothing happening.
+TEST_F(SaveOptionsWindowTest, F1OpensTheHelpAndAFailureIsReported)
+{
+    frmSave w(false);
+    auto* contents = w.findChild<QAction*>("mnuHelpCont");
+    ASSERT_NE(contents, nullptr);
+    EXPECT_EQ(contents->shortcut(), QKeySequence(Qt::Key_F1));
+    QList<QUrl> opened;
+    bool opens = true;
+    vkr::ui::setUrlOpener([&](const QUrl& u) {
+        opened << u;
+        return opens;
+    });
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(&w, Qt::Key_F1);
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0], QUrl::fromLocalFile(vkr::ui::GetHelpTarget(vkr::ui::ProgramHelp)));
+
+    opens = false;
+    dlg.answer(vkr::ui::Answer::OK);
+    contents->trigger();
+    vkr::ui::setUrlOpener({});
+    EXPECT_EQ(dlg.messages(),
+              QStringList({"The help page could not be opened:\n" + vkr::ui::GetHelpTarget(vkr::ui::ProgramHelp)}));
 }
