@@ -67,7 +67,8 @@ void frmBrevix::PrintPreview(int gameIndex)
                          : optType_[1]->isChecked() ? " (Detailed)"
                                                     : " (Newspaper Style)";
     frmPreview preview(session_, this);
-    preview.setWindowTitle(lstGames_->item(gameIndex)->text() + suffix);
+    // The list line is padded to its column; the title takes its words only.
+    preview.setWindowTitle(lstGames_->item(gameIndex)->text().trimmed() + suffix);
     preview.setBoxScore(buildChosenKind(gameIndex).text);
     preview.setGame(gameMatchup_);
     // The path box shows the path lower-cased; the dialog needs the real one.

@@ -45,7 +45,9 @@ TEST_F(BrevixTest, PreviewShowsTheGameAndCopiesWithFormFeeds)
     bool seen = false;
     onModal<frmPreview>([&](frmPreview& p) {
         seen = true;
-        EXPECT_EQ(p.windowTitle(), list()->item(1)->text() + " (Detailed)");
+        // The list line's padding is not in the title.
+        ASSERT_TRUE(list()->item(1)->text().endsWith(' '));
+        EXPECT_EQ(p.windowTitle(), list()->item(1)->text().trimmed() + " (Detailed)");
         EXPECT_EQ(p.findChild<QLabel*>("lblGame")->text(), "V02@HOM");
         EXPECT_TRUE(p.findChild<QPlainTextEdit*>("txtBoxScore")->isReadOnly());
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
