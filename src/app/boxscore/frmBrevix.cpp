@@ -8,6 +8,7 @@
 #include "common/Help.h"
 #include "common/LeagueSession.h"
 #include "common/MainWindowLink.h"
+#include "common/OptionGroupKeys.h"
 #include "common/Settings.h"
 
 #include <QAction>
@@ -88,6 +89,7 @@ void frmBrevix::buildControls()
         optType_[i]->setObjectName(QStringLiteral("optType_%1").arg(i));
         types->addWidget(optType_[i]);
     }
+    new OptionGroupKeys({optType_[0], optType_[1], optType_[2]});
     top->addSpacing(12);
     top->addWidget(fraBoxScore_);
     top->addStretch();
@@ -123,7 +125,9 @@ void frmBrevix::buildControls()
     setTabOrder(cmdSave_, cmdPrint_);
     setTabOrder(cmdPrint_, cmdPreview_);
     setTabOrder(cmdPreview_, optType_[0]);
-    setTabOrder(optType_[0], lstGames_);
+    setTabOrder(optType_[0], optType_[1]);
+    setTabOrder(optType_[1], optType_[2]);
+    setTabOrder(optType_[2], lstGames_);
     setTabOrder(lstGames_, txtPath_);
 }
 
