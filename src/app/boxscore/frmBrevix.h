@@ -28,6 +28,7 @@ class QToolButton;
 namespace vkr::ui {
 class LeagueSession;
 class MainWindowLink;
+class PrintBatch;
 }
 
 class frmBrevix : public QMainWindow {
@@ -66,9 +67,11 @@ public:
     // The kind chosen: the newspaper builder or the text box score.
     vkr::BuiltBoxScore buildChosenKind(int gameIndex);
     const QString& gameMatchup() const { return gameMatchup_; }
-    // One print document for the game; false when a failure was reported.
-    bool PrintGame(int gameIndex);
-    // Every selected game in list order, stopping at the first that fails.
+    // One print document for the game in the command's batch; false when a
+    // failure was reported or the PDF file was not chosen.
+    bool PrintGame(int gameIndex, vkr::ui::PrintBatch& batch);
+    // Every selected game in list order, stopping at the first that fails;
+    // without a printer all of them go into one PDF file.
     void DoPrint();
     // The game's box score in the preview window, shown modally.
     void PrintPreview(int gameIndex);

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPrinter>
+#include <QProcess>
 #include <QRadioButton>
 #include <QToolButton>
 
@@ -127,6 +129,44 @@ TEST_F(BrevixTest, PrintingMakesOneDocumentPerSelectedGame)
     }
     EXPECT_EQ(jobs.documents[1]->name, "V03@HOM");
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// Without a printer the games of one print command go into one PDF file,
+// asked for once, each game from a new page.
+TEST_F(BrevixTest, WithoutAPrinterAllGamesGoIntoOnePdf)
+{
+    const auto g = games(3);
+    makeLeague(g);
+    open();
+    trigger("mnuEditSelect");
+    session.printer().setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = QString::fromStdString(tmp.file("games.pdf"));
+    dlg.answerFile(pdf);
+    trigger("mnuFilePrint");
+    ASSERT_EQ(dlg.asked().size(), 1u);
+    EXPECT_EQ(dlg.last().kind, AskedDialog::Kind::SaveFile);
+    EXPECT_EQ(dlg.fileRequests().back().fileName, "V01@HOM.pdf");
+
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split('\f');
+    // Each game's own pages (its form feeds with text after them), end to end.
+    int expected = 0;
+    std::vector<int> firstPage;
+    for (const vkr::GameRecord& game : g) {
+        const std::string text = vkr::CreateBoxScore(game, {}).text;
+        firstPage.push_back(expected);
+        expected += 1;
+        for (std::size_t ff = text.find('\f'); ff != std::string::npos; ff = text.find('\f', ff + 1))
+            expected += ff + 1 < text.size() ? 1 : 0;
+    }
+    ASSERT_EQ(pages.size() - 1, expected);  // pdftotext ends every page with a form feed
+    for (std::size_t k = 0; k < g.size(); ++k) {
+        const QString page = pages[firstPage[k]];
+        EXPECT_TRUE(page.contains(QStringLiteral("V0%1").arg(k + 1))) << k << "\n" << page.toStdString();
+    }
+    EXPECT_TRUE(dlg.messages().isEmpty());
 }
 
 TEST_F(BrevixTest, AFailingGameStopsThePrinting)
