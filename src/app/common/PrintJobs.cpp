@@ -77,10 +77,16 @@ public:
             setUpPdf(pdf_, printer_, documentName, *path);
             page_ = std::make_unique<QtPrinter>(pdf_);
             page_->holdDocument(true);
-        } else {
-            page_->newPage();
         }
-        layout(*page_);
+        try {
+            if (!first_)
+                page_->newPage();
+            first_ = false;
+            layout(*page_);
+        } catch (const vkr::PrintError&) {
+            page_.reset();  // the file is abandoned, as a failing document is
+            throw;
+        }
         return true;
     }
     void finish() override
@@ -96,6 +102,7 @@ private:
     QPrinter& printer_;
     QPrinter pdf_{QPrinter::HighResolution};
     std::unique_ptr<QtPrinter> page_;  // an unfinished file is abandoned with it
+    bool first_ = true;
 };
 
 class QtPrintJobs : public PrintJobs {

@@ -309,12 +309,13 @@ TEST_F(StatsWindow, SavedWorkbookHoldsNumbersAsNumbers)
     emit teams->activated(0);
 
     const QRegularExpression numeric("^-?\\d*\\.?\\d+$");
-    for (const auto& [index, grid, decimals] : {std::tuple{0, "grdStandings", false}, {4, "grdTeamStats", true}}) {
+    const std::tuple<int, const char*, bool> pages[] = {{0, "grdStandings", false}, {4, "grdTeamStats", true}};
+    for (const auto& [index, grid, decimals] : pages) {
         SCOPED_TRACE(grid);
         const std::string path = tmp.file(std::string(grid) + ".xlsx");
         dlg.answerFileType(vkr::ui::SaveChoice{QString::fromStdString(path), 1});
         dlg.answer(Answer::OK);
-        in<QPushButton>(s, QStringLiteral("cmdSaveStats_%1").arg(index).toLatin1())->click();
+        in<QPushButton>(s, QStringLiteral("cmdSaveStats_%1").arg(index).toLatin1().constData())->click();
         ASSERT_EQ(dlg.last().text, "File Saved");
 
         const auto* shown = in<QTableWidget>(s, grid);
