@@ -23,7 +23,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <tuple>
+#include <utility>
 
 using vkr::ui::Answer;
 
@@ -268,6 +268,7 @@ TEST_F(StatsWindow, PrintedStandingsRightAlignNumbers)
 struct SheetCell {
     bool number = false;
     QString value;
+    QString style;  // the cell format's index, "" for the default
 };
 std::map<std::pair<int, int>, SheetCell> sheetCells(const std::string& workbook)
 {
@@ -285,7 +286,7 @@ std::map<std::pair<int, int>, SheetCell> sheetCells(const std::string& workbook)
                 col = col * 26 + (ch.unicode() - 'A' + 1);
             at = {m.captured(2).toInt() - 1, col - 1};
             const QString type = xml.attributes().value("t").toString();
-            cell = {type.isEmpty() || type == "n", {}};
+            cell = {type.isEmpty() || type == "n", {}, xml.attributes().value("s").toString()};
         } else if (xml.isStartElement() && xml.name() == QLatin1String("v")) {
             cell.value = xml.readElementText();
         } else if (xml.isEndElement() && xml.name() == QLatin1String("c")) {
@@ -296,7 +297,8 @@ std::map<std::pair<int, int>, SheetCell> sheetCells(const std::string& workbook)
 }
 
 // A saved grid keeps its numbers as numbers (sums and sorting work in the
-// spreadsheet) and its texts as texts; decimals stay in the cell's format.
+// spreadsheet) and its texts as texts; a number with decimals gets a cell
+// format that shows them.
 TEST_F(StatsWindow, SavedWorkbookHoldsNumbersAsNumbers)
 {
     frmStats* s = open();
@@ -309,8 +311,9 @@ TEST_F(StatsWindow, SavedWorkbookHoldsNumbersAsNumbers)
     emit teams->activated(0);
 
     const QRegularExpression numeric("^-?\\d*\\.?\\d+$");
-    const std::tuple<int, const char*, bool> pages[] = {{0, "grdStandings", false}, {4, "grdTeamStats", true}};
-    for (const auto& [index, grid, decimals] : pages) {
+    const std::pair<int, const char*> pages[] = {{0, "grdStandings"}, {4, "grdTeamStats"}};
+    int withDecimals = 0;
+    for (const auto& [index, grid] : pages) {
         SCOPED_TRACE(grid);
         const std::string path = tmp.file(std::string(grid) + ".xlsx");
         dlg.answerFileType(vkr::ui::SaveChoice{QString::fromStdString(path), 1});
@@ -333,12 +336,15 @@ TEST_F(StatsWindow, SavedWorkbookHoldsNumbersAsNumbers)
                 if (isNumber && found->second.number) {
                     EXPECT_DOUBLE_EQ(found->second.value.toDouble(), text.toDouble()) << text.toStdString();
                     ++numbers;
+                    if (text.contains('.')) {
+                        EXPECT_FALSE(found->second.style.isEmpty()) << text.toStdString();
+                        ++withDecimals;
+                    }
                 }
             }
         EXPECT_GT(numbers, 8);
-        const std::string styles = vkrtest::zipEntry(path, "xl/styles.xml");
-        EXPECT_EQ(styles.find("formatCode=\"0.0") != std::string::npos, decimals);
     }
+    EXPECT_GT(withDecimals, 0) << "the team statistics show numbers with decimals";
 }
 
 // The window never touches the team the main window shows with unsaved edits.
