@@ -30,6 +30,13 @@ using vkr::ui::Answer;
 namespace vkrtest {
 namespace {
 
+// A text as a number shows: digits, perhaps a sign and a decimal point.
+bool looksNumeric(const QString& text)
+{
+    static const QRegularExpression numeric("^-?\\d*\\.?\\d+$");
+    return numeric.match(text).hasMatch();
+}
+
 class StatsWindow : public MainWindowTest {
 protected:
     frmStats* open(const std::function<void(vkr::League&)>& edit = {})
@@ -41,6 +48,15 @@ protected:
                 return s;
         ADD_FAILURE() << "no statistics window";
         return nullptr;
+    }
+    // The Standings tab's normal standings (entered from another tab) through
+    // its print button.
+    void printStandings(frmStats* s, RecordingPrintJobs& jobs)
+    {
+        in<QTabWidget>(s, "tabStats")->setCurrentIndex(2);
+        in<QTabWidget>(s, "tabStats")->setCurrentIndex(0);
+        in<QPushButton>(s, "cmdPrintStats_0")->click();
+        ASSERT_EQ(jobs.documents.size(), 1u);
     }
     template <class T>
     static T* in(QWidget* w, const char* name)
@@ -135,11 +151,8 @@ TEST_F(StatsWindow, PrintingAndSavingAGrid)
     frmStats* s = open();
     ASSERT_NE(s, nullptr);
     // Entering the Standings tab from another builds the normal standings.
-    in<QTabWidget>(s, "tabStats")->setCurrentIndex(2);
-    in<QTabWidget>(s, "tabStats")->setCurrentIndex(0);
     RecordingPrintJobs jobs;
-    in<QPushButton>(s, "cmdPrintStats_0")->click();
-    ASSERT_EQ(jobs.documents.size(), 1u);
+    ASSERT_NO_FATAL_FAILURE(printStandings(s, jobs));
     const std::vector<std::string> printed = jobs.documents[0]->page.texts();
     EXPECT_NE(std::find(printed.begin(), printed.end(), "BASIC STANDINGS"), printed.end());
 
@@ -227,16 +240,12 @@ TEST_F(StatsWindow, PrintedStandingsRightAlignNumbers)
 {
     frmStats* s = open();
     ASSERT_NE(s, nullptr);
-    in<QTabWidget>(s, "tabStats")->setCurrentIndex(2);
-    in<QTabWidget>(s, "tabStats")->setCurrentIndex(0);
     RecordingPrintJobs jobs;
-    in<QPushButton>(s, "cmdPrintStats_0")->click();
-    ASSERT_EQ(jobs.documents.size(), 1u);
+    ASSERT_NO_FATAL_FAILURE(printStandings(s, jobs));
 
-    const QRegularExpression numeric("^-?\\d*\\.?\\d+$");
     std::map<std::pair<int, double>, std::vector<const vkrtest::PrintCall*>> lines;
     for (const vkrtest::PrintCall& call : jobs.documents[0]->page.calls)
-        if (call.kind == vkrtest::PrintCall::Text && numeric.match(QString::fromStdString(call.text)).hasMatch())
+        if (call.kind == vkrtest::PrintCall::Text && looksNumeric(QString::fromStdString(call.text)))
             lines[{call.page, call.y}].push_back(&call);
     std::size_t most = 0;
     for (const auto& [at, calls] : lines)
@@ -310,7 +319,6 @@ TEST_F(StatsWindow, SavedWorkbookHoldsNumbersAsNumbers)
     teams->setCurrentIndex(0);
     emit teams->activated(0);
 
-    const QRegularExpression numeric("^-?\\d*\\.?\\d+$");
     const std::pair<int, const char*> pages[] = {{0, "grdStandings"}, {4, "grdTeamStats"}};
     int withDecimals = 0;
     for (const auto& [index, grid] : pages) {
@@ -331,7 +339,7 @@ TEST_F(StatsWindow, SavedWorkbookHoldsNumbersAsNumbers)
                     continue;
                 const auto found = cells.find({r, c});
                 ASSERT_NE(found, cells.end()) << r << "," << c << " " << text.toStdString();
-                const bool isNumber = numeric.match(text).hasMatch();
+                const bool isNumber = looksNumeric(text);
                 EXPECT_EQ(found->second.number, isNumber) << r << "," << c << " " << text.toStdString();
                 if (isNumber && found->second.number) {
                     EXPECT_DOUBLE_EQ(found->second.value.toDouble(), text.toDouble()) << text.toStdString();
