@@ -49,6 +49,13 @@ protected:
         ADD_FAILURE() << "no statistics window";
         return nullptr;
     }
+    // Chooses the team at index in the Teams page's list, as the user does.
+    static void chooseTeam(frmStats* s, int index)
+    {
+        auto* teams = in<QComboBox>(s, "cboTeams");
+        teams->setCurrentIndex(index);
+        emit teams->activated(index);
+    }
     // The Standings tab's normal standings (entered from another tab) through
     // its print button.
     void printStandings(frmStats* s, RecordingPrintJobs& jobs)
@@ -183,18 +190,13 @@ TEST_F(StatsWindow, HeaderClickOnAnEmptyTeamStillTurnsTheSort)
     });
     ASSERT_NE(s, nullptr);
     in<QTabWidget>(s, "tabStats")->setCurrentIndex(4);
-    auto* teams = in<QComboBox>(s, "cboTeams");
     auto* grid = in<QTableWidget>(s, "grdTeamStats");
-    const auto choose = [&](int index) {
-        teams->setCurrentIndex(index);
-        emit teams->activated(index);
-    };
     constexpr int Pts = 5;
     ASSERT_EQ(grid->item(0, Pts)->text(), "PTS");
 
-    choose(teams->findData("ZZZ"));
+    chooseTeam(s, in<QComboBox>(s, "cboTeams")->findData("ZZZ"));
     emit grid->cellClicked(0, Pts);  // PTS, descending
-    choose(0);
+    chooseTeam(s, 0);
     emit grid->cellClicked(0, Pts);  // PTS again: ascending
     std::vector<int> points;
     for (int r = 1; r <= 6; ++r)
@@ -213,9 +215,7 @@ TEST_F(StatsWindow, ColumnsHoldTheirTexts)
     tabs->setCurrentIndex(2);
     tabs->setCurrentIndex(0);
     tabs->setCurrentIndex(1);
-    auto* teams = in<QComboBox>(s, "cboTeams");
-    teams->setCurrentIndex(0);
-    emit teams->activated(0);
+    chooseTeam(s, 0);
     for (const char* name : {"grdSchedule", "grdStandings", "grdTeamLeaders", "grdTeamStats"}) {
         SCOPED_TRACE(name);
         const auto* grid = in<QTableWidget>(s, name);
@@ -315,9 +315,7 @@ TEST_F(StatsWindow, SavedWorkbookHoldsNumbersAsNumbers)
     auto* tabs = in<QTabWidget>(s, "tabStats");
     tabs->setCurrentIndex(2);
     tabs->setCurrentIndex(0);
-    auto* teams = in<QComboBox>(s, "cboTeams");
-    teams->setCurrentIndex(0);
-    emit teams->activated(0);
+    chooseTeam(s, 0);
 
     const std::pair<int, const char*> pages[] = {{0, "grdStandings"}, {4, "grdTeamStats"}};
     int withDecimals = 0;
