@@ -23,7 +23,7 @@ enum class CellAlign : unsigned char { Column, Left, Right, Centre };
 struct GridPrintRow {
     std::vector<std::string> cells;  // one per column; missing cells are empty
     bool bold = false;
-    std::vector<CellAlign> align;    // one per cell; missing cells take their column's
+    std::vector<CellAlign> align = {};  // one per cell; missing cells take their column's
 };
 
 struct GridPrintJob {
