@@ -242,13 +242,15 @@ void frmBrevix::Form_Unload()
     if (unloaded_)
         return;
     unloaded_ = true;
-    vkr::BrevixOptions o;
-    o.type = optType_[0]->isChecked() ? 0 : optType_[1]->isChecked() ? 1 : 2;
-    o.filter = filterIndex_;
-    o.breakOption = findChild<QAction*>("mnuOptGoal")->isChecked();
-    o.expandOption = findChild<QAction*>("mnuOptExpand")->isChecked();
-    vkr::Settings settings(vkr::BrevixOptions::AppKey);
-    o.write(settings, leaguePath_);
+    if (writeOptionsAtUnload_) {
+        vkr::BrevixOptions o;
+        o.type = optType_[0]->isChecked() ? 0 : optType_[1]->isChecked() ? 1 : 2;
+        o.filter = filterIndex_;
+        o.breakOption = findChild<QAction*>("mnuOptGoal")->isChecked();
+        o.expandOption = findChild<QAction*>("mnuOptExpand")->isChecked();
+        vkr::Settings settings(vkr::BrevixOptions::AppKey);
+        o.write(settings, leaguePath_);
+    }
     gameFile_.close();
     setProgramHelpPage(helpPageBefore_);
 }

@@ -80,11 +80,12 @@ public:
     QMimeData* dragData();
 
     // The window's unload: options written, game file closed, help page
-    // given back. Runs once, when the window closes.
+    // given back. Runs once, when the window goes.
     void Form_Unload();
     // The program ends from the main window while this window is open: the
-    // window goes without its unload, so its options are not written.
-    void endWithProgram() { unloaded_ = true; }
+    // window's unload does not run, so its options are not written (the
+    // game file is still closed and the help page given back).
+    void endWithProgram() { writeOptionsAtUnload_ = false; }
 
     const vkr::GameFile& gameFile() const { return gameFile_; }
 
@@ -127,6 +128,7 @@ private:
     QString dialogFileName_;     // the dialog's last file name
     QString helpPageBefore_;
     bool unloaded_ = false;
+    bool writeOptionsAtUnload_ = true;
     bool refilling_ = false;
     QString gameMatchup_;        // of the last box score built
     QPoint dragStart_;

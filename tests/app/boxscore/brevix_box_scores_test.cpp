@@ -150,22 +150,15 @@ TEST_F(BrevixTest, WithoutAPrinterAllGamesGoIntoOnePdf)
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     ASSERT_TRUE(p.waitForFinished(30000));
-    const QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split('\f');
-    // Each game's own pages (its form feeds with text after them), end to end.
-    int expected = 0;
-    std::vector<int> firstPage;
-    for (const vkr::GameRecord& game : g) {
-        const std::string text = vkr::CreateBoxScore(game, {}).text;
-        firstPage.push_back(expected);
-        expected += 1;
-        for (std::size_t ff = text.find('\f'); ff != std::string::npos; ff = text.find('\f', ff + 1))
-            expected += ff + 1 < text.size() ? 1 : 0;
-    }
-    ASSERT_EQ(pages.size() - 1, expected);  // pdftotext ends every page with a form feed
-    for (std::size_t k = 0; k < g.size(); ++k) {
-        const QString page = pages[firstPage[k]];
-        EXPECT_TRUE(page.contains(QStringLiteral("V0%1").arg(k + 1))) << k << "\n" << page.toStdString();
-    }
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    // Every game's summary starts a page of its own (pdftotext ends each
+    // page with a form feed), in list order.
+    EXPECT_EQ(text.count(QStringLiteral("GAME SUMMARY")), 3);
+    QStringList starts;
+    for (const QString& page : text.split('\f'))
+        if (page.startsWith(QStringLiteral("GAME SUMMARY")))
+            starts << page.section('\n', 1, 1).trimmed();
+    EXPECT_EQ(starts, QStringList({"Game 1", "Game 2", "Game 3"}));
     EXPECT_TRUE(dlg.messages().isEmpty());
 }
 

@@ -115,7 +115,7 @@ TEST(AutoSizeGridColumns, WidestTextPlusOneCharacter)
 {
     QTableWidget grid(3, 4);
     grid.setHorizontalHeaderLabels({"A", "Text", "", "A long column title"});
-    const char* texts[3][4] = {{"abcd", "", "", "x"}, {"ab", "a much longer text", "", ""}, {"", "x", "", ""}};
+    const char* texts[3][4] = {{"abcd", "", "", "x"}, {"ab", "a much longer text", "", "wider cell"}, {"", "x", "", ""}};
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 4; ++c)
             grid.setItem(r, c, new QTableWidgetItem(texts[r][c]));
@@ -136,7 +136,7 @@ TEST(AutoSizeGridColumns, WidestTextPlusOneCharacter)
     // Without a header row only the cells count.
     grid.horizontalHeader()->hide();
     AutoSizeGridColumns(grid);
-    EXPECT_EQ(grid.columnWidth(3), vkrtest::cellNeeds(grid, 0, 3) + unit);
+    EXPECT_EQ(grid.columnWidth(3), vkrtest::cellNeeds(grid, 1, 3) + unit);
 
     QTableWidget empty(0, 0);
     AutoSizeGridColumns(empty);  // nothing to size

@@ -192,9 +192,9 @@ TEST_F(StatsWindow, HeaderClickOnAnEmptyTeamStillTurnsTheSort)
     in<QTabWidget>(s, "tabStats")->setCurrentIndex(4);
     auto* grid = in<QTableWidget>(s, "grdTeamStats");
     constexpr int Pts = 5;
-    ASSERT_EQ(grid->item(0, Pts)->text(), "PTS");
-
     chooseTeam(s, in<QComboBox>(s, "cboTeams")->findData("ZZZ"));
+    ASSERT_NE(grid->item(0, Pts), nullptr);
+    ASSERT_EQ(grid->item(0, Pts)->text(), "PTS");
     emit grid->cellClicked(0, Pts);  // PTS, descending
     chooseTeam(s, 0);
     emit grid->cellClicked(0, Pts);  // PTS again: ascending
@@ -340,7 +340,10 @@ TEST_F(StatsWindow, SavedWorkbookHoldsNumbersAsNumbers)
                 const bool isNumber = looksNumeric(text);
                 EXPECT_EQ(found->second.number, isNumber) << r << "," << c << " " << text.toStdString();
                 if (isNumber && found->second.number) {
-                    EXPECT_DOUBLE_EQ(found->second.value.toDouble(), text.toDouble()) << text.toStdString();
+                    // The value itself; the cell's format rounds it to the decimals shown.
+                    const qsizetype point = text.indexOf('.');
+                    const double halfStep = 0.5 * std::pow(10.0, point < 0 ? 0.0 : -double(text.size() - point - 1));
+                    EXPECT_NEAR(found->second.value.toDouble(), text.toDouble(), halfStep) << text.toStdString();
                     ++numbers;
                     if (text.contains('.')) {
                         EXPECT_FALSE(found->second.style.isEmpty()) << text.toStdString();
