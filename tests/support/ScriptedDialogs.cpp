@@ -107,10 +107,10 @@ std::optional<QString> ScriptedDialogs::chooseDirectory(QWidget*, const QString&
     return t;
 }
 
-std::optional<QColor> ScriptedDialogs::chooseColor(QWidget*, const QColor&)
+std::optional<QColor> ScriptedDialogs::chooseColor(QWidget*, const QColor&, const QString& title)
 {
     std::optional<QColor> c;
-    take(c, {AskedDialog::Kind::Color, {}, {}, vkr::ui::Icon::None, vkr::ui::Buttons::OKCancel, {}, false});
+    take(c, {AskedDialog::Kind::Color, {}, title, vkr::ui::Icon::None, vkr::ui::Buttons::OKCancel, {}, false});
     return c;
 }
 

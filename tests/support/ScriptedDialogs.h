@@ -56,7 +56,7 @@ public:
     std::optional<QString> openFile(QWidget*, const vkr::ui::FileDialogRequest& r) override;
     std::optional<QStringList> openFiles(QWidget*, const vkr::ui::FileDialogRequest& r) override;
     std::optional<QString> chooseDirectory(QWidget*, const QString& title, const QString& start) override;
-    std::optional<QColor> chooseColor(QWidget*, const QColor& initial) override;
+    std::optional<QColor> chooseColor(QWidget*, const QColor& initial, const QString& title) override;
     bool pageSetup(QWidget*, QPrinter&) override;
     bool printDialog(QWidget*, QPrinter&) override;
     std::optional<vkr::ui::FtpLoginAnswer> ftpLogin(QWidget*, const vkr::ui::FtpLoginRequest& r) override;

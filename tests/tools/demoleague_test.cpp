@@ -202,7 +202,7 @@ TEST(DemoLeague, TeamsAreValidAndTheirFiguresAgree)
     });
 
     // The schedule's scores are the games the teams played.
-    const std::int64_t last = vkr::scheduleLastRecord(league.scheduleFile().length());
+    const std::int64_t last = league.scheduleFile().recordsInFile();
     int scored = 0, played = 0;
     for (std::int64_t n = 2; n <= last; ++n) {
         const auto s = league.scheduleFile().read<vkr::ScheduleRecord>(n);

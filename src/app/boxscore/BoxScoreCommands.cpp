@@ -11,7 +11,14 @@ BoxScoreCommands::BoxScoreCommands(LeagueSession& session, MainWindowLink& link,
     onToolButton(8, [this] { RunBoxScoreUtility(); });
 }
 
-BoxScoreCommands::~BoxScoreCommands() { delete brevix_.data(); }
+BoxScoreCommands::~BoxScoreCommands()
+{
+    // The main window goes, so the program ends: the box-score window goes
+    // with it without writing its options.
+    if (brevix_)
+        brevix_->endWithProgram();
+    delete brevix_.data();
+}
 
 frmBrevix* BoxScoreCommands::boxScoreWindow() const { return brevix_.data(); }
 

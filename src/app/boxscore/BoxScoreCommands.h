@@ -1,8 +1,8 @@
 #pragma once
 // Tools > Brevix Utility and toolbar button 8: the box-score window, shown
 // beside the main window. One at a time: asking again brings it forward.
-// When the main window goes (the program ends), the window goes with it and
-// still writes its settings.
+// When the main window goes (the program ends), the window goes with it
+// without writing its settings.
 
 #include "common/CommandFamily.h"
 

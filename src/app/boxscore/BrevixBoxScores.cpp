@@ -67,7 +67,8 @@ void frmBrevix::PrintPreview(int gameIndex)
                          : optType_[1]->isChecked() ? " (Detailed)"
                                                     : " (Newspaper Style)";
     frmPreview preview(session_, this);
-    preview.setWindowTitle(lstGames_->item(gameIndex)->text() + suffix);
+    // The list line is padded to its column; the title takes its words only.
+    preview.setWindowTitle(lstGames_->item(gameIndex)->text().trimmed() + suffix);
     preview.setBoxScore(buildChosenKind(gameIndex).text);
     preview.setGame(gameMatchup_);
     // The path box shows the path lower-cased; the dialog needs the real one.
@@ -76,16 +77,25 @@ void frmBrevix::PrintPreview(int gameIndex)
     preview.exec();
 }
 
-bool frmBrevix::PrintGame(int gameIndex)
+namespace {
+
+void reportPrintFailure(QWidget* parent, const std::string& description)
+{
+    warn(parent, vkr::fromCp1252(vkr::boxScorePrintError(description)));
+}
+
+} // namespace
+
+bool frmBrevix::PrintGame(int gameIndex, PrintBatch& batch)
 {
     const std::string text = buildChosenKind(gameIndex).text;
     bool ok = true;
     auto report = [this, &ok](const std::string& description) {
         ok = false;
-        warn(this, vkr::fromCp1252(vkr::boxScorePrintError(description)));
+        reportPrintFailure(this, description);
     };
     try {
-        const bool ran = printJobs().run(this, session_.printer(), gameMatchup_, [&](vkr::Printer& page) {
+        const bool ran = batch.run(gameMatchup_, [&](vkr::Printer& page) {
             if (!vkr::printGameText(page, text, report))
                 ok = false;
         });
@@ -100,9 +110,15 @@ bool frmBrevix::PrintGame(int gameIndex)
 void frmBrevix::DoPrint()
 {
     WaitCursor wait;
+    const std::unique_ptr<PrintBatch> batch = printJobs().batch(this, session_.printer());
     for (int i = 0; i < lstGames_->count(); ++i)
-        if (lstGames_->item(i)->isSelected() && !PrintGame(i))
+        if (lstGames_->item(i)->isSelected() && !PrintGame(i, *batch))
             break;
+    try {
+        batch->finish();
+    } catch (const vkr::PrintError& e) {
+        reportPrintFailure(this, e.what());
+    }
 }
 
 void frmBrevix::lstGames_DblClick()

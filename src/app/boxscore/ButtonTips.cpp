@@ -1,6 +1,7 @@
 #include "ButtonTips.h"
 
 #include <QLabel>
+#include <QMouseEvent>
 #include <QToolButton>
 
 namespace vkr::ui {
@@ -40,6 +41,15 @@ void showButtonTip(QLabel* panel, const QToolButton* button, int y, int drop)
     panel->move(button->x(), button->y() + y + drop);
     panel->raise();
     panel->show();
+}
+
+bool overAnyButton(const QMouseEvent* event, std::initializer_list<const QToolButton*> buttons)
+{
+    const QPoint at = event->globalPosition().toPoint();
+    for (const QToolButton* b : buttons)
+        if (b->isVisible() && b->rect().contains(b->mapFromGlobal(at)))
+            return true;
+    return false;
 }
 
 } // namespace vkr::ui

@@ -6,7 +6,10 @@
 #include <QIcon>
 #include <QString>
 
+#include <initializer_list>
+
 class QLabel;
+class QMouseEvent;
 class QToolButton;
 class QWidget;
 
@@ -23,5 +26,10 @@ QLabel* toolTipPanel(QWidget* parent);
 // mouse's height y within the button; while the panel already shows that
 // button's name it stays where it is.
 void showButtonTip(QLabel* panel, const QToolButton* button, int y, int drop);
+
+// Whether the mouse event happened over one of the buttons. An enabled
+// button leaves a plain mouse move to the surface behind it, which must not
+// take it as the mouse leaving the buttons.
+bool overAnyButton(const QMouseEvent* event, std::initializer_list<const QToolButton*> buttons);
 
 } // namespace vkr::ui

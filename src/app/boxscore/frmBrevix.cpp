@@ -8,6 +8,7 @@
 #include "common/Help.h"
 #include "common/LeagueSession.h"
 #include "common/MainWindowLink.h"
+#include "common/OptionGroupKeys.h"
 #include "common/Settings.h"
 #include "common/SettingsWrite.h"
 
@@ -46,8 +47,8 @@ frmBrevix::frmBrevix(LeagueSession& session, MainWindowLink& link, QWidget* pare
     buildControls();
     buildMenus();
     connectCommands();
-    // The program may end while the window is open: it still writes its settings.
-    connect(qApp, &QCoreApplication::aboutToQuit, this, &frmBrevix::Form_Unload);
+    // The program ends at once from the main window: no unload, no settings.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &frmBrevix::endWithProgram);
     resize(620, 460);
     Form_Load();
 }
@@ -89,6 +90,7 @@ void frmBrevix::buildControls()
         optType_[i]->setObjectName(QStringLiteral("optType_%1").arg(i));
         types->addWidget(optType_[i]);
     }
+    new OptionGroupKeys({optType_[0], optType_[1], optType_[2]});
     top->addSpacing(12);
     top->addWidget(fraBoxScore_);
     top->addStretch();
@@ -124,7 +126,9 @@ void frmBrevix::buildControls()
     setTabOrder(cmdSave_, cmdPrint_);
     setTabOrder(cmdPrint_, cmdPreview_);
     setTabOrder(cmdPreview_, optType_[0]);
-    setTabOrder(optType_[0], lstGames_);
+    setTabOrder(optType_[0], optType_[1]);
+    setTabOrder(optType_[1], optType_[2]);
+    setTabOrder(optType_[2], lstGames_);
     setTabOrder(lstGames_, txtPath_);
 }
 
@@ -207,7 +211,7 @@ void frmBrevix::connectCommands()
     on("mnuEditDel", [this] { DeleteGames(2); });
     on("mnuEditSelect", [this] { lstGames_->selectAll(); });
     on("mnuEditUnselect", [this] { lstGames_->clearSelection(); });
-    on("mnuHelpCont", [] { ShowHelpContents(ProgramHelp); });
+    on("mnuHelpCont", [this] { ShowHelpContents(ProgramHelp, this); });
     connect(lstGames_, &QListWidget::itemSelectionChanged, this, &frmBrevix::lstGames_SelectionChanged);
     connect(lstGames_, &QListWidget::itemDoubleClicked, this,
             [this] { guardedCommand("Print Preview", [this] { lstGames_DblClick(); }); });
@@ -239,15 +243,17 @@ void frmBrevix::Form_Unload()
     if (unloaded_)
         return;
     unloaded_ = true;
-    vkr::BrevixOptions o;
-    o.type = optType_[0]->isChecked() ? 0 : optType_[1]->isChecked() ? 1 : 2;
-    o.filter = filterIndex_;
-    o.breakOption = findChild<QAction*>("mnuOptGoal")->isChecked();
-    o.expandOption = findChild<QAction*>("mnuOptExpand")->isChecked();
-    writeSettings(this, [&] {
-        vkr::Settings settings(vkr::BrevixOptions::AppKey);
-        o.write(settings, leaguePath_);
-    });
+    if (writeOptionsAtUnload_) {
+        vkr::BrevixOptions o;
+        o.type = optType_[0]->isChecked() ? 0 : optType_[1]->isChecked() ? 1 : 2;
+        o.filter = filterIndex_;
+        o.breakOption = findChild<QAction*>("mnuOptGoal")->isChecked();
+        o.expandOption = findChild<QAction*>("mnuOptExpand")->isChecked();
+        writeSettings(this, [&] {
+            vkr::Settings settings(vkr::BrevixOptions::AppKey);
+            o.write(settings, leaguePath_);
+        });
+    }
     gameFile_.close();
     setProgramHelpPage(helpPageBefore_);
 }
@@ -291,12 +297,14 @@ bool frmBrevix::eventFilter(QObject* watched, QEvent* event)
     if (lstGames_ && watched == lstGames_->viewport() && dragFilter(event))
         return true;
     if (event->type() == QEvent::MouseMove) {
+        const auto* move = static_cast<QMouseEvent*>(event);
         for (QToolButton* b : {cmdOpen_, cmdSave_, cmdPrint_, cmdPreview_})
             if (watched == b) {
-                showToolTip(b, static_cast<int>(static_cast<QMouseEvent*>(event)->position().y()));
+                showToolTip(b, static_cast<int>(move->position().y()));
                 return false;
             }
-        if (watched == centralWidget() || watched == lstGames_->viewport())
+        if ((watched == centralWidget() || watched == lstGames_->viewport())
+            && !overAnyButton(move, {cmdOpen_, cmdSave_, cmdPrint_, cmdPreview_}))
             pnlToolTips_->hide();
     }
     return QMainWindow::eventFilter(watched, event);

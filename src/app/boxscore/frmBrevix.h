@@ -28,6 +28,7 @@ class QToolButton;
 namespace vkr::ui {
 class LeagueSession;
 class MainWindowLink;
+class PrintBatch;
 }
 
 class frmBrevix : public QMainWindow {
@@ -66,9 +67,11 @@ public:
     // The kind chosen: the newspaper builder or the text box score.
     vkr::BuiltBoxScore buildChosenKind(int gameIndex);
     const QString& gameMatchup() const { return gameMatchup_; }
-    // One print document for the game; false when a failure was reported.
-    bool PrintGame(int gameIndex);
-    // Every selected game in list order, stopping at the first that fails.
+    // One print document for the game in the command's batch; false when a
+    // failure was reported or the PDF file was not chosen.
+    bool PrintGame(int gameIndex, vkr::ui::PrintBatch& batch);
+    // Every selected game in list order, stopping at the first that fails;
+    // without a printer all of them go into one PDF file.
     void DoPrint();
     // The game's box score in the preview window, shown modally.
     void PrintPreview(int gameIndex);
@@ -77,8 +80,12 @@ public:
     QMimeData* dragData();
 
     // The window's unload: options written, game file closed, help page
-    // given back. Runs once, also when the program ends with the window open.
+    // given back. Runs once, when the window goes.
     void Form_Unload();
+    // The program ends from the main window while this window is open: the
+    // window's unload does not run, so its options are not written (the
+    // game file is still closed and the help page given back).
+    void endWithProgram() { writeOptionsAtUnload_ = false; }
 
     const vkr::GameFile& gameFile() const { return gameFile_; }
 
@@ -121,6 +128,7 @@ private:
     QString dialogFileName_;     // the dialog's last file name
     QString helpPageBefore_;
     bool unloaded_ = false;
+    bool writeOptionsAtUnload_ = true;
     bool refilling_ = false;
     QString gameMatchup_;        // of the last box score built
     QPoint dragStart_;

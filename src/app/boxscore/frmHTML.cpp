@@ -335,7 +335,7 @@ void frmHTML::SetNewFont()
 
 void frmHTML::cmdColor_Click()
 {
-    const auto chosen = dialogs().chooseColor(this, qcolor(dialogColor_));
+    const auto chosen = dialogs().chooseColor(this, qcolor(dialogColor_), QStringLiteral("Select Active Color"));
     if (!chosen || !chosen->isValid())
         return;
     dialogColor_ = fromQColor(*chosen);

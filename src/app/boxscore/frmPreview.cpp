@@ -134,7 +134,7 @@ void frmPreview::buildMenus()
     item(edit, "mnuEditCopy", "&Copy", QKeySequence("Ctrl+C"), [this] { copySelection(); });
     QMenu* help = bar->addMenu("&Help");
     help->setObjectName("mnuHelp");
-    item(help, "mnuHelpCont", "&Contents", QKeySequence(Qt::Key_F1), [] { ShowHelpContents(ProgramHelp); });
+    item(help, "mnuHelpCont", "&Contents", QKeySequence(Qt::Key_F1), [this] { ShowHelpContents(ProgramHelp, this); });
 }
 
 int frmPreview::twipsToX(double twips) const
@@ -265,12 +265,13 @@ void frmPreview::showToolTip(QToolButton* button, int y)
 bool frmPreview::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseMove) {
+        const auto* move = static_cast<QMouseEvent*>(event);
         for (QToolButton* b : {cmdSave_, cmdPrint_})
             if (watched == b) {
-                showToolTip(b, static_cast<int>(static_cast<QMouseEvent*>(event)->position().y()));
+                showToolTip(b, static_cast<int>(move->position().y()));
                 return false;
             }
-        if (watched == surface_ || watched == txtBoxScore_->viewport())
+        if ((watched == surface_ || watched == txtBoxScore_->viewport()) && !overAnyButton(move, {cmdSave_, cmdPrint_}))
             pnlToolTips_->hide();
     }
     return QDialog::eventFilter(watched, event);

@@ -56,7 +56,7 @@ frmSave::~frmSave() { Form_Unload(); }
 void frmSave::buildControls()
 {
     auto* outer = new QVBoxLayout(this);
-    outer->setMenuBar(addExitHelpMenus(this));
+    outer->setMenuBar(addExitHelpMenus(this, QKeySequence(Qt::Key_F1)));
     auto* grid = new QGridLayout;
     outer->addLayout(grid);
 
@@ -233,6 +233,13 @@ void frmSave::cmdBrowse_Click()
 
 void frmSave::cmdOK_Click()
 {
+    // Files named by team or game go into the folder: a blank one would put
+    // them in the file-system root.
+    if (fileMode() != 0 && folder().isEmpty()) {
+        warn(this, QStringLiteral("Please choose the folder (Location) for the box score files."));
+        dirSave_->setFocus();
+        return;
+    }
     SaveFolder() = folder();
     accept();
 }

@@ -73,7 +73,8 @@ public:
     // same files.
     std::optional<SaveChoice> saveFileWithType(QWidget* parent, const FileDialogRequest& request);
     virtual std::optional<QString> chooseDirectory(QWidget* parent, const QString& title, const QString& start) = 0;
-    virtual std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial) = 0;
+    // An empty title: the dialog's own.
+    virtual std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial, const QString& title = {}) = 0;
     // Page set-up and the print dialog; false when cancelled.
     virtual bool pageSetup(QWidget* parent, QPrinter& printer) = 0;
     virtual bool printDialog(QWidget* parent, QPrinter& printer) = 0;

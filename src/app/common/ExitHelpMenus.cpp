@@ -8,7 +8,7 @@
 
 namespace vkr::ui {
 
-QMenuBar* addExitHelpMenus(QDialog* window)
+QMenuBar* addExitHelpMenus(QDialog* window, const QKeySequence& contentsKey)
 {
     auto* menuBar = new QMenuBar(window);
     QMenu* file = menuBar->addMenu("&File");
@@ -20,7 +20,8 @@ QMenuBar* addExitHelpMenus(QDialog* window)
     help->setObjectName("mnuHelp");
     QAction* contents = help->addAction("&Contents");
     contents->setObjectName("mnuHelpCont");
-    QObject::connect(contents, &QAction::triggered, window, [] { ShowHelpContents(ProgramHelp); });
+    contents->setShortcut(contentsKey);
+    QObject::connect(contents, &QAction::triggered, window, [window] { ShowHelpContents(ProgramHelp, window); });
     return menuBar;
 }
 

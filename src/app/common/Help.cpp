@@ -41,6 +41,14 @@ bool isWebAddress(const QUrl& url)
     return url.isValid() && (url.scheme() == u"http" || url.scheme() == u"https") && !url.host().isEmpty();
 }
 
+// Without a browser or an opener nothing would happen at all: say so, and
+// name the page so the user can open it some other way.
+void openHelpPage(const QString& path, QWidget* parent)
+{
+    if (!openUrl(QUrl::fromLocalFile(path)))
+        warn(parent, QStringLiteral("The help page could not be opened:\n%1").arg(QDir::toNativeSeparators(path)));
+}
+
 // The page every window's Help > Contents opens.
 QString& programPage()
 {
@@ -55,17 +63,17 @@ void setProgramHelpPage(const QString& fileName) { programPage() = fileName; }
 
 QString GetHelpTarget(int kind) { return kind == ProgramHelp ? helpPage(programPage()) : QString(); }
 
-void ShowHelpContents(int kind)
+void ShowHelpContents(int kind, QWidget* parent)
 {
     const QString target = GetHelpTarget(kind);
     if (!target.isEmpty())
-        openUrl(QUrl::fromLocalFile(target));
+        openHelpPage(target, parent);
 }
 
-void ShowHelpContext(int kind, int context)
+void ShowHelpContext(int kind, int context, QWidget* parent)
 {
     if (kind == ProgramHelp)
-        openUrl(QUrl::fromLocalFile(helpPage(pageForContext(context))));
+        openHelpPage(helpPage(pageForContext(context)), parent);
 }
 
 bool OpenWebTopic(int topic, QWidget* parent)

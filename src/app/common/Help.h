@@ -30,10 +30,12 @@ void setProgramHelpPage(const QString& fileName);
 
 // The contents page of a help kind; "" for kinds that have none.
 QString GetHelpTarget(int kind);
-// Opens the contents page of the kind.
-void ShowHelpContents(int kind);
-// Opens the page of a context number (the contents page for unknown numbers).
-void ShowHelpContext(int kind, int context);
+// Opens the contents page of the kind. A page the opener cannot open is
+// reported in a message over parent that names its file.
+void ShowHelpContents(int kind, QWidget* parent = nullptr);
+// Opens the page of a context number (the contents page for unknown numbers),
+// reported as ShowHelpContents reports.
+void ShowHelpContext(int kind, int context, QWidget* parent = nullptr);
 // Opens a web topic; true when the opener reported success. The forum
 // address is opened only when it is an http or https address; anything
 // else is reported and not opened.

@@ -15,6 +15,19 @@ bool rightAligned(const QVariant& alignment)
     return alignment.isValid() && (Qt::Alignment(alignment.toInt()) & Qt::AlignRight);
 }
 
+// The alignment the view gives the cell; none set: the column's.
+vkr::CellAlign cellAlign(const QVariant& alignment)
+{
+    if (!alignment.isValid())
+        return vkr::CellAlign::Column;
+    const Qt::Alignment a(alignment.toInt());
+    if (a & Qt::AlignRight)
+        return vkr::CellAlign::Right;
+    if (a & Qt::AlignHCenter)
+        return vkr::CellAlign::Centre;
+    return vkr::CellAlign::Left;
+}
+
 bool boldFont(const QVariant& font) { return font.isValid() && font.value<QFont>().bold(); }
 
 } // namespace
@@ -55,6 +68,7 @@ vkr::GridPrintJob itemViewPrintJob(const QTableView& view, const ItemViewRange& 
         for (int c : columns) {
             const QModelIndex i = model->index(r, c);
             row.cells.push_back(toCp1252(i.data(Qt::DisplayRole).toString()));
+            row.align.push_back(cellAlign(i.data(Qt::TextAlignmentRole)));
             row.bold = row.bold || boldFont(i.data(Qt::FontRole));
         }
         job.rows.push_back(std::move(row));

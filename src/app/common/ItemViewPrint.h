@@ -1,7 +1,8 @@
 #pragma once
 // A cell range of a table view as a printable grid: the columns as the view
 // shows them (hidden ones left out, shown widths), the cells' texts, the
-// view's column titles as the title row on every page.
+// view's column titles as the title row on every page; each cell keeps the
+// alignment the view gives it.
 
 #include "common/GridPrint.h"
 

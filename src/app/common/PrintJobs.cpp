@@ -30,27 +30,100 @@ std::optional<QString> choosePdfFile(QWidget* parent, const QPrinter& printer, c
     return path;
 }
 
+// No printer, or the printer prints to a file: the PDF stand-in.
+bool printsToFile(const QPrinter& printer)
+{
+    return printer.outputFormat() == QPrinter::PdfFormat || QPrinterInfo::availablePrinterNames().isEmpty();
+}
+
+// The page set-up's paper and margins, into a file of the user's choosing.
+void setUpPdf(QPrinter& pdf, QPrinter& printer, const QString& documentName, const QString& path)
+{
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setPageLayout(printer.pageLayout());
+    pdf.setDocName(documentName);
+    pdf.setOutputFileName(path);
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        printer.setOutputFileName(path);  // the next PDF starts there
+}
+
+class SeparateDocuments : public PrintBatch {
+public:
+    SeparateDocuments(PrintJobs& jobs, QWidget* parent, QPrinter& printer)
+        : jobs_(jobs), parent_(parent), printer_(printer)
+    {
+    }
+    bool run(const QString& documentName, const PrintLayout& layout) override
+    {
+        return jobs_.run(parent_, printer_, documentName, layout);
+    }
+
+private:
+    PrintJobs& jobs_;
+    QWidget* parent_;
+    QPrinter& printer_;
+};
+
+// Every document of the command in one PDF file, asked for at the first.
+class OnePdfFile : public PrintBatch {
+public:
+    OnePdfFile(QWidget* parent, QPrinter& printer) : parent_(parent), printer_(printer) {}
+    bool run(const QString& documentName, const PrintLayout& layout) override
+    {
+        if (!page_) {
+            const auto path = choosePdfFile(parent_, printer_, documentName);
+            if (!path)
+                return false;
+            setUpPdf(pdf_, printer_, documentName, *path);
+            page_ = std::make_unique<QtPrinter>(pdf_);
+            page_->holdDocument(true);
+        }
+        try {
+            if (!first_)
+                page_->newPage();
+            first_ = false;
+            layout(*page_);
+        } catch (const vkr::PrintError&) {
+            page_.reset();  // the file is abandoned, as a failing document is
+            throw;
+        }
+        return true;
+    }
+    void finish() override
+    {
+        if (!page_)
+            return;
+        page_->holdDocument(false);
+        page_->endDoc();
+    }
+
+private:
+    QWidget* parent_;
+    QPrinter& printer_;
+    QPrinter pdf_{QPrinter::HighResolution};
+    std::unique_ptr<QtPrinter> page_;  // an unfinished file is abandoned with it
+    bool first_ = true;
+};
+
 class QtPrintJobs : public PrintJobs {
 public:
     bool run(QWidget* parent, QPrinter& printer, const QString& documentName, const PrintLayout& layout) override
     {
         printer.setDocName(documentName);
-        const bool toFile = printer.outputFormat() == QPrinter::PdfFormat || QPrinterInfo::availablePrinterNames().isEmpty();
-        if (!toFile)
+        if (!printsToFile(printer))
             return print(printer, layout);
         const auto path = choosePdfFile(parent, printer, documentName);
         if (!path)
             return false;
-        // The page set-up's paper and margins, into a file of the user's choosing.
         QPrinter pdf(QPrinter::HighResolution);
-        pdf.setOutputFormat(QPrinter::PdfFormat);
-        pdf.setPageLayout(printer.pageLayout());
-        pdf.setDocName(documentName);
-        pdf.setOutputFileName(*path);
-        const bool done = print(pdf, layout);
-        if (printer.outputFormat() == QPrinter::PdfFormat)
-            printer.setOutputFileName(*path);  // the next PDF starts there
-        return done;
+        setUpPdf(pdf, printer, documentName, *path);
+        return print(pdf, layout);
+    }
+    std::unique_ptr<PrintBatch> batch(QWidget* parent, QPrinter& printer) override
+    {
+        if (!printsToFile(printer))
+            return PrintJobs::batch(parent, printer);
+        return std::make_unique<OnePdfFile>(parent, printer);
     }
 
 private:
@@ -63,6 +136,11 @@ private:
 };
 
 } // namespace
+
+std::unique_ptr<PrintBatch> PrintJobs::batch(QWidget* parent, QPrinter& printer)
+{
+    return std::make_unique<SeparateDocuments>(*this, parent, printer);
+}
 
 PrintJobs& printJobs()
 {

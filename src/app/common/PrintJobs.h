@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 
 class QPrinter;
 class QWidget;
@@ -17,6 +18,19 @@ namespace vkr::ui {
 
 using PrintLayout = std::function<void(vkr::Printer&)>;
 
+// The documents of one print command (several games at once). A printer
+// takes each as its own document; the PDF stand-in asks for its file once and
+// puts every document into it, each from a new page.
+class PrintBatch {
+public:
+    virtual ~PrintBatch() = default;
+    // One document, as PrintJobs::run prints it: false when the user
+    // cancelled, a PrintError passed on.
+    virtual bool run(const QString& documentName, const PrintLayout& layout) = 0;
+    // Sends what the batch still holds; a PrintError is passed on.
+    virtual void finish() {}
+};
+
 class PrintJobs {
 public:
     virtual ~PrintJobs() = default;
@@ -24,6 +38,8 @@ public:
     // anything was printed (the PDF file dialog). A PrintError from the
     // printer or the layout abandons the document and is passed on.
     virtual bool run(QWidget* parent, QPrinter& printer, const QString& documentName, const PrintLayout& layout) = 0;
+    // A batch for one command; by default each document is run on its own.
+    virtual std::unique_ptr<PrintBatch> batch(QWidget* parent, QPrinter& printer);
 };
 
 // The jobs in use (the Qt ones unless a test installed its own).

@@ -44,6 +44,12 @@ QString startPath(const FileDialogRequest& r)
     return r.directory.isEmpty() ? r.fileName : r.directory + "/" + r.fileName;
 }
 
+// The filter entry the request asks to show first ("" when there is none).
+QString selectedFilter(const FileDialogRequest& r)
+{
+    return qtFilter(r.filter).split(QStringLiteral(";;"), Qt::SkipEmptyParts).value(r.filterIndex - 1);
+}
+
 // While a dialog waits on the user the program is not busy: the hourglass
 // of a long command is taken away for the dialog's time and put back after.
 class PointerLift {
@@ -135,10 +141,9 @@ std::optional<QString> QtDialogs::input(QWidget* parent, const QString& prompt, 
 std::optional<QString> QtDialogs::openFile(QWidget* parent, const FileDialogRequest& r)
 {
     const PointerLift lift;
-    const QStringList filters = qtFilter(r.filter).split(QStringLiteral(";;"), Qt::SkipEmptyParts);
-    QString selectedFilter = filters.value(r.filterIndex - 1);
+    QString chosenFilter = selectedFilter(r);
     if (r.mustExist || (!r.askCreate && !r.anyCase)) {
-        QString f = QFileDialog::getOpenFileName(parent, r.title, startPath(r), qtFilter(r.filter), &selectedFilter);
+        QString f = QFileDialog::getOpenFileName(parent, r.title, startPath(r), qtFilter(r.filter), &chosenFilter);
         if (f.isEmpty())
             return std::nullopt;
         return f;
@@ -150,8 +155,8 @@ std::optional<QString> QtDialogs::openFile(QWidget* parent, const FileDialogRequ
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setOption(QFileDialog::DontConfirmOverwrite);
     dlg.setLabelText(QFileDialog::Accept, QStringLiteral("&Open"));
-    if (!selectedFilter.isEmpty())
-        dlg.selectNameFilter(selectedFilter);
+    if (!chosenFilter.isEmpty())
+        dlg.selectNameFilter(chosenFilter);
     for (;;) {
         if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
             return std::nullopt;
@@ -189,7 +194,8 @@ std::optional<QStringList> QtDialogs::openFiles(QWidget* parent, const FileDialo
 std::optional<QString> QtDialogs::askSaveFile(QWidget* parent, const FileDialogRequest& r)
 {
     const PointerLift lift;
-    QString f = QFileDialog::getSaveFileName(parent, r.title, startPath(r), qtFilter(r.filter));
+    QString chosenFilter = selectedFilter(r);
+    QString f = QFileDialog::getSaveFileName(parent, r.title, startPath(r), qtFilter(r.filter), &chosenFilter);
     if (f.isEmpty())
         return std::nullopt;
     return f;
@@ -204,8 +210,9 @@ std::optional<SaveChoice> Dialogs::askSaveFileWithType(QWidget* parent, const Fi
 
 std::optional<SaveChoice> QtDialogs::askSaveFileWithType(QWidget* parent, const FileDialogRequest& r)
 {
+    const PointerLift lift;
     const QString filters = qtFilter(r.filter);
-    QString chosen;
+    QString chosen = selectedFilter(r);
     QString f = QFileDialog::getSaveFileName(parent, r.title, startPath(r), filters, &chosen);
     if (f.isEmpty())
         return std::nullopt;
@@ -222,10 +229,10 @@ std::optional<QString> QtDialogs::chooseDirectory(QWidget* parent, const QString
     return d;
 }
 
-std::optional<QColor> QtDialogs::chooseColor(QWidget* parent, const QColor& initial)
+std::optional<QColor> QtDialogs::chooseColor(QWidget* parent, const QColor& initial, const QString& title)
 {
     const PointerLift lift;
-    QColor c = QColorDialog::getColor(initial, parent);
+    QColor c = QColorDialog::getColor(initial, parent, title);
     if (!c.isValid())
         return std::nullopt;
     return c;

@@ -14,7 +14,7 @@ public:
     std::optional<QStringList> openFiles(QWidget* parent, const FileDialogRequest& r) override;
     std::optional<QString> openFile(QWidget* parent, const FileDialogRequest& request) override;
     std::optional<QString> chooseDirectory(QWidget* parent, const QString& title, const QString& start) override;
-    std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial) override;
+    std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial, const QString& title) override;
     bool pageSetup(QWidget* parent, QPrinter& printer) override;
     bool printDialog(QWidget* parent, QPrinter& printer) override;
 

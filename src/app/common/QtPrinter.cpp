@@ -101,7 +101,7 @@ void QtPrinter::newPage()
 
 void QtPrinter::endDoc()
 {
-    if (!open_)
+    if (!open_ || held_)
         return;
     open_ = false;
     if (!painter_.end() || printer_.printerState() == QPrinter::Error)

@@ -28,6 +28,9 @@ public:
     void newPage() override;
     void endDoc() override;
     void abortDoc() override;
+    // Several documents in one file: while held, endDoc leaves the file open
+    // for the next document; the last endDoc comes after the hold is let go.
+    void holdDocument(bool on) { held_ = on; }
 
 protected:
     void fontChanged() override;
@@ -40,6 +43,7 @@ private:
     QFont qfont_;
     double perTwip_ = 1;  // device units per twip
     bool open_ = false;
+    bool held_ = false;
 };
 
 // The font asked for by name: "Arial" is drawn in Liberation Sans, which has

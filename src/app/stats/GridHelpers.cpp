@@ -3,10 +3,13 @@
 #include "common/WaitCursor.h"
 #include "stats/GridFiles.h"
 
+#include <QAbstractItemDelegate>
 #include <QAbstractItemView>
 #include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QStandardPaths>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 
 namespace vkr::ui {
@@ -14,7 +17,16 @@ namespace vkr::ui {
 namespace {
 
 const QString GridFilter =
-    QStringLiteral("Excel File (*.xls)|*.xls|HTML File (*.htm)|*.htm|Tab-delimited File(*.txt)|*.txt");
+    QStringLiteral("Excel Workbook (*.xlsx)|*.xlsx|HTML File (*.htm)|*.htm|Tab-delimited File(*.txt)|*.txt");
+
+QVariant cellValue(const QModelIndex& i)
+{
+    const QVariant shown = i.data(Qt::DisplayRole);
+    const QVariant number = i.data(GridNumberRole);
+    if (!number.isValid())
+        return shown;
+    return QVariant::fromValue(GridNumber{number.toDouble(), i.data(GridDecimalsRole).toInt(), shown.toString()});
+}
 
 // The cells the user sees, in view order, the column titles first.
 GridTable visibleTable(const QAbstractItemView& view)
@@ -40,7 +52,7 @@ GridTable visibleTable(const QAbstractItemView& view)
             continue;
         std::vector<QVariant> row;
         for (int c : cols)
-            row.push_back(m->data(m->index(r, c), Qt::DisplayRole));
+            row.push_back(cellValue(m->index(r, c)));
         t.rows.push_back(std::move(row));
     }
     return t;
@@ -50,18 +62,28 @@ void tell(QWidget* parent, const QString& text) { dialogs().message(parent, text
 
 } // namespace
 
+int cellWidthFor(const QTableView& view, const QModelIndex& index)
+{
+    QStyleOptionViewItem opt;
+    opt.initFrom(&view);
+    opt.font = view.font();
+    opt.fontMetrics = view.fontMetrics();
+    opt.widget = &view;
+    return view.itemDelegateForIndex(index)->sizeHint(opt, index).width() + (view.showGrid() ? 1 : 0);
+}
+
 void AutoSizeGridColumns(QTableView& grid)
 {
     const QAbstractItemModel* m = grid.model();
     if (!m)
         return;
+    const QHeaderView* header = grid.horizontalHeader();
     for (int c = 0; c < m->columnCount(); ++c) {
-        int widest = 0;
+        int widest = header->isHidden() ? 0 : header->sectionSizeHint(c);
         for (int r = 0; r < m->rowCount(); ++r) {
             const QModelIndex i = m->index(r, c);
-            const QVariant f = m->data(i, Qt::FontRole);
-            const QFontMetrics fm(f.isValid() ? f.value<QFont>() : grid.font());
-            widest = std::max(widest, fm.horizontalAdvance(m->data(i, Qt::DisplayRole).toString()));
+            if (!m->data(i, Qt::DisplayRole).toString().isEmpty())
+                widest = std::max(widest, cellWidthFor(grid, i));
         }
         grid.setColumnWidth(c, widest + grid.fontMetrics().averageCharWidth());
     }
@@ -77,7 +99,11 @@ void ExportGrid(QAbstractItemView& grid, const FileDialogRequest& dialog, QWidge
     const auto choice = dialogs().saveFileWithType(parent, request);
     if (!choice)
         return;
-    const QString& file = choice->path;
+    QString file = choice->path;
+    // The workbook is an .xlsx file; a name typed without an extension gets
+    // that one, so spreadsheet programs open it without a warning.
+    if (choice->filterIndex == 1 && QFileInfo(file).suffix().isEmpty())
+        file += QStringLiteral(".xlsx");
     bool ok = false;
     QString failure, logError;
     {

@@ -5,14 +5,27 @@
 
 #include "common/Dialogs.h"
 
+#include <Qt>
+
 class QAbstractItemView;
+class QModelIndex;
 class QTableView;
 class QWidget;
 
 namespace vkr::ui {
 
-// Every column one character wider than its widest text.
+// A number cell keeps its value and decimals beside the text it shows, so a
+// saved workbook gets numbers, not texts.
+constexpr int GridNumberRole = Qt::UserRole + 40;
+constexpr int GridDecimalsRole = Qt::UserRole + 41;
+
+// Every column one character wider than its widest text, the cells' with
+// the view's padding and the column title's as the header draws it.
 void AutoSizeGridColumns(QTableView& grid);
+
+// The width a cell of the view needs to show its text uncut, as the view's
+// delegate lays it out (text, margins, the cell's font), and the grid line.
+int cellWidthFor(const QTableView& view, const QModelIndex& index);
 
 // Asks for the file and its type through a save dialog set up as the caller
 // keeps it (title, folder), proposes "standings" and writes the grid's

@@ -1,5 +1,7 @@
 #include "ReportGrid.h"
 
+#include "GridHelpers.h"
+
 #include "common/Cp1252.h"
 #include "common/WinColourQt.h"
 #include "stats/ReportTable.h"
@@ -43,6 +45,10 @@ void showReport(QTableWidget& grid, const ReportTable& table)
             const ReportCell& cell = table.cell(r, c);
             auto* item = new QTableWidgetItem(fromCp1252(cell.text));
             item->setTextAlignment(alignmentOf(cell.align));
+            if (cell.kind == ReportCell::Kind::Number) {
+                item->setData(GridNumberRole, cell.value);
+                item->setData(GridDecimalsRole, cell.decimals);
+            }
             item->setForeground(toQColor(cell.fore));
             item->setBackground(toQColor(cell.back));
             if (cell.bold || cell.pointSize) {
@@ -62,11 +68,9 @@ void showReport(QTableWidget& grid, const ReportTable& table)
                 grid.setSpan(static_cast<int>(r), c - 1, 1, span);
                 continue;
             }
-            // A heading is never cut: its column is at least as wide as it.
-            if (cell.bold && !cell.text.empty()) {
-                QFont f = grid.font();
-                f.setBold(true);
-                const int need = QFontMetrics(f).horizontalAdvance(item->text()) + 10;
+            // A text is never cut: its column is at least as wide as it.
+            if (!cell.text.empty()) {
+                const int need = cellWidthFor(grid, grid.model()->index(static_cast<int>(r), c - 1));
                 if (grid.columnWidth(c - 1) < need)
                     grid.setColumnWidth(c - 1, need);
             }

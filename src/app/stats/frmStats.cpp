@@ -395,10 +395,11 @@ void frmStats::LoadTeamStats(const std::string& code)
 
 void frmStats::showTeamStats() { showReport(*grdTeamStats_, teamStats_.table); }
 
-// A click on the players' header row sorts them by the rotating keys.
+// A click on the players' header row sorts them by the rotating keys; the
+// keys turn even when the team has no players to sort.
 void frmStats::grdTeamStats_Click(int row, int col)
 {
-    if (row != 0 || teamStats_.lastSkaterRow < 2)
+    if (row != 0)
         return;
     skaterSort_.headerClicked(col + 1);
     sortRows(teamStats_.table, 2, teamStats_.lastSkaterRow, skaterSort_.keys, skaterSort_.orders);

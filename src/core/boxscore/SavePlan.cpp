@@ -78,7 +78,7 @@ SavePlanner::SavePlanner(SaveNaming naming, bool append)
 
 SaveTarget SavePlanner::next(const QString& matchupOrClassName)
 {
-    SaveTarget t = naming_.mode == SaveFileMode::OneFile ? SaveTarget{naming_.singleFile}
+    SaveTarget t = naming_.mode == SaveFileMode::OneFile ? SaveTarget{naming_.singleFile, false, false, true}
                                                          : namedTargetIn(naming_, matchupOrClassName, resolvedFolder_);
     if (!t.refused && !append_)
         t.emptyFirst = written_.insert(QFileInfo(t.path).absoluteFilePath()).second;

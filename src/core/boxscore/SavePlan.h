@@ -30,6 +30,7 @@ struct SaveTarget {
     QString path;            // where the text goes (for a refused name, the name tried)
     bool refused = false;    // nothing may be written for this game
     bool emptyFirst = false; // replace mode: the write starts the file afresh
+    bool userNamed = false;  // the file the user picked: written where its links lead
     friend bool operator==(const SaveTarget&, const SaveTarget&) = default;
 };
 

@@ -4,6 +4,7 @@
 #include "common/ReplaceFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <cerrno>
 #include <system_error>
 
@@ -12,6 +13,16 @@ namespace vkr {
 namespace {
 
 std::string onDisk(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+// The file the user picked is written where its links lead, as any editor
+// writes it; names built from game data are never followed (O_NOFOLLOW).
+QString followLinks(const QString& path)
+{
+    const QFileInfo info(path);
+    if (const QString real = info.canonicalFilePath(); !real.isEmpty())
+        return real;
+    return info.isSymLink() ? info.symLinkTarget() : path;
+}
 
 class BadFileName : public std::runtime_error {
 public:
@@ -24,7 +35,7 @@ void writeSavedText(const SaveTarget& target, std::string_view bytes)
 {
     if (target.refused || target.path.isEmpty())
         throw BadFileName();
-    const std::string path = onDisk(target.path);
+    const std::string path = onDisk(target.userNamed ? followLinks(target.path) : target.path);
     if (target.emptyFirst) {
         // A file not there yet has no old contents to keep safe: it is made
         // in place (and removed again if the write fails), which spares a

@@ -52,6 +52,14 @@ const std::string& cellOf(const GridPrintRow& row, std::size_t col)
     return col < row.cells.size() ? row.cells[col] : empty;
 }
 
+CellAlign alignOf(const GridPrintJob& job, const GridPrintRow& row, std::size_t col)
+{
+    const CellAlign own = col < row.align.size() ? row.align[col] : CellAlign::Column;
+    if (own != CellAlign::Column)
+        return own;
+    return job.columns[col].alignRight ? CellAlign::Right : CellAlign::Left;
+}
+
 void printRow(Printer& p, const GridPrintJob& job, const Layout& l, const GridPrintRow& row, double y)
 {
     PrintFont f = l.font;
@@ -61,13 +69,17 @@ void printRow(Printer& p, const GridPrintJob& job, const Layout& l, const GridPr
         const std::string& text = cellOf(row, c);
         if (text.empty())
             continue;
+        const CellAlign align = alignOf(job, row, c);
         double room = l.width[c] - 2 * CellPad;
-        if (!job.columns[c].alignRight)  // runs over into empty neighbours
+        if (align == CellAlign::Left)  // runs over into empty neighbours
             for (std::size_t n = c + 1; n < job.columns.size() && cellOf(row, n).empty(); ++n)
                 room += l.width[n];
         const std::string shown = fitted(p, text, std::max(room, 0.0));
-        const double x = job.columns[c].alignRight ? l.left[c] + l.width[c] - CellPad - p.textWidth(shown)
-                                                   : l.left[c] + CellPad;
+        double x = l.left[c] + CellPad;
+        if (align == CellAlign::Right)
+            x = l.left[c] + l.width[c] - CellPad - p.textWidth(shown);
+        else if (align == CellAlign::Centre)
+            x = l.left[c] + (l.width[c] - p.textWidth(shown)) / 2;
         p.drawText(x, y, shown);
     }
 }

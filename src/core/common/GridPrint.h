@@ -17,9 +17,13 @@ struct GridPrintColumn {
     bool alignRight = false;
 };
 
+// A cell's own alignment; Column takes its column's.
+enum class CellAlign : unsigned char { Column, Left, Right, Centre };
+
 struct GridPrintRow {
     std::vector<std::string> cells;  // one per column; missing cells are empty
     bool bold = false;
+    std::vector<CellAlign> align = {};  // one per cell; missing cells take their column's
 };
 
 struct GridPrintJob {

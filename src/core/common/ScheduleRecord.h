@@ -1,6 +1,8 @@
 #pragma once
 // SCHEDULE.DAT record (36 bytes). Record 1 is never read or written; the games
-// run from record 2 to the file's length / 36, rounded half to even.
+// are the whole records from 2 on (RecordFile::recordsInFile). Bytes after the
+// last whole record are no game: a partial record cannot be shown, and saving
+// it would lengthen the file.
 
 #include "FixedRecord.h"
 
@@ -21,9 +23,5 @@ public:
     VK_TEXT(Reserved34, 34, 1)
     VK_TEXT(Reserved35, 35, 1)
 };
-
-// Number of the last game record for a file of the given length (the games
-// are records 2 to this number).
-std::int64_t scheduleLastRecord(std::int64_t fileLength);
 
 } // namespace vkr

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <map>
 #include <stdexcept>
 #include <xlsxwriter.h>
 
@@ -31,6 +32,43 @@ bool isNumber(const QVariant& v)
         return false;
     }
 }
+
+const GridNumber* gridNumber(const QVariant& v)
+{
+    return v.typeId() == qMetaTypeId<GridNumber>() ? static_cast<const GridNumber*>(v.constData()) : nullptr;
+}
+
+// The text a cell shows.
+QString shownText(const QVariant& v)
+{
+    if (const GridNumber* n = gridNumber(v))
+        return n->text;
+    return v.toString();
+}
+
+// The cell format that shows a number with its decimals; one per count of
+// decimals and boldness, made once per workbook.
+class NumberFormats {
+public:
+    explicit NumberFormats(lxw_workbook* wb) : wb_(wb) {}
+    lxw_format* get(int decimals, bool bold)
+    {
+        if (decimals <= 0)
+            return nullptr;
+        lxw_format*& f = made_[{decimals, bold}];
+        if (!f) {
+            f = workbook_add_format(wb_);
+            format_set_num_format(f, ("0." + std::string(static_cast<std::size_t>(decimals), '0')).c_str());
+            if (bold)
+                format_set_bold(f);
+        }
+        return f;
+    }
+
+private:
+    lxw_workbook* wb_;
+    std::map<std::pair<int, bool>, lxw_format*> made_;
+};
 
 // What happened, in the log the failure message points to. A log that
 // cannot be written says why in logError, so the message does not send the
@@ -61,13 +99,17 @@ void writeWorkbook(const GridTable& grid, const std::string& file, const QString
     }
     lxw_format* bold = workbook_add_format(wb);
     format_set_bold(bold);
+    NumberFormats numberFormats(wb);
     for (std::size_t r = 0; r < grid.rows.size(); ++r) {
         lxw_format* f = static_cast<int>(r) < grid.titleRows ? bold : nullptr;
         for (std::size_t c = 0; c < grid.rows[r].size(); ++c) {
             const QVariant& v = grid.rows[r][c];
             const auto row = static_cast<lxw_row_t>(r);
             const auto col = static_cast<lxw_col_t>(c);
-            if (isNumber(v))
+            if (const GridNumber* n = gridNumber(v))
+                worksheet_write_number(ws, row, col, n->value,
+                                       n->decimals > 0 ? numberFormats.get(n->decimals, f == bold) : f);
+            else if (isNumber(v))
                 worksheet_write_number(ws, row, col, v.toDouble(), f);
             else if (const QString text = v.toString(); !text.isEmpty())
                 worksheet_write_string(ws, row, col, text.toUtf8().constData(), f);
@@ -102,7 +144,7 @@ QString htmlEscaped(const QString& text)
 
 QString cellText(const QVariant& v)
 {
-    QString t = v.toString();
+    QString t = shownText(v);
     for (QChar& ch : t)
         if (ch == '\t' || ch == '\r' || ch == '\n')
             ch = ' ';
@@ -132,7 +174,7 @@ std::string gridHtml(const GridTable& grid, const QString& title)
         const char* cell = static_cast<int>(r) < grid.titleRows ? "th" : "td";
         page += "<tr>";
         for (const QVariant& v : grid.rows[r])
-            page += QString("<%1>%2</%1>").arg(cell, htmlEscaped(v.toString()));
+            page += QString("<%1>%2</%1>").arg(cell, htmlEscaped(shownText(v)));
         page += "</tr>\r\n";
     }
     page += "</table>\r\n</body>\r\n</html>\r\n";

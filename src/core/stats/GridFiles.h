@@ -12,8 +12,17 @@
 
 namespace vkr {
 
+// A number as a grid shows it: the value and its decimals go to the
+// workbook, the text as shown to the page and the text file.
+struct GridNumber {
+    double value = 0;
+    int decimals = 0;
+    QString text;
+};
+
 struct GridTable {
-    // The cells row by row; numbers stay numbers in the workbook.
+    // The cells row by row; numbers (plain or GridNumber) stay numbers in the
+    // workbook.
     std::vector<std::vector<QVariant>> rows;
     // How many of the first rows are column titles.
     int titleRows = 0;
@@ -33,3 +42,5 @@ std::string gridHtml(const GridTable& grid, const QString& title);
 std::string gridText(const GridTable& grid);
 
 } // namespace vkr
+
+Q_DECLARE_METATYPE(vkr::GridNumber)

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPrinter>
+#include <QProcess>
 #include <QRadioButton>
 #include <QToolButton>
 
@@ -45,7 +47,9 @@ TEST_F(BrevixTest, PreviewShowsTheGameAndCopiesWithFormFeeds)
     bool seen = false;
     onModal<frmPreview>([&](frmPreview& p) {
         seen = true;
-        EXPECT_EQ(p.windowTitle(), list()->item(1)->text() + " (Detailed)");
+        // The list line's padding is not in the title.
+        ASSERT_TRUE(list()->item(1)->text().endsWith(' '));
+        EXPECT_EQ(p.windowTitle(), list()->item(1)->text().trimmed() + " (Detailed)");
         EXPECT_EQ(p.findChild<QLabel*>("lblGame")->text(), "V02@HOM");
         EXPECT_TRUE(p.findChild<QPlainTextEdit*>("txtBoxScore")->isReadOnly());
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
@@ -127,6 +131,37 @@ TEST_F(BrevixTest, PrintingMakesOneDocumentPerSelectedGame)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+// Without a printer the games of one print command go into one PDF file,
+// asked for once, each game from a new page.
+TEST_F(BrevixTest, WithoutAPrinterAllGamesGoIntoOnePdf)
+{
+    const auto g = games(3);
+    makeLeague(g);
+    open();
+    trigger("mnuEditSelect");
+    session.printer().setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = QString::fromStdString(tmp.file("games.pdf"));
+    dlg.answerFile(pdf);
+    trigger("mnuFilePrint");
+    ASSERT_EQ(dlg.asked().size(), 1u);
+    EXPECT_EQ(dlg.last().kind, AskedDialog::Kind::SaveFile);
+    EXPECT_EQ(dlg.fileRequests().back().fileName, "V01@HOM.pdf");
+
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    // Every game's summary starts a page of its own (pdftotext ends each
+    // page with a form feed), in list order.
+    EXPECT_EQ(text.count(QStringLiteral("GAME SUMMARY")), 3);
+    QStringList starts;
+    for (const QString& page : text.split('\f'))
+        if (page.startsWith(QStringLiteral("GAME SUMMARY")))
+            starts << page.section('\n', 1, 1).trimmed();
+    EXPECT_EQ(starts, QStringList({"Game 1", "Game 2", "Game 3"}));
+    EXPECT_TRUE(dlg.messages().isEmpty());
+}
+
 TEST_F(BrevixTest, AFailingGameStopsThePrinting)
 {
     makeLeague(games(3));
@@ -191,9 +226,12 @@ TEST_F(BrevixTest, PreviewToolTipMovesFromPrintToSaveAndHidesOverTheText)
         auto* panel = p.findChild<QLabel*>("pnlToolTips");
         auto* print = p.findChild<QToolButton*>("cmdPrint");
         auto* save = p.findChild<QToolButton*>("cmdSave");
+        ASSERT_TRUE(print->isEnabled() && save->isEnabled());
         QTest::mouseMove(print, QPoint(5, 5));
+        EXPECT_TRUE(panel->isVisible());
         EXPECT_EQ(panel->text(), " Print ");
         QTest::mouseMove(save, QPoint(5, 5));
+        EXPECT_TRUE(panel->isVisible());
         EXPECT_EQ(panel->text(), " Save ");
         EXPECT_EQ(panel->x(), save->x());
         QTest::mouseMove(p.findChild<QPlainTextEdit*>("txtBoxScore")->viewport(), QPoint(30, 30));

@@ -2,6 +2,7 @@
 
 #include "common/Help.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -279,6 +280,15 @@ TEST_F(BrevixTest, ToolTipPanelFollowsTheButtons)
     EXPECT_EQ(panel->text(), " Print Preview ");
     QTest::mouseMove(list()->viewport(), QPoint(20, 20));
     EXPECT_FALSE(panel->isVisible());
+    // An enabled button shows it too: the move the button leaves to the
+    // window behind it does not hide it again.
+    auto* openButton = w->findChild<QToolButton*>("cmdOpen");
+    ASSERT_TRUE(openButton->isEnabled());
+    QTest::mouseMove(openButton, QPoint(5, 5));
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->text(), " Open ");
+    QTest::mouseMove(list()->viewport(), QPoint(20, 20));
+    EXPECT_FALSE(panel->isVisible());
     QTest::mouseMove(print, QPoint(5, 5));
     w->findChild<QToolButton*>("cmdOpen")->setFocus();
     dlg.answerFile(std::nullopt);
@@ -323,4 +333,43 @@ TEST_F(BrevixTest, OptionsAreKept)
     w->findChild<QRadioButton*>("optType_1")->setChecked(true);
     w.reset(); // the program ends with the window open
     EXPECT_EQ(brevixSetting("Options/Type"), "1");
+}
+
+// The box-score kinds are one Tab stop, the kind chosen, and the arrow keys
+// choose the next or previous kind, round the group.
+TEST_F(BrevixTest, BoxScoreKindsAreOneTabStopAndArrowsChoose)
+{
+    makeLeague(games(1));
+    open();
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    QRadioButton* kind[3];
+    for (int i = 0; i < 3; ++i)
+        kind[i] = w->findChild<QRadioButton*>(QStringLiteral("optType_%1").arg(i));
+    kind[1]->setChecked(true);
+
+    const auto tab = [](Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, m);
+        return QApplication::focusWidget();
+    };
+    w->findChild<QToolButton*>("cmdOpen")->setFocus();
+    QWidget* at = nullptr;
+    for (int i = 0; i < 6 && !qobject_cast<QRadioButton*>(at); ++i)
+        at = tab();
+    EXPECT_EQ(at, kind[1]) << "Tab lands on the chosen kind";
+    EXPECT_EQ(tab(), list()) << "one Tab leaves the group";
+    EXPECT_EQ(tab(Qt::ShiftModifier), kind[1]);
+
+    QTest::keyClick(kind[1], Qt::Key_Right);
+    EXPECT_TRUE(kind[2]->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), kind[2]);
+    QTest::keyClick(kind[2], Qt::Key_Down);  // round to the first
+    EXPECT_TRUE(kind[0]->isChecked());
+    QTest::keyClick(kind[0], Qt::Key_Up);
+    EXPECT_TRUE(kind[2]->isChecked());
+    QTest::keyClick(kind[2], Qt::Key_Left);
+    EXPECT_TRUE(kind[1]->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), kind[1]);
+    EXPECT_EQ(tab(), list());
 }

@@ -140,6 +140,8 @@ TEST_F(HTMLColorsWindow, DetailColourAndTheKeysSaveWrites)
     EXPECT_EQ(w->currentElement(), frmHTML::Details);
     dialogs.answerColor(QColor(0, 128, 0));
     find<QPushButton>("cmdColor")->click();
+    EXPECT_EQ(dialogs.last().kind, vkrtest::AskedDialog::Kind::Color);
+    EXPECT_EQ(dialogs.last().title, "Select Active Color");
     for (QLabel* l : array("lblDetail"))
         EXPECT_EQ(l->palette().color(QPalette::WindowText), QColor(0, 128, 0));
     for (const char* other : {"lblHeader", "lblLabel", "lblVisitor", "lblHome", "lblLine"})

@@ -3,6 +3,7 @@
 
 #include "boxscore/SaveFolder.h"
 #include "boxscore/frmSave.h"
+#include "common/Help.h"
 
 #include <QAction>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QTest>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 using namespace vkrtest;
@@ -130,4 +132,66 @@ TEST_F(SaveOptionsWindowTest, OkKeepsTheWindowForTheCallerAndSetsTheSaveFolder)
     EXPECT_EQ(exit.exec(), QDialog::Rejected);
     frmSave next(false);
     EXPECT_EQ(next.folder(), folder) << "the next window starts in the save folder";
+}
+
+// Files named by team or game need a folder: a blank Location is refused at
+// OK with a message and the window stays open, whatever the file option.
+TEST_F(SaveOptionsWindowTest, ABlankLocationIsRefusedAtOk)
+{
+    const QString folder = QString::fromStdString(tmp.path());
+    for (const char* mode : {"optFile_1", "optFile_2", "optFile_3"}) {
+        SCOPED_TRACE(mode);
+        vkr::ui::SaveFolder() = folder;
+        frmSave w(true);
+        bool stayedOpen = false;
+        dlg.answer(vkr::ui::Answer::OK);
+        onModal<frmSave>([&](frmSave& m) {
+            m.findChild<QRadioButton*>(mode)->click();
+            m.findChild<QLineEdit*>("dirSave")->setText("   ");
+            m.findChild<QPushButton*>("cmdOK")->click();
+            stayedOpen = m.isVisible() && m.result() != QDialog::Accepted;
+        });
+        EXPECT_EQ(w.exec(), QDialog::Rejected);
+        EXPECT_TRUE(stayedOpen);
+        EXPECT_EQ(dlg.messages(), QStringList({"Please choose the folder (Location) for the box score files."}));
+        EXPECT_EQ(vkr::ui::SaveFolder(), folder) << "the refused blank is not remembered";
+        dlg.clear();
+    }
+    // One file is named in the save dialog: no folder is needed.
+    frmSave single(true);
+    onModal<frmSave>([](frmSave& m) {
+        m.findChild<QRadioButton*>("optFile_0")->click();
+        m.findChild<QLineEdit*>("dirSave")->setText("");
+        m.findChild<QPushButton*>("cmdOK")->click();
+    });
+    EXPECT_EQ(single.exec(), QDialog::Accepted);
+}
+
+// Help > Contents answers F1, and a page that cannot be opened is reported
+// with its file instead of nothing happening.
+TEST_F(SaveOptionsWindowTest, F1OpensTheHelpAndAFailureIsReported)
+{
+    frmSave w(false);
+    auto* contents = w.findChild<QAction*>("mnuHelpCont");
+    ASSERT_NE(contents, nullptr);
+    EXPECT_EQ(contents->shortcut(), QKeySequence(Qt::Key_F1));
+    QList<QUrl> opened;
+    bool opens = true;
+    vkr::ui::setUrlOpener([&](const QUrl& u) {
+        opened << u;
+        return opens;
+    });
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(&w, Qt::Key_F1);
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0], QUrl::fromLocalFile(vkr::ui::GetHelpTarget(vkr::ui::ProgramHelp)));
+
+    opens = false;
+    dlg.answer(vkr::ui::Answer::OK);
+    contents->trigger();
+    vkr::ui::setUrlOpener({});
+    EXPECT_EQ(dlg.messages(),
+              QStringList({"The help page could not be opened:\n" + vkr::ui::GetHelpTarget(vkr::ui::ProgramHelp)}));
 }

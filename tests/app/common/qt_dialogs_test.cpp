@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QColorDialog>
+#include <QFileDialog>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -82,4 +84,45 @@ TEST(QtDialogs, ATableInTabbedColumnsKeepsEachRowOnOneLine)
     qt.message(nullptr, text, vkr::ui::Buttons::OK, vkr::ui::Icon::None, vkr::fromCp1252(table.title));
     ASSERT_GT(lineHeight, 0);
     EXPECT_LE(shownHeight, (lines + 1) * lineHeight) << wanted;
+}
+
+// A save dialog opens on the file type the caller asks for, with or without
+// the type coming back.
+TEST(QtDialogs, SaveDialogsShowTheRequestedFileType)
+{
+    vkr::ui::QtDialogs qt;
+    vkr::ui::FileDialogRequest r;
+    r.title = "Save";
+    r.filter = "Text files (*.txt)|*.txt|HTML files (*.htm)|*.htm";
+    r.filterIndex = 2;
+    for (bool withType : {false, true}) {
+        SCOPED_TRACE(withType);
+        QString shown = "<no dialog>";
+        QTimer::singleShot(0, [&] {
+            if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                shown = d->selectedNameFilter();
+                d->reject();
+            }
+        });
+        if (withType)
+            EXPECT_FALSE(qt.saveFileWithType(nullptr, r));
+        else
+            EXPECT_FALSE(qt.saveFile(nullptr, r));
+        EXPECT_EQ(shown, "HTML files (*.htm)");
+    }
+}
+
+// The colour dialog carries the title its caller gives it.
+TEST(QtDialogs, ColourDialogTakesItsTitle)
+{
+    vkr::ui::QtDialogs qt;
+    QString title = "<no dialog>";
+    QTimer::singleShot(0, [&] {
+        if (auto* d = qobject_cast<QColorDialog*>(QApplication::activeModalWidget())) {
+            title = d->windowTitle();
+            d->reject();
+        }
+    });
+    EXPECT_FALSE(qt.chooseColor(nullptr, Qt::red, "Select Active Color"));
+    EXPECT_EQ(title, "Select Active Color");
 }

@@ -47,6 +47,25 @@ TEST(Help, LocalPagesOpenFromTheHelpFolderBesideTheProgram)
     EXPECT_EQ(opened.urls[2], QUrl::fromLocalFile(contents));
 }
 
+// Without a browser or opener a help page says it could not be opened and
+// names its file, for the contents and for a context page alike.
+TEST(Help, APageThatCannotBeOpenedIsReportedWithItsFile)
+{
+    vkrtest::ScriptedDialogs dialogs;
+    vkr::ui::setUrlOpener([](const QUrl&) { return false; });
+    dialogs.answer(vkr::ui::Answer::OK);
+    dialogs.answer(vkr::ui::Answer::OK);
+    vkr::ui::ShowHelpContents(1);
+    vkr::ui::ShowHelpContext(1, 3);
+    vkr::ui::setUrlOpener({});
+    const QString contents = vkr::ui::GetHelpTarget(1);
+    ASSERT_EQ(dialogs.messages().size(), 2);
+    EXPECT_EQ(dialogs.messages()[0], "The help page could not be opened:\n" + contents);
+    EXPECT_TRUE(dialogs.messages()[1].startsWith("The help page could not be opened:\n"));
+    EXPECT_TRUE(dialogs.messages()[1].endsWith("/help/backup.html")) << dialogs.messages()[1].toStdString();
+    EXPECT_EQ(dialogs.last().icon, vkr::ui::Icon::Exclamation);
+}
+
 TEST(Help, ForumOpensOnlyWebAddresses)
 {
     const std::pair<const char*, bool> cases[] = {

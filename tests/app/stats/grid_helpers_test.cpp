@@ -1,5 +1,6 @@
 // Column sizing and the grid export as the statistics window will use them.
 
+#include "CellFit.h"
 #include "ScriptedDialogs.h"
 #include "TempDir.h"
 #include "ZipEntry.h"
@@ -48,7 +49,7 @@ TEST_F(GridExportTest, CancelWritesNothingAndSaysNothing)
     EXPECT_EQ(asked.title, "Save Standings");  // the owner's settings kept
     EXPECT_EQ(asked.directory, "/leagues/demo");
     EXPECT_EQ(asked.fileName, "standings");
-    EXPECT_EQ(asked.filter, "Excel File (*.xls)|*.xls|HTML File (*.htm)|*.htm|Tab-delimited File(*.txt)|*.txt");
+    EXPECT_EQ(asked.filter, "Excel Workbook (*.xlsx)|*.xlsx|HTML File (*.htm)|*.htm|Tab-delimited File(*.txt)|*.txt");
 }
 
 TEST_F(GridExportTest, EachFileTypeWrittenAndReadBack)
@@ -75,6 +76,20 @@ TEST_F(GridExportTest, EachFileTypeWrittenAndReadBack)
     EXPECT_TRUE(gridExportLogFolder().startsWith(path("data")));
     EXPECT_TRUE(std::filesystem::exists(gridExportLogFolder().toStdString() + "/excellog.txt"));
     EXPECT_TRUE(std::filesystem::exists(gridExportLogFolder().toStdString() + "/htmllog.txt"));
+}
+
+TEST_F(GridExportTest, AWorkbookNamedWithoutExtensionGetsXlsx)
+{
+    for (const char* typed : {"plain", "kept.xlsx", "dotted.name"}) {
+        d.answerFileType(SaveChoice{path(typed), 1});
+        d.answer(Answer::OK);
+        ExportGrid(grid, owner, nullptr);
+    }
+    EXPECT_EQ(d.messages(), QStringList({"File Saved", "File Saved", "File Saved"}));
+    EXPECT_TRUE(std::filesystem::exists(dir.file("plain.xlsx")));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("plain")));
+    EXPECT_TRUE(std::filesystem::exists(dir.file("kept.xlsx")));
+    EXPECT_TRUE(std::filesystem::exists(dir.file("dotted.name")));  // an extension of the user's own stays
 }
 
 TEST_F(GridExportTest, FailuresAndTheirMessages)
@@ -117,23 +132,34 @@ TEST_F(GridExportTest, ALogThatCannotBeWrittenIsToldNotPointedTo)
     EXPECT_TRUE(std::filesystem::exists(dir.file("s.htm")));
 }
 
+// Each column holds its widest text, cell or title, as the view draws it
+// (margins, the cell's font), and one character more.
 TEST(AutoSizeGridColumns, WidestTextPlusOneCharacter)
 {
-    QTableWidget grid(3, 3);
-    const char* texts[3][3] = {{"abcd", "", ""}, {"ab", "a much longer text", ""}, {"", "x", ""}};
+    QTableWidget grid(3, 4);
+    grid.setHorizontalHeaderLabels({"A", "Text", "", "A long column title"});
+    const char* texts[3][4] = {{"abcd", "", "", "x"}, {"ab", "a much longer text", "", "wider cell"}, {"", "x", "", ""}};
     for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 3; ++c)
+        for (int c = 0; c < 4; ++c)
             grid.setItem(r, c, new QTableWidgetItem(texts[r][c]));
     QFont bold = grid.font();
     bold.setBold(true);
+    bold.setPointSize(bold.pointSize() + 4);
     grid.item(0, 0)->setFont(bold);
     AutoSizeGridColumns(grid);
-    const QFontMetrics fm(grid.font());
-    const int unit = fm.averageCharWidth();
-    EXPECT_EQ(grid.columnWidth(0), QFontMetrics(bold).horizontalAdvance("abcd") + unit);
-    EXPECT_EQ(grid.columnWidth(1), fm.horizontalAdvance("a much longer text") + unit);
-    // An empty column: one character, or the narrowest the header allows.
-    EXPECT_EQ(grid.columnWidth(2), std::max(unit, grid.horizontalHeader()->minimumSectionSize()));
+    const int unit = grid.fontMetrics().averageCharWidth();
+    const QHeaderView* header = grid.horizontalHeader();
+    EXPECT_EQ(grid.columnWidth(0), vkrtest::cellNeeds(grid, 0, 0) + unit);  // the bold cell
+    EXPECT_GT(vkrtest::cellNeeds(grid, 0, 0), header->sectionSizeHint(0));
+    EXPECT_EQ(grid.columnWidth(1), vkrtest::cellNeeds(grid, 1, 1) + unit);
+    EXPECT_EQ(grid.columnWidth(3), header->sectionSizeHint(3) + unit);  // the title is the widest
+    // An empty column: its title, or the narrowest the header allows, and one character.
+    EXPECT_EQ(grid.columnWidth(2), std::max(header->sectionSizeHint(2), header->minimumSectionSize()) + unit);
+
+    // Without a header row only the cells count.
+    grid.horizontalHeader()->hide();
+    AutoSizeGridColumns(grid);
+    EXPECT_EQ(grid.columnWidth(3), vkrtest::cellNeeds(grid, 1, 3) + unit);
 
     QTableWidget empty(0, 0);
     AutoSizeGridColumns(empty);  // nothing to size

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 #include <system_error>
 
@@ -133,6 +134,29 @@ TEST(SavedText, ReplaceStartsAfreshAppendAddsAndRefusedWritesNothing)
                   "An error occurred while writing to /box/x.txt.\r\nBad file name or number RC= 52");
     }
     EXPECT_FALSE(QFile::exists(QString::fromStdString(tmp.file("../.txt"))));
+}
+
+// The one file the user picked is a name like any other editor's: a link is
+// followed to its file, for appending and for replacing, and stays a link.
+TEST(SavedText, APickedFileThatIsALinkIsWrittenThroughIt)
+{
+    TempDir tmp;
+    QDir().mkpath(QString::fromStdString(tmp.file("elsewhere")));
+    const QString real = QString::fromStdString(tmp.file("elsewhere/games.txt"));
+    const QString picked = QString::fromStdString(tmp.file("games.txt"));
+    ASSERT_TRUE(QFile::link(real, picked));
+    SaveNaming n = naming(SaveFileMode::OneFile, QString::fromStdString(tmp.path()));
+    ASSERT_EQ(n.singleFile, picked);
+
+    SavePlanner append(n, true);
+    writeSavedText(append.next("TOR@BOS"), "game 1\r\n");  // the link's file is made
+    writeSavedText(append.next("MTL@BOS"), "game 2\r\n");
+    EXPECT_EQ(vkrtest::readAll(real.toStdString()), "game 1\r\ngame 2\r\n");
+    SavePlanner replace(n, false);
+    writeSavedText(replace.next("TOR@BOS"), "game 3\r\n");
+    writeSavedText(replace.next("MTL@BOS"), "game 4\r\n");
+    EXPECT_EQ(vkrtest::readAll(real.toStdString()), "game 3\r\ngame 4\r\n");
+    EXPECT_TRUE(QFileInfo(picked).isSymLink());
 }
 
 TEST(SavedText, AFolderThatCannotBeWrittenReportsTheSystemError)

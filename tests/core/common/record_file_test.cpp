@@ -4,7 +4,6 @@
 #include "TempDir.h"
 #include "common/IoFaults.h"
 #include "common/RecordFile.h"
-#include "common/ScheduleRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -148,10 +147,3 @@ TEST(RecordFile, OpenCloseAndLock)
     EXPECT_THROW(RecordFile().open(path, 0), std::invalid_argument);
 }
 
-TEST(ScheduleRecord, GamesRunToTheLengthOver36RoundedHalfToEven)
-{
-    const std::pair<std::int64_t, std::int64_t> cases[] = {
-        {0, 0}, {18, 0}, {36, 1}, {54, 2}, {36 * 11, 11}, {36 * 11 + 17, 11}, {36 * 11 + 18, 12}, {36 * 12 + 18, 12}};
-    for (auto [length, last] : cases)
-        EXPECT_EQ(scheduleLastRecord(length), last) << length;
-}
