@@ -4,21 +4,16 @@
 // never by name, so a hard link or a symbolic link to a protected file is
 // caught, while a name that does not exist yet is never one.
 
+#include "FileIo.h"
+
 #include <span>
 #include <string>
 
 namespace vkr {
 
-// Both names exist and are one file.
-bool sameFile(const std::string& a, const std::string& b);
-
 // path is the file found in dir under one of names, in any letter case.
 // When a name is there in two letter cases, both count: which one the game
 // uses cannot be told.
 bool isNamedFileIn(const std::string& dir, std::span<const char* const> names, const std::string& path);
-
-// path is a file this program holds open at this moment, whichever part of
-// it opened the file.
-bool isHeldOpen(const std::string& path);
 
 } // namespace vkr

@@ -5,6 +5,8 @@
 #include "IoFaults.h"
 
 #include <cerrno>
+#include <cstdlib>
+#include <dirent.h>
 #include <cstring>
 #include <fcntl.h>
 #include <limits>
@@ -367,6 +369,45 @@ bool sameFile(const std::string& a, const std::string& b)
     if (a.empty() || b.empty() || ::stat(a.c_str(), &sa) != 0 || ::stat(b.c_str(), &sb) != 0)
         return false;
     return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+bool isOneOf(const std::string& path, const std::vector<std::string>& candidates)
+{
+    struct stat st {};
+    if (path.empty() || ::stat(path.c_str(), &st) != 0)
+        return false;
+    struct stat other {};
+    for (const std::string& c : candidates)
+        if (::stat(c.c_str(), &other) == 0 && other.st_dev == st.st_dev && other.st_ino == st.st_ino)
+            return true;
+    return false;
+}
+
+bool isHeldOpen(const std::string& path)
+{
+    struct stat st {};
+    if (path.empty() || ::stat(path.c_str(), &st) != 0)
+        return false;
+    // The system's list of this process's open descriptors holds every file
+    // the program has open, so no part of it has to announce its files.
+    DIR* fds = ::opendir("/proc/self/fd");
+    if (!fds)
+        return false;
+    bool held = false;
+    while (const dirent* e = ::readdir(fds)) {
+        char* end = nullptr;
+        const long fd = std::strtol(e->d_name, &end, 10);
+        if (end == e->d_name || *end != '\0' || fd == ::dirfd(fds))
+            continue;
+        struct stat open {};
+        if (::fstat(static_cast<int>(fd), &open) == 0 && S_ISREG(open.st_mode) && open.st_dev == st.st_dev
+            && open.st_ino == st.st_ino) {
+            held = true;
+            break;
+        }
+    }
+    ::closedir(fds);
+    return held;
 }
 
 std::vector<std::uint8_t> readFile(const std::string& path, std::size_t maxBytes)

@@ -104,6 +104,11 @@ unsigned permissionsOf(const std::string& path, unsigned fallback);
 // Both names lead to the same file on disk (device and inode, links
 // followed); false when either is missing.
 bool sameFile(const std::string& a, const std::string& b);
+// Whether path names one of the files in candidates (same file, as above).
+bool isOneOf(const std::string& path, const std::vector<std::string>& candidates);
+// path is a regular file this program holds open at this moment, whichever
+// part of it opened the file; false when the system cannot tell.
+bool isHeldOpen(const std::string& path);
 
 // The whole file, at most maxBytes + 1 bytes. Throws FileError.
 std::vector<std::uint8_t> readFile(const std::string& path, std::size_t maxBytes = SIZE_MAX - 1);
