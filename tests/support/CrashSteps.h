@@ -16,6 +16,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace vkrtest {
 
@@ -72,6 +73,36 @@ inline int crashAtEveryStep(const std::function<void()>& prepare, const std::fun
     }
     ADD_FAILURE() << "the command still had steps left after " << limit;
     return -1;
+}
+
+struct FileStep {
+    vkr::io::Step step;
+    std::string path;
+};
+
+// The file steps the command takes, in order, after prepare(): run here with
+// a hook that only records them, so a test can tell which steps the crash
+// loop stopped at (its count of steps should match).
+inline std::vector<FileStep> fileStepsOf(const std::function<void()>& prepare, const std::function<void()>& command)
+{
+    prepare();
+    std::vector<FileStep> steps;
+    vkr::io::ScopedFaultHook record([&](vkr::io::Step step, const std::string& path) {
+        steps.push_back({step, path});
+        return 0;
+    });
+    command();
+    return steps;
+}
+
+// How many of the steps are of that kind on a file of that name (the last
+// part of the path).
+inline int countSteps(const std::vector<FileStep>& steps, vkr::io::Step step, const std::string& name)
+{
+    int n = 0;
+    for (const FileStep& s : steps)
+        n += s.step == step && (s.path == name || s.path.ends_with("/" + name));
+    return n;
 }
 
 } // namespace vkrtest

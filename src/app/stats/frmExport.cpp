@@ -13,6 +13,7 @@
 #include "stats/StatsExport.h"
 
 #include "common/Cp1252.h"
+#include "common/FileIo.h"
 #include "common/League.h"
 #include "common/NumberText.h"
 #include "common/TextRoutines.h"
@@ -300,7 +301,7 @@ void frmExport::cmdOK_Click()
     const QString dir = QFile::decodeName(QByteArray::fromStdString(league_.directory()));
     const auto target = dialogs().saveFile(this, {ExportTitle, dir, lastTarget_, ExportFilter});
     if (!target) {
-        QFile::remove(QFile::decodeName(QByteArray::fromStdString(scratch)));
+        vkr::discardFile(scratch);
         return;
     }
     lastTarget_ = *target;

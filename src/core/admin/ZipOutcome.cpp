@@ -1,9 +1,10 @@
 #include "ZipOutcome.h"
 
 #include "common/Cp1252.h"
+#include "common/FileIo.h"
 
 #include <QDir>
-#include <QSaveFile>
+#include <QFile>
 
 namespace vkr {
 
@@ -57,16 +58,12 @@ ZipOutcome zipOutcome(const ZipResult& result, const std::vector<ZipEvent>& even
 
 std::string writeWarningLog(const std::string& dir, const std::string& text)
 {
-    QSaveFile f(QDir(QString::fromStdString(dir)).filePath(WarningLogName));
-    if (!f.open(QIODevice::WriteOnly))
-        return f.errorString().toStdString();
-    if (f.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
-        f.cancelWriting();
-        f.commit();
-        return f.errorString().toStdString();
+    const std::string path = QFile::encodeName(QDir(QString::fromStdString(dir)).filePath(WarningLogName)).toStdString();
+    try {
+        atomicReplace(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    } catch (const FileError& e) {
+        return errorText(e);
     }
-    if (!f.commit())
-        return f.errorString().toStdString();
     return {};
 }
 

@@ -1,20 +1,14 @@
 #include "ZipRestore.h"
 
 #include "common/Cp1252.h"
-#include "common/IoFaults.h"
+#include "common/FileIo.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
 #include <cctype>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fcntl.h>
 #include <map>
 #include <sys/stat.h>
-#include <sys/statvfs.h>
-#include <unistd.h>
 #include <zip.h>
 
 namespace vkr {
@@ -108,22 +102,20 @@ bool isSymlinkEntry(zip_t* za, zip_uint64_t i)
     return opsys == ZIP_OPSYS_UNIX && ((attr >> 16) & S_IFMT) == S_IFLNK;
 }
 
-// Closes the descriptor and removes the temporary file unless the rename
-// took it.
+std::string cannotWrite(int err) { return "it cannot be written: " + errorDescription(err); }
+
+// Removes the temporary file unless the rename took it.
 struct TempFile {
     std::string path;
-    int fd = -1;
+    FileHandle file;
     bool kept = false;
     ~TempFile()
     {
-        if (fd >= 0)
-            ::close(fd);
+        file = FileHandle();
         if (!kept && !path.empty())
-            ::unlink(path.c_str());
+            discardFile(path);
     }
 };
-
-std::string cannotWrite(int err) { return std::string("it cannot be written: ") + std::strerror(err); }
 
 // Writes one file entry through a temporary file beside the target, flushed
 // to the disk and then renamed over it; the reason on failure, and the
@@ -136,87 +128,57 @@ std::string writeEntry(zip_t* za, zip_uint64_t i, std::uint64_t declared, const 
         return std::string("it cannot be read from the archive: ") + zip_strerror(za);
     const std::string targetPath = QFile::encodeName(target).toStdString();
     TempFile out;
-    out.path = QFile::encodeName(QFileInfo(target).dir().filePath(QStringLiteral(".restore-XXXXXX"))).toStdString();
-    out.fd = ::mkstemp(out.path.data());
-    if (out.fd < 0) {
-        out.path.clear();
-        const int err = errno;
-        zip_fclose(zf);
-        return cannotWrite(err);
-    }
-    char buf[64 * 1024];
-    std::uint64_t total = 0;
     std::string reason;
-    for (;;) {
-        const zip_int64_t n = zip_fread(zf, buf, sizeof buf);
-        if (n < 0) {
-            reason = std::string("it cannot be read from the archive: ") + zip_file_strerror(zf);
-            break;
-        }
-        if (n == 0)
-            break;
-        total += static_cast<std::uint64_t>(n);
-        if (total > declared) {
-            reason = "refused: it holds more than the " + std::to_string(declared)
-                     + " bytes the archive declares for it";
-            break;
-        }
-        if (const int err = io::injectedFault(io::Step::Write, out.path)) {
-            reason = cannotWrite(err);
-            break;
-        }
-        std::size_t done = 0;
-        while (done < static_cast<std::size_t>(n)) {
-            const ssize_t w = ::write(out.fd, buf + done, static_cast<std::size_t>(n) - done);
-            if (w < 0 && errno == EINTR)
-                continue;
-            if (w < 0) {
-                reason = cannotWrite(errno);
+    try {
+        std::string pattern =
+            QFile::encodeName(QFileInfo(target).dir().filePath(QStringLiteral(".restore-XXXXXX"))).toStdString();
+        out.file = FileHandle::createUnique(pattern);
+        out.path = pattern;
+        std::uint8_t buf[64 * 1024];
+        std::uint64_t total = 0;
+        for (;;) {
+            const zip_int64_t n = zip_fread(zf, buf, sizeof buf);
+            if (n < 0) {
+                reason = std::string("it cannot be read from the archive: ") + zip_file_strerror(zf);
                 break;
             }
-            done += static_cast<std::size_t>(w);
+            if (n == 0)
+                break;
+            total += static_cast<std::uint64_t>(n);
+            if (total > declared) {
+                reason = "refused: it holds more than the " + std::to_string(declared)
+                         + " bytes the archive declares for it";
+                break;
+            }
+            out.file.writeAll(std::span<const std::uint8_t>(buf, static_cast<std::size_t>(n)));
         }
-        if (!reason.empty())
-            break;
+        if (reason.empty()) {
+            // A replaced file keeps its permissions; a new one gets the usual ones.
+            out.file.setPermissions(permissionsOf(targetPath, 0644));
+            // On the disk before it takes the target's name, so that a crash
+            // leaves the old file or the whole new one.
+            out.file.sync();
+            out.file.close();
+            renameFile(out.path, targetPath);
+            out.kept = true;
+        }
+    } catch (const FileError& e) {
+        reason = cannotWrite(errorNumber(e));
     }
     zip_fclose(zf);
-    if (!reason.empty())
-        return reason;
-    // A replaced file keeps its permissions; a new one gets the usual ones.
-    struct stat old {};
-    ::fchmod(out.fd, ::stat(targetPath.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644);
-    // On the disk before it takes the target's name, so that a crash leaves
-    // the old file or the whole new one.
-    if (const int err = io::injectedFault(io::Step::Flush, out.path))
-        return cannotWrite(err);
-    if (::fsync(out.fd) != 0)
-        return cannotWrite(errno);
-    const int closed = ::close(out.fd);
-    out.fd = -1;
-    if (closed != 0)
-        return cannotWrite(errno);
-    if (const int err = io::injectedFault(io::Step::Rename, targetPath))
-        return cannotWrite(err);
-    if (::rename(out.path.c_str(), targetPath.c_str()) != 0)
-        return cannotWrite(errno);
-    out.kept = true;
-    return {};
+    return reason;
 }
 
 // Everything written, renames included, reaches the disk before the restore
 // says it finished; the reason when it did not.
-std::string syncFolder(const QString& folder)
+std::string syncRestored(const QString& folder)
 {
-    const std::string path = QFile::encodeName(folder).toStdString();
-    if (const int err = io::injectedFault(io::Step::FlushDir, path))
-        return std::strerror(err);
-    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return std::strerror(errno);
-    const int rc = ::syncfs(fd);
-    const int err = errno;
-    ::close(fd);
-    return rc == 0 ? std::string() : std::strerror(err);
+    try {
+        syncFileSystem(QFile::encodeName(folder).toStdString());
+    } catch (const FileError& e) {
+        return errorDescription(errorNumber(e));
+    }
+    return {};
 }
 
 // What the file entries declare they hold, in bytes; nothing when the
@@ -236,14 +198,6 @@ std::optional<std::uint64_t> declaredTotal(zip_t* za, zip_int64_t count)
 std::string megabytes(std::uint64_t bytes) { return std::to_string((bytes + (1u << 20) - 1) >> 20) + " MB"; }
 
 } // namespace
-
-std::optional<std::uint64_t> freeSpace(const std::string& folder)
-{
-    struct statvfs st {};
-    if (::statvfs(folder.c_str(), &st) != 0)
-        return std::nullopt;
-    return static_cast<std::uint64_t>(st.f_bavail) * st.f_frsize;
-}
 
 std::uint64_t spaceNeeded(std::uint64_t declared) { return declared + declared / 10 + RestoreSpareBytes; }
 
@@ -323,7 +277,7 @@ RestoreResult restoreArchive(const std::string& archive, const std::string& fold
     }
     zip_discard(za); // opened read-only: nothing to write back
     if (result.written > 0)
-        if (const std::string why = syncFolder(root); !why.empty())
+        if (const std::string why = syncRestored(root); !why.empty())
             result.syncError = "The restored files could not be flushed to the disk: " + why;
     return result;
 }

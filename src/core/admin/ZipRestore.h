@@ -8,6 +8,7 @@
 // files would not fit in the free space, and an entry that inflates past its
 // declared size is stopped and removed.
 
+#include "common/FileIo.h"
 #include "common/MessageText.h"
 
 #include <cstdint>
@@ -41,10 +42,9 @@ struct RestoreResult {
     bool complete() const { return archiveError.empty() && failures.empty() && syncError.empty(); }
 };
 
-// The bytes free to the user on the file system that holds folder; nothing
-// when that cannot be told (the restore then goes on).
+// The bytes free where folder lies (freeSpace in the file layer by default);
+// nothing when that cannot be told (the restore then goes on).
 using FreeSpaceQuery = std::function<std::optional<std::uint64_t>(const std::string& folder)>;
-std::optional<std::uint64_t> freeSpace(const std::string& folder);
 
 // Room asked for files of declared bytes: a tenth more and a few megabytes,
 // so that the league's own files can still grow after a restore.

@@ -12,6 +12,7 @@
 #include <limits>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -332,7 +333,7 @@ void syncFolder(const std::string& dir)
 
 void syncFileSystem(const std::string& path)
 {
-    askHook(io::Step::Flush, path);
+    askHook(io::Step::FlushDir, path);
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         throw systemError(path, errno);
@@ -341,6 +342,14 @@ void syncFileSystem(const std::string& path)
     ::close(fd);
     if (rc != 0)
         throw systemError(path, err);
+}
+
+std::optional<std::uint64_t> freeSpace(const std::string& path)
+{
+    struct statvfs st {};
+    if (::statvfs(path.c_str(), &st) != 0)
+        return std::nullopt;
+    return static_cast<std::uint64_t>(st.f_bavail) * st.f_frsize;
 }
 
 std::string folderOf(const std::string& path)

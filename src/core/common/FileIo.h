@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -92,8 +93,13 @@ void renameFile(const std::string& from, const std::string& to);
 // Makes renames and removals in dir last over a crash. A file system that
 // cannot flush folders is no error. Throws FileError.
 void syncFolder(const std::string& dir);
-// Flushes the whole file system that holds path. Throws FileError.
+// Flushes the whole file system that holds path: every file written and
+// every folder changed there, so the hook sees it as a folder flush of path.
+// Throws FileError.
 void syncFileSystem(const std::string& path);
+// The bytes free to the user on the file system that holds path; nothing
+// when the system cannot tell.
+std::optional<std::uint64_t> freeSpace(const std::string& path);
 
 // The folder part of path ("." for a bare name).
 std::string folderOf(const std::string& path);

@@ -150,16 +150,19 @@ TEST(WholeLeagueRewrite, AKillAtAnyStepOpensAsTheOldOrTheNewLeague)
         fx.write(dir.path());
         const Files before = leagueFiles(dir.path());
         const Files after = newSet(fx, tool);
+        const auto prepare = [&] { fx.write(dir.path()); };
+        const auto command = [&] {
+            League l;
+            l.open(dir.path());
+            tool.run(l);
+        };
         const int steps = vkrtest::crashAtEveryStep(
-            [&] { fx.write(dir.path()); },
-            [&] {
-                League l;
-                l.open(dir.path());
-                tool.run(l);
-            },
-            [&](int) { EXPECT_NE(whatOpens(dir.path(), before, after), Found::Mix); });
-        // Written, flushed and renamed at the least.
+            prepare, command, [&](int) { EXPECT_NE(whatOpens(dir.path(), before, after), Found::Mix); });
+        // Written, flushed and renamed at the least; the loop was killed at
+        // every step the tool takes.
         EXPECT_GE(steps, 3);
+        const auto taken = vkrtest::fileStepsOf(prepare, command);
+        EXPECT_EQ(steps, static_cast<int>(taken.size()));
     }
 }
 

@@ -158,15 +158,16 @@ TEST(ZipRestoreLimits, AKillAtAnyStepLeavesEveryFileWholeAndTheLeagueOpens)
     }
     vkrtest::writeArchive(src.file("league.zip"), entries);
 
+    const auto prepare = [&] {
+        for (const auto& [name, bytes] : oldBytes)
+            vkrtest::writeAll(dir.file(name), bytes);
+    };
+    const auto command = [&] {
+        if (!restoreArchive(src.file("league.zip"), dir.path()).complete())
+            throw std::runtime_error("not restored");
+    };
     const int steps = vkrtest::crashAtEveryStep(
-        [&] {
-            for (const auto& [name, bytes] : oldBytes)
-                vkrtest::writeAll(dir.file(name), bytes);
-        },
-        [&] {
-            if (!restoreArchive(src.file("league.zip"), dir.path()).complete())
-                throw std::runtime_error("not restored");
-        },
+        prepare, command,
         [&](int) {
             for (const auto& [name, bytes] : oldBytes) {
                 const std::string now = vkrtest::readAll(dir.file(name));
@@ -178,4 +179,9 @@ TEST(ZipRestoreLimits, AKillAtAnyStepLeavesEveryFileWholeAndTheLeagueOpens)
     // Per file: flushed and renamed (written too, unless empty); then the
     // one flush of the disk.
     EXPECT_GE(steps, 5 * 2 + 1);
+    const auto taken = vkrtest::fileStepsOf(prepare, command);
+    EXPECT_EQ(steps, static_cast<int>(taken.size()));
+    for (const auto& [name, bytes] : oldBytes)
+        EXPECT_EQ(vkrtest::countSteps(taken, io::Step::Rename, name), 1) << name;
+    EXPECT_EQ(taken.back().step, io::Step::FlushDir);
 }

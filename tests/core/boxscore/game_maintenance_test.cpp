@@ -312,19 +312,24 @@ TEST(GameMaintenance, AKillAtAnyStepOfARemovalLeavesTheOldOrTheNewGameFile)
     vkrtest::writeGames(path, games);
     const std::string before = vkrtest::readAll(path);
     const std::string after = vkrtest::gameBytes(games[1]) + vkrtest::gameBytes(games[3]);
+    const auto prepare = [&] { vkrtest::writeGames(path, games); };
+    const auto command = [&] {
+        GameFile f;
+        if (!f.open(path).ok() || !vkr::rebuildGameFile(f, {2, 4}, false).ok)
+            throw std::runtime_error("not removed");
+    };
     const int steps = vkrtest::crashAtEveryStep(
-        [&] { vkrtest::writeGames(path, games); },
-        [&] {
-            GameFile f;
-            if (!f.open(path).ok() || !vkr::rebuildGameFile(f, {2, 4}, false).ok)
-                throw std::runtime_error("not removed");
-        },
+        prepare, command,
         [&](int) {
             const std::string now = vkrtest::readAll(path);
             EXPECT_TRUE(now == before || now == after) << now.size() << " bytes";
             GameFile f;
             EXPECT_TRUE(f.open(path).ok());
         });
-    // The temporary file written and flushed, then renamed over the game file.
+    // The temporary file written and flushed, then renamed over the game
+    // file: the loop above was killed at each of those steps, the rename too.
     EXPECT_GE(steps, 3);
+    const auto taken = vkrtest::fileStepsOf(prepare, command);
+    EXPECT_EQ(steps, static_cast<int>(taken.size()));
+    EXPECT_EQ(vkrtest::countSteps(taken, vkr::io::Step::Rename, "GAMEFILE.DAT"), 1);
 }

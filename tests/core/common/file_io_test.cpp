@@ -118,6 +118,7 @@ TEST(FileHandle, EveryChangingStepAsksTheHookFirst)
         {"removeFile", io::Step::Remove, [](const std::string& d) { removeFile(d + "/f"); }},
         {"renameFile", io::Step::Rename, [](const std::string& d) { renameFile(d + "/g", d + "/f"); }},
         {"syncFolder", io::Step::FlushDir, [](const std::string& d) { syncFolder(d); }},
+        {"syncFileSystem", io::Step::FlushDir, [](const std::string& d) { syncFileSystem(d); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

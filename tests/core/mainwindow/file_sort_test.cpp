@@ -268,13 +268,14 @@ TEST(FileSort, AKillAtAnyStepOpensAsTheOldOrTheSortedLeague)
     const LeagueFixture after = sorted(fx, playerSortOrder(fx.players, PlayerSort::PosLeague));
     vkrtest::TempDir dir;
     bool sawNew = false;
+    const auto prepare = [&] { fx.write(dir.path()); };
+    const auto command = [&] {
+        League l;
+        l.open(dir.path());
+        sortPlayerFiles(l, PlayerSort::PosLeague);
+    };
     const int steps = vkrtest::crashAtEveryStep(
-        [&] { fx.write(dir.path()); },
-        [&] {
-            League l;
-            l.open(dir.path());
-            sortPlayerFiles(l, PlayerSort::PosLeague);
-        },
+        prepare, command,
         [&](int) {
             League l;
             ASSERT_NO_THROW(l.open(dir.path()));
@@ -301,4 +302,9 @@ TEST(FileSort, AKillAtAnyStepOpensAsTheOldOrTheSortedLeague)
         });
     EXPECT_GE(steps, 7);
     EXPECT_TRUE(sawNew);
+    // The loop was killed at every step, each file's rename into place too.
+    const auto taken = vkrtest::fileStepsOf(prepare, command);
+    EXPECT_EQ(steps, static_cast<int>(taken.size()));
+    for (const char* name : {"PLAYERV2.DAT", "PLAYER.NDX"})
+        EXPECT_EQ(vkrtest::countSteps(taken, vkr::io::Step::Rename, name), 1) << name;
 }

@@ -199,18 +199,19 @@ TEST(RecordBookFiles, AKillAtAnyStepLeavesTheOldOrTheJoinedBook)
     book.individual[3].setValue(77);
     book.team[1].setTeamCode("NYR");
     const std::string joined = bookText(book) + original.substr(RecordBookSize);
+    const auto prepare = [&] {
+        for (const char* name : {"INDREC.DAT", "TMREC.DAT", "GMREC.DAT", "RECORD.NEW"})
+            std::filesystem::remove(d.file(name));
+        writeAll(d.file("RECORD.DAT"), original);
+    };
+    const auto command = [&] {
+        RecordBookFiles files;
+        files.open(d.path());
+        files.save(book);
+        files.close();
+    };
     const int steps = vkrtest::crashAtEveryStep(
-        [&] {
-            for (const char* name : {"INDREC.DAT", "TMREC.DAT", "GMREC.DAT", "RECORD.NEW"})
-                std::filesystem::remove(d.file(name));
-            writeAll(d.file("RECORD.DAT"), original);
-        },
-        [&] {
-            RecordBookFiles files;
-            files.open(d.path());
-            files.save(book);
-            files.close();
-        },
+        prepare, command,
         [&](int) {
             const std::string now = readAll(d.file("RECORD.DAT"));
             EXPECT_TRUE(now == original || now == joined) << now.size() << " bytes";
@@ -218,6 +219,9 @@ TEST(RecordBookFiles, AKillAtAnyStepLeavesTheOldOrTheJoinedBook)
             EXPECT_NO_THROW(again.open(d.path()));
         });
     // The split files written, then the book's temporary file written,
-    // flushed and renamed.
+    // flushed and renamed: the loop above was killed at each, the rename too.
     EXPECT_GE(steps, 6);
+    const auto taken = vkrtest::fileStepsOf(prepare, command);
+    EXPECT_EQ(steps, static_cast<int>(taken.size()));
+    EXPECT_EQ(vkrtest::countSteps(taken, vkr::io::Step::Rename, "RECORD.DAT"), 1);
 }
