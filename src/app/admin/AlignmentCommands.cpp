@@ -4,11 +4,13 @@
 #include "common/ErrorGuard.h"
 #include "common/League.h"
 #include "common/LeagueSession.h"
-#include "common/MainWindowLink.h"
+#include "common/LeagueContext.h"
+#include "common/SaveGate.h"
+#include "common/TeamSelection.h"
 
 namespace vkr::ui {
 
-AlignmentCommands::AlignmentCommands(LeagueSession& session, MainWindowLink& link, CommandSource& menus)
+AlignmentCommands::AlignmentCommands(LeagueSession& session, const MainWindowLinks& link, CommandSource& menus)
     : CommandFamily(session, link, menus)
 {
     onAction("mnuEditAlign", [this] { mnuEditAlign_Click(); });
@@ -20,21 +22,21 @@ void AlignmentCommands::mnuEditAlign_Click()
         return;
     // The window writes team records itself: unsaved team or league edits
     // are offered for saving first, so that none is lost or written over it.
-    if (!link_.offerToSave(true))
+    if (!saving_.offerToSave(true))
         return;
     showAlignmentWindow();
     // Written whatever happened in the window, then read back into the tab.
     if (guarded(window(), "Error saving league data.",
-                [this] { session_.league().writeLeague(link_.leagueRecord()); }))
-        link_.reloadLeagueRecord();
+                [this] { session_.league().writeLeague(league_.leagueRecord()); }))
+        league_.reloadLeagueRecord();
     // The shown team is read again: its old division must not be saved back.
-    link_.showTeamAgain();
+    teams_.showTeamAgain();
 }
 
 // The alignment window, modal, working on the league record.
 void AlignmentCommands::showAlignmentWindow()
 {
-    frmAlign align(session_, link_, window());
+    frmAlign align(session_, league_, window());
     align.exec();
 }
 

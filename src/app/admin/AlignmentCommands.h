@@ -9,7 +9,7 @@ namespace vkr::ui {
 class AlignmentCommands : public CommandFamily {
     Q_OBJECT
 public:
-    AlignmentCommands(LeagueSession& session, MainWindowLink& link, CommandSource& menus);
+    AlignmentCommands(LeagueSession& session, const MainWindowLinks& link, CommandSource& menus);
 
 private:
     void mnuEditAlign_Click();

@@ -3,11 +3,12 @@
 #include "admin/frmBackup.h"
 #include "common/ErrorGuard.h"
 #include "common/LeagueSession.h"
-#include "common/MainWindowLink.h"
+#include "common/LeagueContext.h"
+#include "common/SaveGate.h"
 
 namespace vkr::ui {
 
-BackupCommands::BackupCommands(LeagueSession& session, MainWindowLink& link, CommandSource& menus)
+BackupCommands::BackupCommands(LeagueSession& session, const MainWindowLinks& link, CommandSource& menus)
     : CommandFamily(session, link, menus)
 {
     onAction("mnuBackup", [this] { RunBackupUtility(); });
@@ -19,15 +20,15 @@ BackupCommands::~BackupCommands() { delete backup_; }
 void BackupCommands::RunBackupUtility()
 {
     // Unsaved edits are offered for saving before the files are closed.
-    if (!link_.offerToSave(true))
+    if (!saving_.offerToSave(true))
         return;
     // The window starts in the league directory box's path, also when that
     // league failed to open (read before closing, which may empty it).
-    const QString dir = link_.leagueDirectoryBox();
-    link_.closeLeague();
+    const QString dir = league_.leagueDirectoryBox();
+    league_.closeLeague();
     // Whatever happens in the window, the league is opened again after it.
     guarded(window(), QStringLiteral("The backup window could not be shown."), [&] { showBackupWindow(dir); });
-    link_.reopenLeague();
+    league_.reopenLeague();
 }
 
 // The backup window, modal, while the league's files are closed.

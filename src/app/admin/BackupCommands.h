@@ -14,7 +14,7 @@ namespace vkr::ui {
 class BackupCommands : public CommandFamily {
     Q_OBJECT
 public:
-    BackupCommands(LeagueSession& session, MainWindowLink& link, CommandSource& menus);
+    BackupCommands(LeagueSession& session, const MainWindowLinks& link, CommandSource& menus);
     ~BackupCommands() override;
 
 private:

@@ -1,11 +1,10 @@
 #include "NewSeasonCommands.h"
 
 #include "admin/frmNewSeason.h"
-#include "common/MainWindowLink.h"
 
 namespace vkr::ui {
 
-NewSeasonCommands::NewSeasonCommands(LeagueSession& session, MainWindowLink& link, CommandSource& menus)
+NewSeasonCommands::NewSeasonCommands(LeagueSession& session, const MainWindowLinks& link, CommandSource& menus)
     : CommandFamily(session, link, menus)
 {
     onAction("mnuNewSeason", [this] { mnuNewSeason_Click(); });

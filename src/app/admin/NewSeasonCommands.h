@@ -13,7 +13,7 @@ namespace vkr::ui {
 class NewSeasonCommands : public CommandFamily {
     Q_OBJECT
 public:
-    NewSeasonCommands(LeagueSession& session, MainWindowLink& link, CommandSource& menus);
+    NewSeasonCommands(LeagueSession& session, const MainWindowLinks& link, CommandSource& menus);
 
 private:
     void mnuNewSeason_Click();

@@ -10,7 +10,9 @@
 #include "common/ErrorGuard.h"
 #include "common/League.h"
 #include "common/LeagueSession.h"
-#include "common/MainWindowLink.h"
+#include "common/RosterQueries.h"
+#include "common/SaveGate.h"
+#include "common/TeamSelection.h"
 #include "common/WaitCursor.h"
 #include "lines/PlayerDeleting.h"
 #include "lines/RosterLinesPage.h"
@@ -40,7 +42,7 @@ private:
 
 } // namespace
 
-PlayerToolCommands::PlayerToolCommands(LeagueSession& session, MainWindowLink& link, CommandSource& menus)
+PlayerToolCommands::PlayerToolCommands(LeagueSession& session, const MainWindowLinks& link, CommandSource& menus)
     : CommandFamily(session, link, menus)
 {
     onAction("mnuToolRelTeam", [this] { mnuToolRelTeam_Click(); });
@@ -49,7 +51,7 @@ PlayerToolCommands::PlayerToolCommands(LeagueSession& session, MainWindowLink& l
     onAction("mnuToolZeroLeague", [this] { mnuToolZeroLeague_Click(); });
     onAction("mnuToolPool", [this] { mnuToolPool_Click(); });
     onAction("mnuImportBatch", [this] { mnuImportBatch_Click(); });
-    onAction("mnuToolPDel", [this] { ConfirmDeletePlayer(session_, link_); });
+    onAction("mnuToolPDel", [this] { ConfirmDeletePlayer(session_, window(), roster_, saving_, teams_); });
     placeCommand1();
 }
 
@@ -70,9 +72,9 @@ void PlayerToolCommands::placeCommand1()
 
 void PlayerToolCommands::mnuToolRelTeam_Click()
 {
-    if (link_.selectedTeamRecNo() == 0)
+    if (teams_.selectedTeamRecNo() == 0)
         return;
-    if (showMessage(window(), texts::confirmReleaseTeam(toCp1252(link_.shownCity()))) == Answer::Yes)
+    if (showMessage(window(), texts::confirmReleaseTeam(toCp1252(roster_.shownCity()))) == Answer::Yes)
         releasePlayers(false);
 }
 
@@ -85,10 +87,10 @@ void PlayerToolCommands::mnuToolRelLeague_Click()
 void PlayerToolCommands::releasePlayers(bool wholeLeague)
 {
     // The team switch's question: its Cancel stops the release.
-    if (session_.teamDirty() && !link_.promptSaveChanges("Save changes first?", true))
+    if (session_.teamDirty() && !saving_.promptSaveChanges("Save changes first?", true))
         return;
-    link_.showTeamAgain();
-    const std::vector<int> roster = link_.rosterLinesPage().rosterRecNos();
+    teams_.showTeamAgain();
+    const std::vector<int> roster = roster_.rosterRecNos();
     WaitCursor wait;
     if (wholeLeague) {
         rewriteWholeFiles("Unable to release the players.", [&] { releaseAllPlayers(session_.league()); });
@@ -97,17 +99,17 @@ void PlayerToolCommands::releasePlayers(bool wholeLeague)
     } else {
         guarded(window(), "Unable to release the players.", [&] { vkr::releasePlayers(session_.league(), roster); });
     }
-    link_.showTeamAgain();
+    teams_.showTeamAgain();
 }
 
 void PlayerToolCommands::mnuToolZeroTeam_Click()
 {
-    if (link_.selectedTeamRecNo() == 0)
+    if (teams_.selectedTeamRecNo() == 0)
         return;
-    if (showMessage(window(), texts::confirmZeroTeam(toCp1252(link_.shownCity()))) != Answer::Yes)
+    if (showMessage(window(), texts::confirmZeroTeam(toCp1252(roster_.shownCity()))) != Answer::Yes)
         return;
     WaitCursor wait;
-    clearPlayersStats(session_.league(), link_.rosterLinesPage().rosterRecNos());
+    clearPlayersStats(session_.league(), roster_.rosterRecNos());
 }
 
 void PlayerToolCommands::mnuToolZeroLeague_Click()

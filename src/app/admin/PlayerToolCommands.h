@@ -13,7 +13,7 @@ namespace vkr::ui {
 class PlayerToolCommands : public CommandFamily {
     Q_OBJECT
 public:
-    PlayerToolCommands(LeagueSession& session, MainWindowLink& link, CommandSource& menus);
+    PlayerToolCommands(LeagueSession& session, const MainWindowLinks& link, CommandSource& menus);
 
 private:
     void mnuToolRelTeam_Click();

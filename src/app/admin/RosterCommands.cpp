@@ -2,12 +2,12 @@
 
 #include "admin/frmTrade.h"
 #include "common/LeagueSession.h"
-#include "common/MainWindowLink.h"
+#include "common/SaveGate.h"
 #include "common/WaitCursor.h"
 
 namespace vkr::ui {
 
-RosterCommands::RosterCommands(LeagueSession& session, MainWindowLink& link, CommandSource& menus)
+RosterCommands::RosterCommands(LeagueSession& session, const MainWindowLinks& link, CommandSource& menus)
     : CommandFamily(session, link, menus)
 {
     onAction("mnuToolRoster", [this] { ShowRosterManager(); });
@@ -19,12 +19,12 @@ void RosterCommands::ShowRosterManager()
     if (!session_.isOpen())
         return;
     if (session_.teamDirty()
-        && !link_.promptSaveChanges("If you do not save your changes first, any changes to team data will be lost.  "
+        && !saving_.promptSaveChanges("If you do not save your changes first, any changes to team data will be lost.  "
                                     "Save changes now?",
                                     true))
         return;
     WaitCursor wait;
-    frmTrade roster(session_, link_, window());
+    frmTrade roster(session_, league_, teams_, window());
     roster.Form_Load();
     wait.restore();
     roster.exec();

@@ -8,7 +8,7 @@ namespace vkr::ui {
 class RosterCommands : public CommandFamily {
     Q_OBJECT
 public:
-    RosterCommands(LeagueSession& session, MainWindowLink& link, CommandSource& menus);
+    RosterCommands(LeagueSession& session, const MainWindowLinks& link, CommandSource& menus);
 
     // Offers to save the shown team's edits, then shows the roster manager
     // until it closes.

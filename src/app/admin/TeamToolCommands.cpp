@@ -9,13 +9,15 @@
 #include "common/ErrorGuard.h"
 #include "common/League.h"
 #include "common/LeagueSession.h"
-#include "common/MainWindowLink.h"
+#include "common/RosterQueries.h"
+#include "common/SaveGate.h"
+#include "common/TeamSelection.h"
 #include "common/WaitCursor.h"
 #include "lines/RosterLinesPage.h"
 
 namespace vkr::ui {
 
-TeamToolCommands::TeamToolCommands(LeagueSession& session, MainWindowLink& link, CommandSource& menus)
+TeamToolCommands::TeamToolCommands(LeagueSession& session, const MainWindowLinks& link, CommandSource& menus)
     : CommandFamily(session, link, menus)
 {
     onAction("mnuToolClearTeam", [this] { zeroTeamStats(false); });
@@ -29,10 +31,10 @@ TeamToolCommands::TeamToolCommands(LeagueSession& session, MainWindowLink& link,
 
 void TeamToolCommands::zeroTeamStats(bool wholeLeague)
 {
-    const int teamRecNo = link_.selectedTeamRecNo();
+    const int teamRecNo = teams_.selectedTeamRecNo();
     if (!session_.isOpen() || (!wholeLeague && teamRecNo == 0))
         return;
-    if (session_.teamDirty() && !link_.promptSaveChanges(texts::SaveBeforeTeamDataLost, true))
+    if (session_.teamDirty() && !saving_.promptSaveChanges(texts::SaveBeforeTeamDataLost, true))
         return;
     const Answer lines = showMessage(window(), texts::askClearLines(!wholeLeague));
     if (lines == Answer::Cancel)
@@ -50,22 +52,22 @@ void TeamToolCommands::zeroTeamStats(bool wholeLeague)
     } else {
         guarded(window(), what, [&] {
             const std::vector<int> roster =
-                players == Answer::Yes ? link_.rosterLinesPage().rosterRecNos() : std::vector<int>();
+                players == Answer::Yes ? roster_.rosterRecNos() : std::vector<int>();
             zeroTeamAndPlayers(league, teamRecNo, roster, lines == Answer::Yes);
         });
     }
-    link_.showTeamAgain();
+    teams_.showTeamAgain();
 }
 
 void TeamToolCommands::mnuEditCode_Click()
 {
-    const int teamRecNo = link_.selectedTeamRecNo();
+    const int teamRecNo = teams_.selectedTeamRecNo();
     if (teamRecNo == 0 || showMessage(window(), texts::confirmCodeChange()) != Answer::Yes)
         return;
-    if (session_.teamDirty() && !link_.promptSaveChanges(texts::SaveBeforeCodeChange, false))
+    if (session_.teamDirty() && !saving_.promptSaveChanges(texts::SaveBeforeCodeChange, false))
         return;
     QString current;
-    for (const TeamEntry& t : link_.teamList())
+    for (const TeamEntry& t : teams_.teamList())
         if (t.recNo == teamRecNo)
             current = t.code.trimmed();
     const auto answer = dialogs().input(window(), texts::CodeChangePrompt, texts::CodeChangeTitle, current);
@@ -74,23 +76,23 @@ void TeamToolCommands::mnuEditCode_Click()
     const auto code = acceptTeamCode(window(), *answer, &session_.league(), teamRecNo);
     if (!code)
         return;
-    changeTeamCode(session_.league(), teamRecNo, *code, link_.rosterLinesPage().rosterRecNos());
+    changeTeamCode(session_.league(), teamRecNo, *code, roster_.rosterRecNos());
     session_.setTeamDirty(false);
-    link_.refillTeamLists();
-    link_.selectTeam(teamRecNo);
+    teams_.refillTeamLists();
+    teams_.selectTeam(teamRecNo);
 }
 
 void TeamToolCommands::deleteTeam(bool deletePlayers)
 {
-    const int teamRecNo = link_.selectedTeamRecNo();
+    const int teamRecNo = teams_.selectedTeamRecNo();
     if (teamRecNo == 0)
         return;
-    const std::string city = toCp1252(link_.shownCity());
+    const std::string city = toCp1252(roster_.shownCity());
     if (showMessage(window(), texts::confirmDeleteTeam(city, deletePlayers)) != Answer::Yes)
         return;
     WaitCursor wait;
     const bool done = guarded(window(), "Unable to delete the team.", [&] {
-        vkr::deleteTeam(session_.league(), teamRecNo, link_.rosterLinesPage().rosterRecNos(), deletePlayers);
+        vkr::deleteTeam(session_.league(), teamRecNo, roster_.rosterRecNos(), deletePlayers);
     });
     showNoTeam();
     wait.restore();
@@ -114,8 +116,8 @@ void TeamToolCommands::mnuToolDelLeague_Click()
 
 void TeamToolCommands::showNoTeam()
 {
-    link_.refillTeamLists();
-    link_.showTeamDataTab();
+    teams_.refillTeamLists();
+    teams_.showTeamDataTab();
 }
 
 void TeamToolCommands::mnuToolNew_Click()
@@ -134,11 +136,11 @@ void TeamToolCommands::mnuToolNew_Click()
     const int recNo = addNewTeam(session_.league(), *code);
     // The new team joins the lists; choosing it runs the team switch, whose
     // Cancel keeps the team shown before (the new team stays added).
-    link_.refillTeamListsKeepingTeam();
-    link_.selectTeam(recNo);
-    if (link_.selectedTeamRecNo() != recNo)
+    teams_.refillTeamListsKeepingTeam();
+    teams_.selectTeam(recNo);
+    if (teams_.selectedTeamRecNo() != recNo)
         return;
-    link_.showTeamDataTab();
+    teams_.showTeamDataTab();
     // Its city, nickname and the rest are saved with the next save.
     session_.setTeamDirty(true);
 }

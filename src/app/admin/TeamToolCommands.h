@@ -9,7 +9,7 @@ namespace vkr::ui {
 class TeamToolCommands : public CommandFamily {
     Q_OBJECT
 public:
-    TeamToolCommands(LeagueSession& session, MainWindowLink& link, CommandSource& menus);
+    TeamToolCommands(LeagueSession& session, const MainWindowLinks& link, CommandSource& menus);
 
 private:
     void zeroTeamStats(bool wholeLeague);

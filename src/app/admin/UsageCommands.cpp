@@ -2,12 +2,12 @@
 
 #include "admin/frmUsage.h"
 #include "common/LeagueSession.h"
-#include "common/MainWindowLink.h"
+#include "common/TeamSelection.h"
 #include "common/WaitCursor.h"
 
 namespace vkr::ui {
 
-UsageCommands::UsageCommands(LeagueSession& session, MainWindowLink& link, CommandSource& menus)
+UsageCommands::UsageCommands(LeagueSession& session, const MainWindowLinks& link, CommandSource& menus)
     : CommandFamily(session, link, menus)
 {
     onAction("mnuToolUsage", [this] { mnuToolUsage_Click(); });
@@ -15,11 +15,11 @@ UsageCommands::UsageCommands(LeagueSession& session, MainWindowLink& link, Comma
 
 void UsageCommands::mnuToolUsage_Click()
 {
-    if (!session_.isOpen() || link_.selectedTeamRecNo() == 0)
+    if (!session_.isOpen() || teams_.selectedTeamRecNo() == 0)
         return;
     // The hourglass lasts while the window loads and figures the report.
     WaitCursor wait;
-    frmUsage usage(session_, link_, window());
+    frmUsage usage(session_, league_, teams_, roster_, window());
     wait.restore();
     usage.exec();
 }

@@ -8,7 +8,7 @@ namespace vkr::ui {
 class UsageCommands : public CommandFamily {
     Q_OBJECT
 public:
-    UsageCommands(LeagueSession& session, MainWindowLink& link, CommandSource& menus);
+    UsageCommands(LeagueSession& session, const MainWindowLinks& link, CommandSource& menus);
 
 private:
     void mnuToolUsage_Click();

@@ -6,7 +6,7 @@
 #include "common/ExitHelpMenus.h"
 #include "common/League.h"
 #include "common/LeagueSession.h"
-#include "common/MainWindowLink.h"
+#include "common/LeagueContext.h"
 
 #include <QHBoxLayout>
 #include <QMenuBar>
@@ -15,8 +15,8 @@
 
 using namespace vkr::ui;
 
-frmAlign::frmAlign(LeagueSession& session, MainWindowLink& link, QWidget* parent)
-    : QDialog(parent), session_(session), link_(link)
+frmAlign::frmAlign(LeagueSession& session, LeagueContext& league, QWidget* parent)
+    : QDialog(parent), session_(session), league_(league)
 {
     setObjectName("frmAlign");
     setWindowTitle("Divisional Alignment");
@@ -48,7 +48,7 @@ frmAlign::frmAlign(LeagueSession& session, MainWindowLink& link, QWidget* parent
 
 void frmAlign::BuildAlignmentTree()
 {
-    model_ = vkr::Alignment::build(link_.leagueRecord(), session_.league());
+    model_ = vkr::Alignment::build(league_.leagueRecord(), session_.league());
     tvwAlignment_->clear();
     for (const std::string& key : model_.keysInOrder()) {
         const vkr::AlignmentNode& n = *model_.node(key);
@@ -110,7 +110,7 @@ void frmAlign::moveItem(QTreeWidgetItem* item, QTreeWidgetItem* target)
 bool frmAlign::SaveAlignment()
 {
     return guarded(this, "Error saving team data.",
-                   [this] { vkr::SaveAlignment(model_, link_.leagueRecord(), session_.league()); });
+                   [this] { vkr::SaveAlignment(model_, league_.leagueRecord(), session_.league()); });
 }
 
 void frmAlign::cmdSave_Click()

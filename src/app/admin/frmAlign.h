@@ -15,13 +15,13 @@ class QTreeWidgetItem;
 namespace vkr::ui {
 class AlignmentTreeView;
 class LeagueSession;
-class MainWindowLink;
+class LeagueContext;
 }
 
 class frmAlign : public QDialog {
     Q_OBJECT
 public:
-    frmAlign(vkr::ui::LeagueSession& session, vkr::ui::MainWindowLink& link, QWidget* parent = nullptr);
+    frmAlign(vkr::ui::LeagueSession& session, vkr::ui::LeagueContext& league, QWidget* parent = nullptr);
 
     vkr::ui::AlignmentTreeView* tree() const { return tvwAlignment_; }
 
@@ -40,7 +40,7 @@ private:
     void moveItem(QTreeWidgetItem* item, QTreeWidgetItem* target);
 
     vkr::ui::LeagueSession& session_;
-    vkr::ui::MainWindowLink& link_;
+    vkr::ui::LeagueContext& league_;
     vkr::Alignment model_;
     vkr::ui::AlignmentTreeView* tvwAlignment_ = nullptr;
     QPushButton* cmdSave_ = nullptr;

@@ -12,7 +12,8 @@
 #include "common/CoreMessage.h"
 #include "common/ErrorGuard.h"
 #include "common/LeagueSession.h"
-#include "common/MainWindowLink.h"
+#include "common/LeagueContext.h"
+#include "common/TeamSelection.h"
 #include "common/WaitCursor.h"
 
 #include <QAction>
@@ -33,8 +34,8 @@ QString NoTeamSelectedText() { return QString::fromLatin1(vkr::NoTeamSelected); 
 
 } // namespace
 
-frmTrade::frmTrade(LeagueSession& session, MainWindowLink& link, QWidget* parent)
-    : QDialog(parent), session_(session), link_(link)
+frmTrade::frmTrade(LeagueSession& session, LeagueContext& league, TeamSelection& teams, QWidget* parent)
+    : QDialog(parent), session_(session), league_(league), teams_(teams)
 {
     setObjectName("frmTrade");
     setWindowTitle("VKRComm - Roster Manager");
@@ -168,14 +169,14 @@ void frmTrade::Form_Load()
     for (QComboBox* cmb : cmbTeam_) {
         const QSignalBlocker quiet(cmb);
         cmb->clear();
-        for (const TeamEntry& e : link_.teamList())
+        for (const TeamEntry& e : teams_.teamList())
             cmb->addItem(e.code, e.recNo);
         if (cmb == cmbTeam_[1])
             cmb->addItem("pool", 0);
         cmb->setCurrentIndex(-1);
     }
 
-    const int shown = link_.selectedTeamRecNo();
+    const int shown = teams_.selectedTeamRecNo();
     const int at = shown > 0 ? cmbTeam_[0]->findData(shown) : -1;
     if (at < 0)
         cmbTeam_Click(1);
@@ -285,10 +286,10 @@ void frmTrade::done(int result)
         // Re-selecting side 1's team, cleared first when the main window
         // already shows it, makes the main window read it again.
         const int side1 = sideRecNo(1);
-        const int shown = link_.selectedTeamRecNo();
+        const int shown = teams_.selectedTeamRecNo();
         if (shown == side1 || (shown == 0 && side1 < 0))
-            link_.selectTeam(-1);
-        link_.selectTeam(side1 < 0 ? -1 : side1);
+            teams_.selectTeam(-1);
+        teams_.selectTeam(side1 < 0 ? -1 : side1);
         trans_->close();
     }
     QDialog::done(result);

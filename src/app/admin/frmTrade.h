@@ -29,7 +29,8 @@ class frmTrans;
 
 namespace vkr::ui {
 class LeagueSession;
-class MainWindowLink;
+class LeagueContext;
+class TeamSelection;
 class RosterListView;
 class SideIndicator;
 } // namespace vkr::ui
@@ -37,7 +38,7 @@ class SideIndicator;
 class frmTrade : public QDialog {
     Q_OBJECT
 public:
-    frmTrade(vkr::ui::LeagueSession& session, vkr::ui::MainWindowLink& link, QWidget* parent = nullptr);
+    frmTrade(vkr::ui::LeagueSession& session, vkr::ui::LeagueContext& league, vkr::ui::TeamSelection& teams, QWidget* parent = nullptr);
     ~frmTrade() override;
 
     // Opening: both selectors from the main window's team list, side 1 on
@@ -121,7 +122,8 @@ private:
     void printerSetup();
 
     vkr::ui::LeagueSession& session_;
-    vkr::ui::MainWindowLink& link_;
+    vkr::ui::LeagueContext& league_;
+    vkr::ui::TeamSelection& teams_;
     std::array<QComboBox*, 2> cmbTeam_{};
     std::array<QLabel*, 2> lblTeam_{};
     std::array<vkr::ui::RosterListView*, 2> lstTeam_{};

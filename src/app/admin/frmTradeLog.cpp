@@ -11,7 +11,8 @@
 #include "common/Cp1252.h"
 #include "common/ErrorGuard.h"
 #include "common/LeagueSession.h"
-#include "common/MainWindowLink.h"
+#include "common/LeagueContext.h"
+#include "common/TeamSelection.h"
 #include "common/PrintJobs.h"
 
 #include <QAction>
@@ -40,7 +41,7 @@ bool frmTrade::cmdRecord_Click()
 {
     if (log_.isRecording())
         return true;
-    const std::string path = vkr::TransactionLog::pathIn(link_.leagueDirectory().toStdString());
+    const std::string path = vkr::TransactionLog::pathIn(league_.leagueDirectory().toStdString());
     bool discard = false;
     if (QFileInfo::exists(QString::fromStdString(path))) {
         const Answer a = showMessage(this, vkr::texts::appendToTransactionLog());
@@ -81,7 +82,7 @@ std::optional<std::pair<QString, std::string>> frmTrade::chooseFile(const QStrin
     for (;;) {
         FileDialogRequest r;
         r.title = title;
-        r.directory = link_.leagueDirectory();
+        r.directory = league_.leagueDirectory();
         r.filter = ListFilter;
         const std::optional<QString> path = dialogs().openFile(this, r);
         if (!path)
@@ -107,7 +108,7 @@ void frmTrade::mnuFileOpen_Click()
         return;
     draft_ = {chosen->second, 1};
     draftRunning_ = true;
-    writeEntry(vkr::draftStartEntry(vkr::toCp1252(link_.leagueName())));
+    writeEntry(vkr::draftStartEntry(vkr::toCp1252(league_.leagueName())));
     showRecordingState();
     cmbTeam_[1]->setCurrentIndex(cmbTeam_[1]->count() - 1);
     NextDraftPick();
@@ -139,7 +140,7 @@ void frmTrade::mnuFilePrint_Click()
     if (!chosen)
         return;
     const QDate today = QDate::currentDate();
-    const std::string title = vkr::transactionTitle(vkr::toCp1252(link_.leagueName()), today.month(), today.day());
+    const std::string title = vkr::transactionTitle(vkr::toCp1252(league_.leagueName()), today.month(), today.day());
     const std::vector<std::string> lines = vkr::transactionPrintLines(chosen->second);
     printDocument(this, session_.printer(), "VKRComm Transactions",
                   [&](vkr::Printer& p) { vkr::PrintTransactions(p, title, lines); });

@@ -186,7 +186,7 @@ void frmTrade::editPlayer(int side, int row)
     const int n = list(side)->recNo(row);
     if (n <= 0)
         return;
-    showPlayerWindow(session_, link_, this, n);
+    showPlayerWindow(session_, teams_, this, n);
     reloadSides();
 }
 

@@ -9,7 +9,9 @@
 #include "common/FieldRoutines.h"
 #include "common/League.h"
 #include "common/LeagueSession.h"
-#include "common/MainWindowLink.h"
+#include "common/LeagueContext.h"
+#include "common/TeamSelection.h"
+#include "common/RosterQueries.h"
 #include "common/PlayerReader.h"
 #include "common/SettingsWrite.h"
 
@@ -39,8 +41,8 @@ const QString RecalcTitle = QStringLiteral("Recalculate Usage");
 
 } // namespace
 
-frmUsage::frmUsage(LeagueSession& session, MainWindowLink& link, QWidget* parent)
-    : QDialog(parent), session_(session), link_(link)
+frmUsage::frmUsage(LeagueSession& session, LeagueContext& league, TeamSelection& teams, RosterQueries& roster, QWidget* parent)
+    : QDialog(parent), session_(session), league_(league), teams_(teams), roster_(roster)
 {
     setObjectName("frmUsage");
     setWindowTitle("Player Usage");
@@ -49,11 +51,11 @@ frmUsage::frmUsage(LeagueSession& session, MainWindowLink& link, QWidget* parent
 
     SetUsageGridHeaders();
     QString code;
-    for (const TeamEntry& e : link_.teamList())
-        if (e.recNo == link_.selectedTeamRecNo())
+    for (const TeamEntry& e : teams_.teamList())
+        if (e.recNo == teams_.selectedTeamRecNo())
             code = e.code;
     lblTeamGP_->setText(code + " League Games:");
-    txtTeamGP_->setText(link_.teamLeagueGames());
+    txtTeamGP_->setText(roster_.teamLeagueGames());
     GetUsageSettings();
     showSeasonCompleted();
     CalcUsage();
@@ -191,7 +193,7 @@ void frmUsage::SetUsageGridHeaders()
 
 void frmUsage::GetUsageSettings()
 {
-    const vkr::UsageSettings s = vkr::readUsageSettings(vkr::Settings(), link_.leagueDirectory());
+    const vkr::UsageSettings s = vkr::readUsageSettings(vkr::Settings(), league_.leagueDirectory());
     txtLenVESK_->setText(s.veskLength);
     txtLenReal_->setText(s.realLength);
     txtFactor_->setText(s.factor);
@@ -211,7 +213,7 @@ void frmUsage::CalcUsage()
                               txtLenReal_->text().toStdString(), optProrate_[1]->isChecked(),
                               txtFactor_->text().toStdString()};
     std::vector<vkr::UsageRosterRow> roster;
-    for (const RosterEntry& e : link_.rosterRows())
+    for (const RosterEntry& e : roster_.rosterRows())
         roster.push_back({e.recNo, e.name.toStdString()});
     guarded(this, "Error reading player data.", [&] {
         const auto rows = vkr::CalcUsage(vkr::playerReader(session_.league()), roster, in);
@@ -253,7 +255,7 @@ void frmUsage::done(int result)
                                txtFactor_->text()};
     writeSettings(this, [&] {
         vkr::Settings store;
-        vkr::writeUsageSettings(store, link_.leagueDirectory(), s);
+        vkr::writeUsageSettings(store, league_.leagueDirectory(), s);
     });
     QDialog::done(result);
 }

@@ -16,13 +16,15 @@ class QTableWidget;
 
 namespace vkr::ui {
 class LeagueSession;
-class MainWindowLink;
+class LeagueContext;
+class TeamSelection;
+class RosterQueries;
 }
 
 class frmUsage : public QDialog {
     Q_OBJECT
 public:
-    frmUsage(vkr::ui::LeagueSession& session, vkr::ui::MainWindowLink& link, QWidget* parent = nullptr);
+    frmUsage(vkr::ui::LeagueSession& session, vkr::ui::LeagueContext& league, vkr::ui::TeamSelection& teams, vkr::ui::RosterQueries& roster, QWidget* parent = nullptr);
 
     void cmdRecalc_Click();
     void done(int result) override;
@@ -37,7 +39,9 @@ private:
     QLineEdit* box(const char* name);
 
     vkr::ui::LeagueSession& session_;
-    vkr::ui::MainWindowLink& link_;
+    vkr::ui::LeagueContext& league_;
+    vkr::ui::TeamSelection& teams_;
+    vkr::ui::RosterQueries& roster_;
     QLabel* lblTeamGP_ = nullptr;
     QLineEdit* txtTeamGP_ = nullptr;
     QLineEdit* txtPctComp_ = nullptr;

@@ -4,7 +4,7 @@
 
 namespace vkr::ui {
 
-BoxScoreCommands::BoxScoreCommands(LeagueSession& session, MainWindowLink& link, CommandSource& menus)
+BoxScoreCommands::BoxScoreCommands(LeagueSession& session, const MainWindowLinks& link, CommandSource& menus)
     : CommandFamily(session, link, menus)
 {
     onAction("mnuBrevix", [this] { RunBoxScoreUtility(); });
@@ -26,7 +26,7 @@ void BoxScoreCommands::RunBoxScoreUtility()
 {
     if (!brevix_) {
         // No owner: it runs beside the main window, not on top of it.
-        brevix_ = new frmBrevix(session_, link_);
+        brevix_ = new frmBrevix(session_, league_);
         brevix_->setAttribute(Qt::WA_DeleteOnClose);
     }
     brevix_->show();

@@ -15,7 +15,7 @@ namespace vkr::ui {
 class BoxScoreCommands : public CommandFamily {
     Q_OBJECT
 public:
-    BoxScoreCommands(LeagueSession& session, MainWindowLink& link, CommandSource& menus);
+    BoxScoreCommands(LeagueSession& session, const MainWindowLinks& link, CommandSource& menus);
     ~BoxScoreCommands() override;
 
     // The window while it is open.

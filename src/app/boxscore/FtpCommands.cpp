@@ -4,7 +4,7 @@
 
 namespace vkr::ui {
 
-FtpCommands::FtpCommands(LeagueSession& session, MainWindowLink& link, CommandSource& menus)
+FtpCommands::FtpCommands(LeagueSession& session, const MainWindowLinks& link, CommandSource& menus)
     : CommandFamily(session, link, menus)
 {
     onAction("mnuFTP", [this] {

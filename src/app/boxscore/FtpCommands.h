@@ -13,7 +13,7 @@ namespace vkr::ui {
 class FtpCommands : public CommandFamily {
     Q_OBJECT
 public:
-    FtpCommands(LeagueSession& session, MainWindowLink& link, CommandSource& menus);
+    FtpCommands(LeagueSession& session, const MainWindowLinks& link, CommandSource& menus);
     ~FtpCommands() override;
 
 private:

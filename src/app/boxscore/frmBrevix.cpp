@@ -7,7 +7,7 @@
 #include "common/ErrorGuard.h"
 #include "common/Help.h"
 #include "common/LeagueSession.h"
-#include "common/MainWindowLink.h"
+#include "common/LeagueContext.h"
 #include "common/OptionGroupKeys.h"
 #include "common/Settings.h"
 #include "common/SettingsWrite.h"
@@ -39,8 +39,8 @@ constexpr int ToolTipDrop = 27;
 
 } // namespace
 
-frmBrevix::frmBrevix(LeagueSession& session, MainWindowLink& link, QWidget* parent)
-    : QMainWindow(parent), session_(session), link_(link)
+frmBrevix::frmBrevix(LeagueSession& session, LeagueContext& league, QWidget* parent)
+    : QMainWindow(parent), session_(session), league_(league)
 {
     setObjectName("frmBrevix");
     setWindowTitle("Box Score Generator");
@@ -219,7 +219,7 @@ void frmBrevix::connectCommands()
 
 void frmBrevix::Form_Load()
 {
-    leaguePath_ = link_.leagueDirectory();
+    leaguePath_ = league_.leagueDirectory();
     vkr::Settings settings(vkr::BrevixOptions::AppKey);
     const vkr::BrevixOptions o = vkr::BrevixOptions::read(settings);
     optType_[static_cast<std::size_t>(o.type)]->setChecked(true);

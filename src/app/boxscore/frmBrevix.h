@@ -27,14 +27,14 @@ class QToolButton;
 
 namespace vkr::ui {
 class LeagueSession;
-class MainWindowLink;
+class LeagueContext;
 class PrintBatch;
 }
 
 class frmBrevix : public QMainWindow {
     Q_OBJECT
 public:
-    frmBrevix(vkr::ui::LeagueSession& session, vkr::ui::MainWindowLink& link, QWidget* parent = nullptr);
+    frmBrevix(vkr::ui::LeagueSession& session, vkr::ui::LeagueContext& league, QWidget* parent = nullptr);
     ~frmBrevix() override;
 
     // Flags of the Open dialog.
@@ -120,7 +120,7 @@ private:
     bool dragFilter(QEvent* event);
 
     vkr::ui::LeagueSession& session_;
-    vkr::ui::MainWindowLink& link_;
+    vkr::ui::LeagueContext& league_;
     QString leaguePath_;         // the league directory, taken once at Load
     vkr::GameFile gameFile_;     // the game file shown
     bool gameFileChosen_ = false;

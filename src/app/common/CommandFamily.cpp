@@ -3,7 +3,7 @@
 #include "CommandSource.h"
 #include "ErrorGuard.h"
 #include "LeagueSession.h"
-#include "MainWindowLink.h"
+#include "MainWindowLinks.h"
 
 #include <QAction>
 
@@ -20,8 +20,9 @@ QString captionOf(const QAction* a)
 
 } // namespace
 
-CommandFamily::CommandFamily(LeagueSession& session, MainWindowLink& link, CommandSource& menus)
-    : QObject(&menus), session_(session), link_(link), menus_(menus)
+CommandFamily::CommandFamily(LeagueSession& session, const MainWindowLinks& link, CommandSource& menus)
+    : QObject(&menus), session_(session), league_(link.league), teams_(link.teams), saving_(link.saving),
+      roster_(link.roster), rosterEdits_(link.rosterEdits), menus_(menus), parent_(link.parent)
 {
 }
 
@@ -43,13 +44,13 @@ void CommandFamily::onToolButton(int id, std::function<void()> command)
     });
 }
 
-QWidget* CommandFamily::window() const { return link_.window(); }
+QWidget* CommandFamily::window() const { return parent_; }
 
 bool CommandFamily::rewriteWholeFiles(const QString& what, const std::function<void()>& rewrite)
 {
     const bool done = guarded(window(), what, rewrite);
     if (!session_.isOpen())
-        link_.closeLeague();
+        league_.closeLeague();
     return done && session_.isOpen();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // A family of menu commands: a small object in the folder of the subsystem
-// that owns the commands, built with the session, the link to the main
-// window and the menus (as a CommandSource). It connects its own actions by
-// objectName; each command runs inside the error guard.
+// that owns the commands, built with the session, the roles of the main
+// window (MainWindowLinks) and the menus (as a CommandSource). It connects
+// its own actions by objectName; each command runs inside the error guard.
 
 #include <QObject>
 #include <QString>
@@ -13,13 +13,18 @@ class QWidget;
 namespace vkr::ui {
 
 class CommandSource;
+class LeagueContext;
 class LeagueSession;
-class MainWindowLink;
+class RosterEdits;
+class RosterQueries;
+class SaveGate;
+class TeamSelection;
+struct MainWindowLinks;
 
 class CommandFamily : public QObject {
     Q_OBJECT
 public:
-    CommandFamily(LeagueSession& session, MainWindowLink& link, CommandSource& menus);
+    CommandFamily(LeagueSession& session, const MainWindowLinks& link, CommandSource& menus);
 
 protected:
     // Runs command when the menu item (or pop-up item) name is chosen.
@@ -34,8 +39,16 @@ protected:
     bool rewriteWholeFiles(const QString& what, const std::function<void()>& rewrite);
 
     LeagueSession& session_;
-    MainWindowLink& link_;
+    // The roles of the main window; a family calls only those it needs.
+    LeagueContext& league_;
+    TeamSelection& teams_;
+    SaveGate& saving_;
+    RosterQueries& roster_;
+    RosterEdits& rosterEdits_;
     CommandSource& menus_;
+
+private:
+    QWidget* parent_;
 };
 
 } // namespace vkr::ui

@@ -6,32 +6,34 @@
 #include "common/Cp1252.h"
 #include "common/ErrorGuard.h"
 #include "common/LeagueSession.h"
-#include "common/MainWindowLink.h"
 #include "common/WaitCursor.h"
-#include "lines/RosterLinesPage.h"
+#include "common/RosterQueries.h"
+#include "common/SaveGate.h"
+#include "common/TeamSelection.h"
 
 #include <QCoreApplication>
 
 namespace vkr::ui {
 
-void ConfirmDeletePlayer(LeagueSession& session, MainWindowLink& link)
+void ConfirmDeletePlayer(LeagueSession& session, QWidget* parent, RosterQueries& roster, SaveGate& saving,
+                         TeamSelection& teams)
 {
-    RosterLinesPage& page = link.rosterLinesPage();
-    const int row = page.currentPlayerRow();
+    const int row = roster.currentPlayerRow();
     if (row == 0 || !session.isOpen())
         return;
-    const RosterRow& player = page.roster().row(row);
+    const Roster shown = roster.roster();
+    const RosterRow& player = shown.row(row);
     const int recNo = player.recNo();
-    if (showMessage(link.window(), texts::confirmDeletePlayer(player.name)) != Answer::Yes)
+    if (showMessage(parent, texts::confirmDeletePlayer(player.name)) != Answer::Yes)
         return;
-    if (session.teamDirty() && !link.promptSaveChanges(texts::SaveBeforeTeamDataLost, false))
+    if (session.teamDirty() && !saving.promptSaveChanges(texts::SaveBeforeTeamDataLost, false))
         return;
     WaitCursor wait;
     const int deleted[] = {recNo};
-    guarded(link.window(), "Unable to delete the player.",
-            [&] { deletePlayers(session.league(), deleted, link.selectedTeamRecNo()); });
+    guarded(parent, "Unable to delete the player.",
+            [&] { deletePlayers(session.league(), deleted, teams.selectedTeamRecNo()); });
     // Shown again whatever happened: record numbers may have moved.
-    link.showTeamAgain();
+    teams.showTeamAgain();
 }
 
 } // namespace vkr::ui

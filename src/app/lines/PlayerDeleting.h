@@ -7,11 +7,14 @@ class QWidget;
 namespace vkr::ui {
 
 class LeagueSession;
-class MainWindowLink;
+class RosterQueries;
+class SaveGate;
+class TeamSelection;
 
 // Deletes the player of the roster grid's current row after asking, offers to
 // save the team's edits first, and shows the team again. Nothing without a
 // current player row.
-void ConfirmDeletePlayer(LeagueSession& session, MainWindowLink& link);
+void ConfirmDeletePlayer(LeagueSession& session, QWidget* parent, RosterQueries& roster, SaveGate& saving,
+                         TeamSelection& teams);
 
 } // namespace vkr::ui

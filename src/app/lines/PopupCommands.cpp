@@ -1,39 +1,37 @@
 #include "PopupCommands.h"
 
 #include "PlayerDeleting.h"
-#include "RosterLinesPage.h"
 #include "admin/LeagueToolTexts.h"
 #include "admin/PlayerRelease.h"
 #include "admin/PlayerStatsTools.h"
 #include "common/CoreMessage.h"
 #include "common/League.h"
 #include "common/LeagueSession.h"
-#include "common/MainWindowLink.h"
+#include "common/RosterEdits.h"
+#include "common/RosterQueries.h"
 
 namespace vkr::ui {
 
-PopupCommands::PopupCommands(LeagueSession& session, MainWindowLink& link, CommandSource& menus)
+PopupCommands::PopupCommands(LeagueSession& session, const MainWindowLinks& link, CommandSource& menus)
     : CommandFamily(session, link, menus)
 {
     onAction("mnuPlyrStats", [this] {
         if (const int recNo = currentRecNo())
-            page().showPlayerSummary(recNo);
+            rosterEdits_.showPlayerSummary(recNo);
     });
-    onAction("mnuPlyrActive", [this] { page().ToggleRosterPlayerActive(); });
+    onAction("mnuPlyrActive", [this] { rosterEdits_.ToggleRosterPlayerActive(); });
     onAction("mnuMaxed", [this] { mnuMaxed_Click(); });
     onAction("mnuPlyrZero", [this] { mnuPlyrZero_Click(); });
     onAction("mnuPlyrRelease", [this] { mnuPlyrRelease_Click(); });
-    onAction("mnuPlyrDelete", [this] { ConfirmDeletePlayer(session_, link_); });
+    onAction("mnuPlyrDelete", [this] { ConfirmDeletePlayer(session_, window(), roster_, saving_, teams_); });
     onAction("mnuLinesStats", [this] { mnuLinesStats_Click(); });
-    onAction("mnuLinesClear", [this] { page().ClearLinesCell(); });
+    onAction("mnuLinesClear", [this] { rosterEdits_.ClearLinesCell(); });
 }
-
-RosterLinesPage& PopupCommands::page() const { return link_.rosterLinesPage(); }
 
 int PopupCommands::currentRecNo() const
 {
-    const int row = page().currentPlayerRow();
-    return row && session_.isOpen() ? page().roster().row(row).recNo() : 0;
+    const int row = roster_.currentPlayerRow();
+    return row && session_.isOpen() ? roster_.roster().row(row).recNo() : 0;
 }
 
 void PopupCommands::mnuMaxed_Click()
@@ -43,7 +41,7 @@ void PopupCommands::mnuMaxed_Click()
         return;
     markAsMaxed(session_.league(), recNo);
     // A later team save writes the Active boxes back: unticked, his mark stays.
-    page().UntickActive(page().currentPlayerRow());
+    rosterEdits_.UntickActive(roster_.currentPlayerRow());
 }
 
 void PopupCommands::mnuPlyrZero_Click()
@@ -51,7 +49,7 @@ void PopupCommands::mnuPlyrZero_Click()
     const int recNo = currentRecNo();
     if (!recNo)
         return;
-    const std::string name = page().roster().row(page().currentPlayerRow()).name;
+    const std::string name = roster_.roster().row(roster_.currentPlayerRow()).name;
     if (showMessage(window(), texts::confirmZeroPlayer(name)) != Answer::Yes)
         return;
     const int one[] = {recNo};
@@ -65,13 +63,13 @@ void PopupCommands::mnuPlyrRelease_Click()
         return;
     const int one[] = {recNo};
     vkr::releasePlayers(session_.league(), one);
-    page().RemoveReleasedRow(page().currentPlayerRow());
+    rosterEdits_.RemoveReleasedRow(roster_.currentPlayerRow());
 }
 
 void PopupCommands::mnuLinesStats_Click()
 {
-    if (const int recNo = page().currentLinesRecNo())
-        page().showPlayerSummary(recNo);
+    if (const int recNo = roster_.currentLinesRecNo())
+        rosterEdits_.showPlayerSummary(recNo);
 }
 
 } // namespace vkr::ui

@@ -7,19 +7,16 @@
 
 namespace vkr::ui {
 
-class RosterLinesPage;
-
 class PopupCommands : public CommandFamily {
     Q_OBJECT
 public:
-    PopupCommands(LeagueSession& session, MainWindowLink& link, CommandSource& menus);
+    PopupCommands(LeagueSession& session, const MainWindowLinks& link, CommandSource& menus);
 
 private:
     void mnuMaxed_Click();
     void mnuPlyrZero_Click();
     void mnuPlyrRelease_Click();
     void mnuLinesStats_Click();
-    RosterLinesPage& page() const;
     // The record number of the roster grid's current row; 0 without one.
     int currentRecNo() const;
 };

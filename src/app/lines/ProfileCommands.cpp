@@ -1,12 +1,14 @@
 #include "ProfileCommands.h"
 
-#include "RosterLinesPage.h"
 #include "common/Cp1252.h"
 #include "common/Dialogs.h"
 #include "common/ErrorGuard.h"
 #include "common/LeagueRecord.h"
 #include "common/LeagueSession.h"
-#include "common/MainWindowLink.h"
+#include "common/LeagueContext.h"
+#include "common/RosterQueries.h"
+#include "common/SaveGate.h"
+#include "common/TeamSelection.h"
 #include "common/PrintJobs.h"
 #include "common/TextRoutines.h"
 #include "common/WaitCursor.h"
@@ -30,7 +32,7 @@ FileDialogRequest profileDialog(const QString& title, const QString& directory, 
 
 } // namespace
 
-ProfileCommands::ProfileCommands(LeagueSession& session, MainWindowLink& link, CommandSource& menus)
+ProfileCommands::ProfileCommands(LeagueSession& session, const MainWindowLinks& link, CommandSource& menus)
     : CommandFamily(session, link, menus)
 {
     onAction("mnuFileImport", [this] { ImportTeamProfiles(); });
@@ -43,7 +45,7 @@ ProfileCommands::ProfileCommands(LeagueSession& session, MainWindowLink& link, C
 
 QString ProfileCommands::codeOf(int teamRecNo) const
 {
-    for (const TeamEntry& t : link_.teamList())
+    for (const TeamEntry& t : teams_.teamList())
         if (t.recNo == teamRecNo)
             return t.code;
     return {};
@@ -52,25 +54,25 @@ QString ProfileCommands::codeOf(int teamRecNo) const
 void ProfileCommands::ExportTeamProfile()
 {
     // The toolbar button runs with no team shown too: there is nothing to export then.
-    if (!session_.isOpen() || link_.selectedTeamRecNo() == 0)
+    if (!session_.isOpen() || teams_.selectedTeamRecNo() == 0)
         return;
-    if (session_.teamDirty() && !link_.promptSaveChanges(QStringLiteral("Save Changes First?"), false))
+    if (session_.teamDirty() && !saving_.promptSaveChanges(QStringLiteral("Save Changes First?"), false))
         return;
-    const QString code = codeOf(link_.selectedTeamRecNo());
+    const QString code = codeOf(teams_.selectedTeamRecNo());
     auto path = dialogs().saveFile(window(), profileDialog(QStringLiteral("Export Team Profile"),
-                                                           link_.leagueDirectory(), code.toLower()));
+                                                           league_.leagueDirectory(), code.toLower()));
     if (!path)
         return;
     if (QFileInfo(*path).suffix().isEmpty())
         *path += QStringLiteral(".") + QString::fromLatin1(ProfileExtension);
 
     std::vector<int> roster;
-    for (const RosterEntry& row : link_.rosterRows())
+    for (const RosterEntry& row : roster_.rosterRows())
         roster.push_back(row.recNo);
     try {
         const League& league = session_.league();
         const TeamProfileRecord profile = buildTeamProfile(league, league.readTeam(session_.currentTeamRecNo()),
-                                                           toCp1252(code), link_.leagueRecord().LeagueName(), roster);
+                                                           toCp1252(code), league_.leagueRecord().LeagueName(), roster);
         writeTeamProfile(fileName(*path), profile);
     } catch (const std::exception& e) {
         warn(window(), QStringLiteral("Error exporting team profile.\n") + errorText(e));
@@ -84,12 +86,12 @@ void ProfileCommands::ImportTeamProfiles()
     if (!session_.isOpen())
         return;
     if (session_.teamDirty()
-        && !link_.promptSaveChanges(QStringLiteral("If you do not save your changes first, any changes to team "
+        && !saving_.promptSaveChanges(QStringLiteral("If you do not save your changes first, any changes to team "
                                                    "data will be lost.  Save changes now?"),
                                     true))
         return;
     const auto files =
-        dialogs().openFiles(window(), profileDialog(QStringLiteral("Import Team Profile"), link_.leagueDirectory(), {}));
+        dialogs().openFiles(window(), profileDialog(QStringLiteral("Import Team Profile"), league_.leagueDirectory(), {}));
     if (!files || files->isEmpty())
         return;
 
@@ -101,14 +103,14 @@ void ProfileCommands::ImportTeamProfiles()
     };
     for (const QString& path : *files) {
         const ProfileImportResult r =
-            ImportTeamProfile(session_.league(), fileName(path), link_.leagueRecord().LeagueName(), importAnyway);
+            ImportTeamProfile(session_.league(), fileName(path), league_.leagueRecord().LeagueName(), importAnyway);
         switch (r.code) {
         case ProfileImported:
             // The team shown is read again; another team is shown instead.
-            if (link_.selectedTeamRecNo() == r.teamRecNo)
-                link_.showTeamAgain();
+            if (teams_.selectedTeamRecNo() == r.teamRecNo)
+                teams_.showTeamAgain();
             else
-                link_.selectTeam(r.teamRecNo);
+                teams_.selectTeam(r.teamRecNo);
             if (files->size() == 1)
                 inform(window(), QStringLiteral("Team profile for ") + codeOf(r.teamRecNo)
                                      + QStringLiteral(" was imported successfully."));
@@ -133,10 +135,9 @@ void ProfileCommands::PrintTeamProfile()
     // The toolbar button runs with no team shown too: there is no profile then.
     if (!session_.isOpen() || session_.currentTeamRecNo() == 0)
         return;
-    RosterLinesPage& page = link_.rosterLinesPage();
     const ProfileSheet sheet =
-        profileSheet(link_.shownTeamForm(), toCp1252(link_.leagueName()), link_.leagueRecord(), page.roster(),
-                     page.shownLines(), page.goalieList(), session_.league().readTeam(session_.currentTeamRecNo()));
+        profileSheet(saving_.shownTeamForm(), toCp1252(league_.leagueName()), league_.leagueRecord(), roster_.roster(),
+                     roster_.shownLines(), roster_.goalieList(), session_.league().readTeam(session_.currentTeamRecNo()));
     const QString name = fromCp1252(trimBlanks(sheet.city + " " + sheet.nickname)) + QStringLiteral(" Team Profile");
     printDocument(window(), session_.printer(), name, [&sheet](vkr::Printer& p) { vkr::PrintTeamProfile(p, sheet); });
 }

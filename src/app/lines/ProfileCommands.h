@@ -9,7 +9,7 @@ namespace vkr::ui {
 class ProfileCommands : public CommandFamily {
     Q_OBJECT
 public:
-    ProfileCommands(LeagueSession& session, MainWindowLink& link, CommandSource& menus);
+    ProfileCommands(LeagueSession& session, const MainWindowLinks& link, CommandSource& menus);
 
     // The shown team, as stored, and its roster's active states to a file.
     void ExportTeamProfile();

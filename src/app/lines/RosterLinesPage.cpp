@@ -61,6 +61,7 @@ RosterLinesPage::RosterLinesPage(QWidget* parent) : QWidget(parent)
     connect(boxes_, &ShiftForecheckBoxes::changed, this, &RosterLinesPage::changed);
     cmdPrintRoster_ = new QPushButton(tr("Print Roster"), this);
     cmdPrintRoster_->setObjectName("cmdPrintRoster");
+    connect(cmdPrintRoster_, &QPushButton::clicked, this, &RosterLinesPage::printRosterRequested);
 
     connectRoster();
     connectLines();

@@ -6,6 +6,7 @@
 // the result and raises changed() for every edit that marks the team changed.
 
 #include "PlayerDrag.h"
+#include "common/FocusChild.h"
 #include "common/PlayerReader.h"
 #include "lines/LinesGrid.h"
 #include "lines/RosterBuild.h"
@@ -78,13 +79,13 @@ public:
 
     // Any control of the page by objectName (the shift and forecheck boxes, cmbGoalie_0).
     QWidget* control(const QString& name) const { return findChild<QWidget*>(name); }
+    // Puts the focus on the control named name; false when the page has none.
+    bool focusControl(const QString& name) { return focusChild(*this, name); }
 
     // The grids as other commands address them.
     RosterGridView* rosterGrid() const { return grdRoster_; }
     LinesGridView* linesGrid() const { return grdLines_; }
     ShiftForecheckBoxes* shiftForecheckBoxes() const { return boxes_; }
-    // "Print Roster": its command family prints the roster grid.
-    QPushButton* printRosterButton() const { return cmdPrintRoster_; }
 
     // Commands of the pop-up menus and the validation.
     void ClearLinesCell();            // the lines grid's current cell
@@ -121,6 +122,8 @@ signals:
     // on a filled lines cell (made current): the window pops mnuPlyr / mnuLines.
     void rosterMenuRequested(int row, const QPoint& globalPos);
     void linesMenuRequested(int line, int slot, const QPoint& globalPos);
+    // "Print Roster" was clicked.
+    void printRosterRequested();
 
 private:
     void buildLayout();

@@ -1,6 +1,5 @@
 #pragma once
-// The roster page's "Print Roster" button and Tools > Display Fatigue Minutes
-// by Position.
+// Tools > Display Fatigue Minutes by Position.
 
 #include "common/CommandFamily.h"
 
@@ -9,11 +8,8 @@ namespace vkr::ui {
 class RosterToolCommands : public CommandFamily {
     Q_OBJECT
 public:
-    RosterToolCommands(LeagueSession& session, MainWindowLink& link, CommandSource& menus);
+    RosterToolCommands(LeagueSession& session, const MainWindowLinks& link, CommandSource& menus);
 
-    // The roster grid, columns "Player" to "AR" as shown, under a title
-    // naming the league and the team.
-    void PrintRoster();
     // The game fatigue of lines 1 to 5 per position, in a message box.
     void ShowFatigueByPosition();
 };

@@ -28,7 +28,7 @@
 
 namespace vkr::ui {
 
-void installCommandFamilies(LeagueSession& session, MainWindowLink& link, MainMenus& menus)
+void installCommandFamilies(LeagueSession& session, const MainWindowLinks& link, MainMenus& menus)
 {
     new OptionCommands(session, link, menus);
     new PasswordCommands(session, link, menus);

@@ -5,9 +5,9 @@ namespace vkr::ui {
 
 class MainMenus;
 class LeagueSession;
-class MainWindowLink;
+struct MainWindowLinks;
 
 // The families live as children of the menus.
-void installCommandFamilies(LeagueSession& session, MainWindowLink& link, MainMenus& menus);
+void installCommandFamilies(LeagueSession& session, const MainWindowLinks& link, MainMenus& menus);
 
 } // namespace vkr::ui

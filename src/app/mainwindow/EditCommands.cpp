@@ -1,11 +1,12 @@
 #include "EditCommands.h"
 
 #include "common/LeagueSession.h"
-#include "common/MainWindowLink.h"
+#include "common/LeagueContext.h"
+#include "common/TeamSelection.h"
 
 namespace vkr::ui {
 
-EditCommands::EditCommands(LeagueSession& session, MainWindowLink& link, CommandSource& menus)
+EditCommands::EditCommands(LeagueSession& session, const MainWindowLinks& link, CommandSource& menus)
     : CommandFamily(session, link, menus)
 {
     onAction("mnuEditUndo", [this] { mnuEditUndo_Click(); });
@@ -14,11 +15,11 @@ EditCommands::EditCommands(LeagueSession& session, MainWindowLink& link, Command
 void EditCommands::mnuEditUndo_Click()
 {
     if (session_.leagueDirty()) {
-        link_.reloadLeagueRecord();
+        league_.reloadLeagueRecord();
         session_.setLeagueDirty(false);
     }
     if (session_.teamDirty()) {
-        link_.showTeamAgain();
+        teams_.showTeamAgain();
         session_.setTeamDirty(false);
     }
 }

@@ -8,7 +8,7 @@ namespace vkr::ui {
 class EditCommands : public CommandFamily {
     Q_OBJECT
 public:
-    EditCommands(LeagueSession& session, MainWindowLink& link, CommandSource& menus);
+    EditCommands(LeagueSession& session, const MainWindowLinks& link, CommandSource& menus);
 
 private:
     void mnuEditUndo_Click();

@@ -5,7 +5,7 @@
 
 namespace vkr::ui {
 
-HelpCommands::HelpCommands(LeagueSession& session, MainWindowLink& link, CommandSource& menus)
+HelpCommands::HelpCommands(LeagueSession& session, const MainWindowLinks& link, CommandSource& menus)
     : CommandFamily(session, link, menus)
 {
     onAction("mnuHelpAbout", [this] { mnuHelpAbout_Click(); });

@@ -12,7 +12,7 @@ namespace vkr::ui {
 class HelpCommands : public CommandFamily {
     Q_OBJECT
 public:
-    HelpCommands(LeagueSession& session, MainWindowLink& link, CommandSource& menus);
+    HelpCommands(LeagueSession& session, const MainWindowLinks& link, CommandSource& menus);
 
 private:
     void mnuHelpAbout_Click();

@@ -3,8 +3,7 @@
 #include "frmVKRComm.h"
 
 #include "LeaguePage.h"
-#include "team/StrategiesPage.h"
-#include "team/TeamDataPage.h"
+#include "team/TeamEditor.h"
 
 #include "common/Dialogs.h"
 #include "common/ErrorGuard.h"
@@ -24,13 +23,13 @@ bool frmVKRComm::ValidateLeague()
 {
     const vkr::LeagueCheck c = vkr::checkLeague(leaguePage_->fields());
     if (c.result == vkr::LeagueCheck::Result::BlankName) {
-        tabVESK_->setCurrentIndex(vkr::PageLeagueData);
+        editor_->setCurrentIndex(vkr::PageLeagueData);
         leaguePage_->leagueNameBlank();
         return false;
     }
     leaguePage_->showConferenceCount(c.conferences);
     if (c.result == vkr::LeagueCheck::Result::BadConference) {
-        tabVESK_->setCurrentIndex(vkr::PageLeagueData);
+        editor_->setCurrentIndex(vkr::PageLeagueData);
         vkr::ui::inform(this, "Please enter a valid conference number.");
         leaguePage_->focusConferenceNumber(c.division);
         return false;
@@ -41,8 +40,8 @@ bool frmVKRComm::ValidateLeague()
 
 bool frmVKRComm::SaveLeague(bool close)
 {
-    const int tab = tabVESK_->currentIndex();
-    if (session_.teamDirty() && !SaveTeam())
+    const int tab = editor_->currentIndex();
+    if (session_.teamDirty() && !editor_->SaveTeam())
         return false;
     if (!ValidateLeague())
         return false;
@@ -56,7 +55,7 @@ bool frmVKRComm::SaveLeague(bool close)
         return false;
     if (close)
         session_.close();
-    tabVESK_->setCurrentIndex(tab);
+    editor_->setCurrentIndex(tab);
     session_.setTeamDirty(false);
     session_.setLeagueDirty(false);
     return true;
@@ -66,10 +65,10 @@ bool frmVKRComm::PromptSaveChanges(const QString& question, bool clear)
 {
     switch (session_.askToSave(this, question)) {
     case vkr::ui::Answer::Yes: {
-        const int tab = tabVESK_->currentIndex();
+        const int tab = editor_->currentIndex();
         if (!SaveLeague(false))
             return false;
-        tabVESK_->setCurrentIndex(tab);
+        editor_->setCurrentIndex(tab);
         return true;
     }
     case vkr::ui::Answer::No:
@@ -87,9 +86,9 @@ void frmVKRComm::SaveChanges()
     if (!session_.isOpen())
         return;
     vkr::ui::WaitCursor wait;
-    const int tab = tabVESK_->currentIndex();
+    const int tab = editor_->currentIndex();
     if (SaveLeague(false))
-        tabVESK_->setCurrentIndex(tab);
+        editor_->setCurrentIndex(tab);
 }
 
 void frmVKRComm::tabVESK_Switch(int newTab)
@@ -97,6 +96,5 @@ void frmVKRComm::tabVESK_Switch(int newTab)
     if (newTab < vkr::PageLeagueData || newTab > vkr::PageStrategies)
         return;
     leaguePage_->setFramesEnabled(newTab == vkr::PageLeagueData);
-    teamDataPage_->setFramesEnabled(newTab == vkr::PageTeamData);
-    strategiesPage_->setFramesEnabled(newTab == vkr::PageStrategies);
+    editor_->setFramesFor(newTab);
 }

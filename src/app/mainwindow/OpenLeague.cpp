@@ -3,7 +3,7 @@
 #include "frmVKRComm.h"
 
 #include "LeaguePage.h"
-#include "team/TeamDataPage.h"
+#include "team/TeamEditor.h"
 
 #include "common/Cp1252.h"
 #include "common/Dialogs.h"
@@ -124,13 +124,13 @@ void frmVKRComm::OpenLeagueFiles(bool reopen)
     }
 
     fillDivisionList();
-    FillTeamLists();
+    editor_->FillTeamLists();
     session_.setFunctionsLocked(!lg.password().empty());
     session_.setTeamDirty(false);
     session_.setLeagueDirty(false);
     leaguePage_->setEnabled(true);
-    tabVESK_->setCurrentIndex(vkr::PageLeagueData);
-    tabVESK_->setTabEnabled(vkr::PageTeamData, true);
+    editor_->setCurrentIndex(vkr::PageLeagueData);
+    editor_->setTabEnabled(vkr::PageTeamData, true);
     session_.announceOpened();
 }
 
@@ -141,7 +141,7 @@ void frmVKRComm::fillDivisionList()
     const int count = static_cast<int>(vkr::readNumber(LeagueRec.NumDivisions()));
     for (int k = 1; k <= std::min(count, vkr::LeagueRecord::MaxDivisions); ++k)
         names << vkr::fromCp1252(vkr::TrimNull(LeagueRec.Divisions(k).DivisionName()));
-    teamDataPage_->setDivisions(names);
+    editor_->setDivisions(names);
 }
 
 // Only the league's own files are closed; files other windows hold stay open.
@@ -150,8 +150,8 @@ void frmVKRComm::CloseAllFiles() { session_.close(); }
 void frmVKRComm::ResetTabs()
 {
     for (int t : {vkr::PageTeamData, vkr::PageRosterLines, vkr::PageStrategies})
-        tabVESK_->setTabEnabled(t, false);
-    tabVESK_->setCurrentIndex(vkr::PageLeagueData);
+        editor_->setTabEnabled(t, false);
+    editor_->setCurrentIndex(vkr::PageLeagueData);
 }
 
 // After a failed open: nothing of any league is shown, and nothing can be
@@ -162,7 +162,7 @@ void frmVKRComm::showNoLeague()
     leaguePage_->fill(vkr::LeagueRecord());
     leaguePage_->setEnabled(false);
     LeagueRec = vkr::LeagueRecord();
-    FillTeamLists();
+    editor_->FillTeamLists();
     session_.setFunctionsLocked(false);
     session_.setTeamDirty(false);
     session_.setLeagueDirty(false);

@@ -4,7 +4,7 @@
 
 namespace vkr::ui {
 
-OptionCommands::OptionCommands(LeagueSession& session, MainWindowLink& link, CommandSource& menus)
+OptionCommands::OptionCommands(LeagueSession& session, const MainWindowLinks& link, CommandSource& menus)
     : CommandFamily(session, link, menus)
 {
     onAction("mnuOptAutosave", [this] {

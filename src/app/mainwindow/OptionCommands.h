@@ -8,7 +8,7 @@ namespace vkr::ui {
 class OptionCommands : public CommandFamily {
     Q_OBJECT
 public:
-    OptionCommands(LeagueSession& session, MainWindowLink& link, CommandSource& menus);
+    OptionCommands(LeagueSession& session, const MainWindowLinks& link, CommandSource& menus);
 };
 
 } // namespace vkr::ui

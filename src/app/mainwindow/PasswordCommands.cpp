@@ -22,7 +22,7 @@ bool fitsCodePage(const QString& text) { return fromCp1252(toCp1252(text)) == te
 
 } // namespace
 
-PasswordCommands::PasswordCommands(LeagueSession& session, MainWindowLink& link, CommandSource& menus)
+PasswordCommands::PasswordCommands(LeagueSession& session, const MainWindowLinks& link, CommandSource& menus)
     : CommandFamily(session, link, menus)
 {
     onAction("mnuFileProtect", [this] { mnuFileProtect_Click(); });

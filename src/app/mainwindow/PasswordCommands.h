@@ -10,7 +10,7 @@ namespace vkr::ui {
 class PasswordCommands : public CommandFamily {
     Q_OBJECT
 public:
-    PasswordCommands(LeagueSession& session, MainWindowLink& link, CommandSource& menus);
+    PasswordCommands(LeagueSession& session, const MainWindowLinks& link, CommandSource& menus);
 
 private:
     void mnuFileProtect_Click();

@@ -5,7 +5,7 @@
 
 namespace vkr::ui {
 
-PrinterCommands::PrinterCommands(LeagueSession& session, MainWindowLink& link, CommandSource& menus)
+PrinterCommands::PrinterCommands(LeagueSession& session, const MainWindowLinks& link, CommandSource& menus)
     : CommandFamily(session, link, menus)
 {
     // Cancel leaves the printer as it was.

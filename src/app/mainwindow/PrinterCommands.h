@@ -8,7 +8,7 @@ namespace vkr::ui {
 class PrinterCommands : public CommandFamily {
     Q_OBJECT
 public:
-    PrinterCommands(LeagueSession& session, MainWindowLink& link, CommandSource& menus);
+    PrinterCommands(LeagueSession& session, const MainWindowLinks& link, CommandSource& menus);
 };
 
 } // namespace vkr::ui

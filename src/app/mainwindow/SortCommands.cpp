@@ -5,13 +5,14 @@
 #include "common/ErrorGuard.h"
 #include "common/League.h"
 #include "common/LeagueSession.h"
-#include "common/MainWindowLink.h"
+#include "common/SaveGate.h"
+#include "common/TeamSelection.h"
 #include "common/WaitCursor.h"
 #include "mainwindow/FileSort.h"
 
 namespace vkr::ui {
 
-SortCommands::SortCommands(LeagueSession& session, MainWindowLink& link, CommandSource& menus)
+SortCommands::SortCommands(LeagueSession& session, const MainWindowLinks& link, CommandSource& menus)
     : CommandFamily(session, link, menus)
 {
     onAction("mnuFileSortPlyrAlphaLg", [this] { sortPlayers(PlayerSort::AlphaLeague); });
@@ -32,7 +33,7 @@ bool SortCommands::mayGoOn(bool players)
         return false;
     // Unsaved edits of the League Data tab are neither asked about nor touched.
     return !session_.teamDirty()
-        || link_.promptSaveChanges(players ? texts::SaveBeforePlayerSort : texts::SaveBeforeTeamSort, true);
+        || saving_.promptSaveChanges(players ? texts::SaveBeforePlayerSort : texts::SaveBeforeTeamSort, true);
 }
 
 int SortCommands::rewrite(bool players, const std::function<int()>& sort)
@@ -52,7 +53,7 @@ void SortCommands::sortPlayers(PlayerSort kind)
     if (!session_.isOpen())
         return;
     // The roster and the lines show the new record numbers.
-    link_.showTeamAgain();
+    teams_.showTeamAgain();
     wait.restore();
     if (count >= 0)
         showMessage(window(), texts::sorted(count, true));
@@ -66,8 +67,8 @@ void SortCommands::sortTeams(TeamSort kind)
     const int count = rewrite(false, [&] { return sortTeamFile(session_.league(), kind); });
     if (!session_.isOpen())
         return;
-    link_.refillTeamLists();
-    link_.showTeamDataTab();
+    teams_.refillTeamLists();
+    teams_.showTeamDataTab();
     wait.restore();
     if (count >= 0)
         showMessage(window(), texts::sorted(count, false));

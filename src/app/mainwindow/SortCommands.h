@@ -13,7 +13,7 @@ namespace vkr::ui {
 class SortCommands : public CommandFamily {
     Q_OBJECT
 public:
-    SortCommands(LeagueSession& session, MainWindowLink& link, CommandSource& menus);
+    SortCommands(LeagueSession& session, const MainWindowLinks& link, CommandSource& menus);
 
 private:
     void sortPlayers(PlayerSort kind);

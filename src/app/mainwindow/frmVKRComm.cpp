@@ -2,26 +2,19 @@
 
 #include "CommandFamilies.h"
 #include "LeaguePage.h"
-#include "lines/LinesGridView.h"
-#include "lines/RosterGridView.h"
-#include "lines/RosterLinesPage.h"
-#include "team/StrategiesPage.h"
-#include "team/TeamDataPage.h"
+#include "team/TeamEditor.h"
 
-#include "common/Cp1252.h"
 #include "common/ErrorGuard.h"
 #include "common/LeagueSession.h"
-#include "common/NumberText.h"
-#include "lines/LinesGrid.h"
-#include "lines/Roster.h"
+#include "common/MainWindowLinks.h"
 #include "team/TeamControls.h"
+#include "team/TeamForm.h"
 
 #include <QAction>
-#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTabWidget>
+#include <QMenu>
 #include <QVBoxLayout>
 
 using vkr::ui::guarded;
@@ -34,8 +27,8 @@ frmVKRComm::frmVKRComm(vkr::ui::LeagueSession& session, QWidget* parent) : QMain
     buildWindow();
     menus_ = new vkr::ui::MainMenus(this, [this] { return menuState(); });
     connectCommands();
-    connectTeamDisplay();
-    vkr::ui::installCommandFamilies(session_, *this, *menus_);
+    connectTeamMenus();
+    vkr::ui::installCommandFamilies(session_, {*this, *editor_, *this, *editor_, *editor_, this}, *menus_);
     showRecentMenu();
 }
 
@@ -60,26 +53,12 @@ void frmVKRComm::buildWindow()
     top->addWidget(txtPath_, 1);
     outer->addLayout(top);
 
-    tabVESK_ = new QTabWidget(central);
-    tabVESK_->setObjectName("tabVESK");
-    leaguePage_ = new vkr::ui::LeaguePage(tabVESK_);
-    tabVESK_->addTab(leaguePage_, "&League Data");
-    // The team tabs, filled by the team display.
-    teamDataPage_ = new vkr::ui::TeamDataPage(tabVESK_);
-    teamDataPage_->setObjectName("pgTeam");
-    // The team code list stands in the frame "Franchise".
-    cmbCode_ = new QComboBox(teamDataPage_);
-    cmbCode_->setObjectName("cmbCode");
-    cmbCode_->setMinimumContentsLength(6);
-    teamDataPage_->placeCodeSelector(cmbCode_);
-    tabVESK_->addTab(teamDataPage_, "&Team Data");
-    rosterPage_ = new vkr::ui::RosterLinesPage(tabVESK_);
-    rosterPage_->setObjectName("pgRoster");
-    tabVESK_->addTab(rosterPage_, "&Roster / Lines");
-    strategiesPage_ = new vkr::ui::StrategiesPage(tabVESK_);
-    strategiesPage_->setObjectName("pgStrategies");
-    tabVESK_->addTab(strategiesPage_, "&Strategies");
-    outer->addWidget(tabVESK_, 1);
+    // One row of tabs: League Data first, then the team editor's pages.
+    editor_ = new vkr::ui::TeamEditor(session_, *this, *this, central);
+    leaguePage_ = new vkr::ui::LeaguePage(editor_);
+    editor_->addTab(leaguePage_, "&League Data");
+    editor_->addTeamPages();
+    outer->addWidget(editor_, 1);
     setCentralWidget(central);
 
     connect(leaguePage_, &vkr::ui::LeaguePage::changed, this, [this] {
@@ -87,9 +66,9 @@ void frmVKRComm::buildWindow()
             session_.setLeagueDirty(true);
     });
     leaguePage_->setEnabled(false);  // until a league is open
-    connect(tabVESK_, &QTabWidget::currentChanged, this, &frmVKRComm::tabVESK_Switch);
+    connect(editor_, &QTabWidget::currentChanged, this, &frmVKRComm::tabVESK_Switch);
     ResetTabs();
-    tabVESK_Switch(tabVESK_->currentIndex());
+    tabVESK_Switch(editor_->currentIndex());
 }
 
 // The main window's own commands: opening, saving and leaving the league.
@@ -113,8 +92,19 @@ void frmVKRComm::connectCommands()
         default: break;  // the other buttons belong to the command families
         }
     });
-    connect(&session_, &vkr::ui::LeagueSession::optionsChanged, this,
-            [this] { rosterPage_->setIgnoreErrors(session_.options().ignoreErrors); });
+}
+
+// The team pages' pop-up menus are items of the main menus.
+void frmVKRComm::connectTeamMenus()
+{
+    connect(editor_, &vkr::ui::TeamEditor::playerMenuRequested, this,
+            [this](const QString& activeCaption, const QPoint& pos) {
+                if (QAction* active = menus_->action("mnuPlyrActive"))
+                    active->setText(activeCaption);
+                menus_->menu("mnuPlyr")->popup(pos);
+            });
+    connect(editor_, &vkr::ui::TeamEditor::linesMenuRequested, this,
+            [this](const QPoint& pos) { menus_->menu("mnuLines")->popup(pos); });
 }
 
 // Captions and visibility of the recent entries follow the list.
@@ -137,7 +127,7 @@ MenuState frmVKRComm::menuState() const
     const vkr::MainOptions& o = session_.options();
     MenuState s;
     s.leagueOpen = session_.isOpen();
-    s.teamSelected = teamSelected();
+    s.teamSelected = editor_->teamSelected();
     s.teamDirty = session_.teamDirty();
     s.leagueDirty = session_.leagueDirty();
     s.functionsLocked = session_.functionsLocked();
@@ -145,11 +135,11 @@ MenuState frmVKRComm::menuState() const
     s.ignoreWarnings = o.ignoreWarnings;
     s.ignoreErrors = o.ignoreErrors;
     s.requirePassword = session_.isOpen() && !session_.league().password().empty();
-    s.currentTab = tabVESK_->currentIndex();
+    s.currentTab = editor_->currentIndex();
     return s;
 }
 
-bool frmVKRComm::teamSelected() const { return cmbCode_->currentIndex() != -1; }
+QTabWidget* frmVKRComm::tabVESK() const { return editor_; }
 
 // What other windows read of this one.
 
@@ -159,51 +149,7 @@ QString frmVKRComm::leagueDirectoryBox() const { return txtPath_->text(); }
 
 QString frmVKRComm::leagueName() const { return leaguePage_->leagueName(); }
 
-std::vector<vkr::ui::TeamEntry> frmVKRComm::teamList() const
-{
-    std::vector<vkr::ui::TeamEntry> out;
-    for (int i = 0; i < cmbCode_->count(); ++i)
-        out.push_back({cmbCode_->itemText(i), cmbCode_->itemData(i).toInt()});
-    return out;
-}
-
-int frmVKRComm::selectedTeamRecNo() const { return teamSelected() ? cmbCode_->currentData().toInt() : 0; }
-
-QString frmVKRComm::teamLeagueGames() const
-{
-    const auto* box = qobject_cast<QLineEdit*>(teamDataPage_->control("txtLGP"));
-    return box ? box->text() : QString();
-}
-
-std::vector<vkr::ui::RosterEntry> frmVKRComm::rosterRows() const
-{
-    std::vector<vkr::ui::RosterEntry> out;
-    for (const vkr::RosterRow& row : rosterPage_->roster().rows)
-        out.push_back({row.recNo(), vkr::fromCp1252(row.name)});
-    return out;
-}
-
-void frmVKRComm::selectTeam(int recNo) { cmbCode_->setCurrentIndex(cmbCode_->findData(recNo)); }
-
-void frmVKRComm::showTeamAgain()
-{
-    if (teamSelected())
-        DisplayTeam(cmbCode_->currentData().toInt());
-    session_.setTeamDirty(false);
-}
-
-int frmVKRComm::rosterPlayerRecNo() const
-{
-    const vkr::ui::RosterGridView* grid = rosterPage_->rosterGrid();
-    const int row = grid->currentGridRow();
-    return row < 2 ? 0 : static_cast<int>(vkr::roundHalfEven(vkr::readNumber(grid->text(row, 0).toStdString())));
-}
-
-int frmVKRComm::linesPlayerRecNo() const
-{
-    const vkr::ui::LinesGridView* grid = rosterPage_->linesGrid();
-    return vkr::slotPlayer(rosterPage_->shownLines(), grid->currentLine(), grid->currentSlot()).value_or(0);
-}
+vkr::TeamForm frmVKRComm::shownTeamForm() const { return editor_->shownTeamForm(); }
 
 bool frmVKRComm::offerToSave(bool clearTeam)
 {

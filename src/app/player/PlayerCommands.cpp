@@ -3,25 +3,26 @@
 #include "admin/LeagueToolTexts.h"
 
 #include "common/LeagueSession.h"
-#include "common/MainWindowLink.h"
+#include "common/RosterQueries.h"
+#include "common/SaveGate.h"
 #include "player/ShowPlayerWindow.h"
 
 namespace vkr::ui {
 
-PlayerCommands::PlayerCommands(LeagueSession& session, MainWindowLink& link, CommandSource& menus)
+PlayerCommands::PlayerCommands(LeagueSession& session, const MainWindowLinks& link, CommandSource& menus)
     : CommandFamily(session, link, menus)
 {
     // Edit > Player: the roster's current player, else the first player record.
     onAction("mnuEditPlyr", [this] {
-        const int recNo = link_.rosterPlayerRecNo();
+        const int recNo = roster_.rosterPlayerRecNo();
         EditPlayer(recNo > 0 ? recNo : 2);
     });
     onAction("mnuPlyrEdit", [this] {
-        if (const int recNo = link_.rosterPlayerRecNo(); recNo > 0)
+        if (const int recNo = roster_.rosterPlayerRecNo(); recNo > 0)
             EditPlayer(recNo);
     });
     onAction("mnuLinesEdit", [this] {
-        if (const int recNo = link_.linesPlayerRecNo(); recNo > 0)
+        if (const int recNo = roster_.linesPlayerRecNo(); recNo > 0)
             EditPlayer(recNo);
     });
 }
@@ -31,9 +32,9 @@ void PlayerCommands::EditPlayer(int recNo)
     if (!session_.isOpen())
         return;
     if (session_.teamDirty()
-        && !link_.promptSaveChanges(texts::SaveBeforeEditPlayer, false))
+        && !saving_.promptSaveChanges(texts::SaveBeforeEditPlayer, false))
         return;
-    showPlayerWindow(session_, link_, link_.window(), recNo);
+    showPlayerWindow(session_, teams_, window(), recNo);
 }
 
 } // namespace vkr::ui

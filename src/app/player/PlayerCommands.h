@@ -9,7 +9,7 @@ namespace vkr::ui {
 class PlayerCommands : public CommandFamily {
     Q_OBJECT
 public:
-    PlayerCommands(LeagueSession& session, MainWindowLink& link, CommandSource& menus);
+    PlayerCommands(LeagueSession& session, const MainWindowLinks& link, CommandSource& menus);
 
     // Offers to save the shown team's edits, then shows player recNo in the
     // player window until it closes.

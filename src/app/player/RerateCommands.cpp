@@ -4,13 +4,13 @@
 
 #include "common/Dialogs.h"
 #include "common/LeagueSession.h"
-#include "common/MainWindowLink.h"
+#include "common/TeamSelection.h"
 #include "common/WaitCursor.h"
 #include "player/RerateAll.h"
 
 namespace vkr::ui {
 
-RerateCommands::RerateCommands(LeagueSession& session, MainWindowLink& link, CommandSource& menus)
+RerateCommands::RerateCommands(LeagueSession& session, const MainWindowLinks& link, CommandSource& menus)
     : CommandFamily(session, link, menus)
 {
     onAction("mnuRerate", [this] { mnuRerate_Click(); });
@@ -34,7 +34,7 @@ void RerateCommands::mnuRerate_Click()
     // The roster shows fatigue and assist ratings: read it again unless that
     // would drop the team's unsaved edits.
     if (!session_.teamDirty())
-        link_.showTeamAgain();
+        teams_.showTeamAgain();
     wait.restore();
     inform(window(), QString::fromStdString(rerateSummaryText(summary)));
 }

@@ -9,7 +9,7 @@ namespace vkr::ui {
 class RerateCommands : public CommandFamily {
     Q_OBJECT
 public:
-    RerateCommands(LeagueSession& session, MainWindowLink& link, CommandSource& menus);
+    RerateCommands(LeagueSession& session, const MainWindowLinks& link, CommandSource& menus);
 
 private:
     void mnuRerate_Click();

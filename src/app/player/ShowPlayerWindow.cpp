@@ -8,12 +8,12 @@
 
 namespace vkr::ui {
 
-void showPlayerWindow(LeagueSession& session, MainWindowLink& link, QWidget* parent, int recNo)
+void showPlayerWindow(LeagueSession& session, TeamSelection& teams, QWidget* parent, int recNo)
 {
     WaitCursor wait;
     QCoreApplication::processEvents();
     session.setEditPlayerRecNo(recNo);
-    frmPlayer window(session, link, parent);
+    frmPlayer window(session, teams, parent);
     if (!window.Form_Load())
         return;
     wait.restore();

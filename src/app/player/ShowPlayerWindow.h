@@ -7,10 +7,10 @@ class QWidget;
 namespace vkr::ui {
 
 class LeagueSession;
-class MainWindowLink;
+class TeamSelection;
 
 // Shows player recNo in the player window until it closes, with the
 // hourglass while it loads. Nothing is shown when he cannot be read.
-void showPlayerWindow(LeagueSession& session, MainWindowLink& link, QWidget* parent, int recNo);
+void showPlayerWindow(LeagueSession& session, TeamSelection& teams, QWidget* parent, int recNo);
 
 } // namespace vkr::ui

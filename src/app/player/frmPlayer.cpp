@@ -9,7 +9,7 @@
 #include "common/FormBinder.h"
 #include "common/League.h"
 #include "common/LeagueSession.h"
-#include "common/MainWindowLink.h"
+#include "common/TeamSelection.h"
 #include "common/SettingsWrite.h"
 #include "common/TextRoutines.h"
 #include "common/WaitCursor.h"
@@ -31,8 +31,8 @@
 using namespace vkr;
 using namespace vkr::ui;
 
-frmPlayer::frmPlayer(LeagueSession& session, MainWindowLink& link, QWidget* parent)
-    : QDialog(parent), session_(session), link_(link)
+frmPlayer::frmPlayer(LeagueSession& session, TeamSelection& teams, QWidget* parent)
+    : QDialog(parent), session_(session), teams_(teams)
 {
     setModal(true);
     buildWindow();
@@ -47,7 +47,7 @@ bool frmPlayer::Form_Load()
 {
     WaitCursor wait;
     modes_ = readCalcModes(Settings());
-    for (const TeamEntry& e : link_.teamList())
+    for (const TeamEntry& e : teams_.teamList())
         cmbTeam_->addItem(e.code, e.recNo);
     if (!LoadPlayer(session_.editPlayerRecNo()))
         return false;
@@ -185,16 +185,16 @@ bool frmPlayer::askToSaveFirst(bool closing)
 void frmPlayer::ShowPlayerTeamInMain()
 {
     if (cmbTeam_->currentIndex() < 0) {
-        const int shown = link_.selectedTeamRecNo();
-        link_.selectTeam(-1);
+        const int shown = teams_.selectedTeamRecNo();
+        teams_.selectTeam(-1);
         if (shown > 0)
-            link_.selectTeam(shown);
+            teams_.selectTeam(shown);
         return;
     }
-    for (const TeamEntry& e : link_.teamList())
+    for (const TeamEntry& e : teams_.teamList())
         if (e.code == cmbTeam_->currentText()) {
-            link_.selectTeam(-1);
-            link_.selectTeam(e.recNo);
+            teams_.selectTeam(-1);
+            teams_.selectTeam(e.recNo);
             return;
         }
 }
@@ -225,20 +225,20 @@ void frmPlayer::Form_Unload(bool& Cancel)
     });
 
     QString mainCode;
-    for (const TeamEntry& e : link_.teamList())
-        if (e.recNo == link_.selectedTeamRecNo())
+    for (const TeamEntry& e : teams_.teamList())
+        if (e.recNo == teams_.selectedTeamRecNo())
             mainCode = e.code;
     if (mainCode != fromCp1252(EditPlayerRec.TeamCode()))
         ShowPlayerTeamInMain();
     else if (playersMoved_)
-        link_.showTeamAgain();  // the roster's record numbers moved under it
+        teams_.showTeamAgain();  // the roster's record numbers moved under it
 }
 
 void frmPlayer::closeWithoutQuestion()
 {
     closing_ = true;
     if (playersMoved_)
-        link_.showTeamAgain();
+        teams_.showTeamAgain();
     QDialog::done(QDialog::Rejected);
 }
 

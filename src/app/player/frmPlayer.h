@@ -30,13 +30,13 @@ class Form;
 namespace vkr::ui {
 class FormBinder;
 class LeagueSession;
-class MainWindowLink;
+class TeamSelection;
 } // namespace vkr::ui
 
 class frmPlayer : public QDialog {
     Q_OBJECT
 public:
-    frmPlayer(vkr::ui::LeagueSession& session, vkr::ui::MainWindowLink& link, QWidget* parent = nullptr);
+    frmPlayer(vkr::ui::LeagueSession& session, vkr::ui::TeamSelection& teams, QWidget* parent = nullptr);
     ~frmPlayer() override;
 
     // Opening: the calculation modes, the team list, the player of
@@ -122,7 +122,7 @@ private:
     void boxFocusEvent(QLineEdit* edit, QEvent* event);
 
     vkr::ui::LeagueSession& session_;
-    vkr::ui::MainWindowLink& link_;
+    vkr::ui::TeamSelection& teams_;
     vkr::ui::FormBinder* binder_ = nullptr;
     QTabWidget* tabPlayer_ = nullptr;
     QComboBox* cmbTeam_ = nullptr;

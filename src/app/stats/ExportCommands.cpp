@@ -5,7 +5,7 @@
 
 namespace vkr::ui {
 
-ExportCommands::ExportCommands(LeagueSession& session, MainWindowLink& link, CommandSource& menus)
+ExportCommands::ExportCommands(LeagueSession& session, const MainWindowLinks& link, CommandSource& menus)
     : CommandFamily(session, link, menus)
 {
     onAction("mnuFileStats", [this] { showExportWindow(false); });
@@ -16,7 +16,7 @@ void ExportCommands::showExportWindow(bool teamMode)
 {
     if (!session_.isOpen())
         return;
-    frmExport w(session_, link_, window());
+    frmExport w(session_, teams_, window());
     w.setTeamMode(teamMode);
     w.exec();
 }

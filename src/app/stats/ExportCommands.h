@@ -9,7 +9,7 @@ namespace vkr::ui {
 class ExportCommands : public CommandFamily {
     Q_OBJECT
 public:
-    ExportCommands(LeagueSession& session, MainWindowLink& link, CommandSource& menus);
+    ExportCommands(LeagueSession& session, const MainWindowLinks& link, CommandSource& menus);
 
 private:
     void showExportWindow(bool teamMode);

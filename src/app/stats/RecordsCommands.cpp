@@ -2,13 +2,13 @@
 
 #include "common/Dialogs.h"
 #include "common/LeagueSession.h"
-#include "common/MainWindowLink.h"
+#include "common/LeagueContext.h"
 #include "common/WaitCursor.h"
 #include "stats/frmRecords.h"
 
 namespace vkr::ui {
 
-RecordsCommands::RecordsCommands(LeagueSession& session, MainWindowLink& link, CommandSource& menus)
+RecordsCommands::RecordsCommands(LeagueSession& session, const MainWindowLinks& link, CommandSource& menus)
     : CommandFamily(session, link, menus)
 {
     onAction("mnuEditRecords", [this] { mnuEditRecords_Click(); });
@@ -26,7 +26,7 @@ void RecordsCommands::mnuEditRecords_Click()
     // A window that closed itself while opening has told the user why.
     if (!w.opened())
         return;
-    w.setWindowTitle(link_.leagueName().trimmed() + " - League Records");
+    w.setWindowTitle(league_.leagueName().trimmed() + " - League Records");
     wait.restore();
     w.exec();
 }

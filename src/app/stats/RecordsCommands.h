@@ -8,7 +8,7 @@ namespace vkr::ui {
 class RecordsCommands : public CommandFamily {
     Q_OBJECT
 public:
-    RecordsCommands(LeagueSession& session, MainWindowLink& link, CommandSource& menus);
+    RecordsCommands(LeagueSession& session, const MainWindowLinks& link, CommandSource& menus);
 
 private:
     void mnuEditRecords_Click();

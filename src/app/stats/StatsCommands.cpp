@@ -4,7 +4,7 @@
 
 namespace vkr::ui {
 
-StatsCommands::StatsCommands(LeagueSession& session, MainWindowLink& link, CommandSource& menus)
+StatsCommands::StatsCommands(LeagueSession& session, const MainWindowLinks& link, CommandSource& menus)
     : CommandFamily(session, link, menus)
 {
     onAction("mnuStats", [this] { ShowStatReports(); });
@@ -15,7 +15,7 @@ StatsCommands::StatsCommands(LeagueSession& session, MainWindowLink& link, Comma
 void StatsCommands::ShowStatReports()
 {
     if (!window_)
-        window_ = new frmStats(session_, link_);
+        window_ = new frmStats(session_, league_);
     window_->show();
     window_->raise();
     window_->activateWindow();

@@ -13,7 +13,7 @@ namespace vkr::ui {
 class StatsCommands : public CommandFamily {
     Q_OBJECT
 public:
-    StatsCommands(LeagueSession& session, MainWindowLink& link, CommandSource& menus);
+    StatsCommands(LeagueSession& session, const MainWindowLinks& link, CommandSource& menus);
 
 private:
     void ShowStatReports();

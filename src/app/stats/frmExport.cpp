@@ -4,7 +4,7 @@
 #include "common/ErrorGuard.h"
 #include "common/Help.h"
 #include "common/LeagueSession.h"
-#include "common/MainWindowLink.h"
+#include "common/TeamSelection.h"
 #include "common/SettingsWrite.h"
 #include "common/WaitCursor.h"
 #include "stats/ExportError.h"
@@ -55,14 +55,14 @@ W* named(W* w, const char* name)
 
 } // namespace
 
-frmExport::frmExport(LeagueSession& session, MainWindowLink& link, QWidget* parent)
+frmExport::frmExport(LeagueSession& session, TeamSelection& teams, QWidget* parent)
     : QDialog(parent), league_(session.league()), tSwitch_(startedWithTSwitch())
 {
     setObjectName("frmExport");
     setWindowTitle("Export Player Stats");
     setModal(true);
     buildControls();
-    Form_Load(link.teamList(), link.selectedTeamRecNo());
+    Form_Load(teams.teamList(), teams.selectedTeamRecNo());
 }
 
 void frmExport::buildControls()

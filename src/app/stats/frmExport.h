@@ -22,7 +22,7 @@ class League;
 }
 namespace vkr::ui {
 class LeagueSession;
-class MainWindowLink;
+class TeamSelection;
 struct TeamEntry;
 }
 
@@ -30,7 +30,7 @@ class frmExport : public QDialog {
     Q_OBJECT
 public:
     // Copies the main window's team list and its selection.
-    frmExport(vkr::ui::LeagueSession& session, vkr::ui::MainWindowLink& link, QWidget* parent = nullptr);
+    frmExport(vkr::ui::LeagueSession& session, vkr::ui::TeamSelection& teams, QWidget* parent = nullptr);
 
     // Team mode: every team is written and the scope does not apply.
     void setTeamMode(bool on);

@@ -10,7 +10,7 @@
 #include "common/ItemViewPrint.h"
 #include "common/League.h"
 #include "common/LeagueSession.h"
-#include "common/MainWindowLink.h"
+#include "common/LeagueContext.h"
 #include "common/PrintJobs.h"
 #include "common/TextRoutines.h"
 #include "common/WaitCursor.h"
@@ -72,8 +72,8 @@ std::vector<NumberedTeam> teamsOf(const League& lg)
 
 } // namespace
 
-frmStats::frmStats(LeagueSession& session, MainWindowLink& link, QWidget* parent)
-    : QWidget(parent, Qt::Window), session_(session), link_(link)
+frmStats::frmStats(LeagueSession& session, LeagueContext& league, QWidget* parent)
+    : QWidget(parent, Qt::Window), session_(session), league_(league)
 {
     setObjectName("frmStats");
     setWindowTitle("VESK League Stats");
@@ -290,7 +290,7 @@ void frmStats::ShowStandings()
         return;
     }
     League& lg = session_.league();
-    const StandingsBuild b = buildStandings(static_cast<StandingsKind>(kind), link_.leagueRecord(), teamsOf(lg));
+    const StandingsBuild b = buildStandings(static_cast<StandingsKind>(kind), league_.leagueRecord(), teamsOf(lg));
     showReport(*grdStandings_, b.table);
     standingsHeader_ = b.table.printHeader;
     guarded(this, "Unable to write the cleaned team names.", [&] {

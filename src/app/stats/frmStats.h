@@ -20,13 +20,13 @@ class QToolBar;
 
 namespace vkr::ui {
 class LeagueSession;
-class MainWindowLink;
+class LeagueContext;
 }
 
 class frmStats : public QWidget {
     Q_OBJECT
 public:
-    frmStats(vkr::ui::LeagueSession& session, vkr::ui::MainWindowLink& link, QWidget* parent = nullptr);
+    frmStats(vkr::ui::LeagueSession& session, vkr::ui::LeagueContext& league, QWidget* parent = nullptr);
 
     void ShowStandings();
     void LoadSchedule();
@@ -56,7 +56,7 @@ private:
     QTableWidget* gridOf(int index) const;
 
     vkr::ui::LeagueSession& session_;
-    vkr::ui::MainWindowLink& link_;
+    vkr::ui::LeagueContext& league_;
     QTabWidget* tabStats_ = nullptr;
     QComboBox* cboStandings_ = nullptr;
     QTableWidget* grdStandings_ = nullptr;

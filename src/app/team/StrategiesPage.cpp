@@ -1,5 +1,6 @@
 #include "StrategiesPage.h"
 
+#include "common/FocusChild.h"
 #include "common/FormBinder.h"
 #include "team/TeamControls.h"
 #include "team/TeamFieldRules.h"
@@ -222,6 +223,8 @@ void StrategiesPage::clear()
 }
 
 QWidget* StrategiesPage::control(const QString& name) const { return findChild<QWidget*>(name); }
+
+bool StrategiesPage::focusControl(const QString& name) { return focusChild(*this, name); }
 
 void StrategiesPage::showStrategyPage(int page) { tabStrategy_->setCurrentIndex(page); }
 

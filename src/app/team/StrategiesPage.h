@@ -34,6 +34,8 @@ public:
 
     // Any control of the page by objectName (boxes, frames, tabStrategy).
     QWidget* control(const QString& name) const;
+    // Puts the focus on the control named name; false when the page has none.
+    bool focusControl(const QString& name);
     // Shows page 0 "Strategies" or 1 "Line Weights" of tabStrategy.
     void showStrategyPage(int page);
     // Enables or disables the page's three frames.

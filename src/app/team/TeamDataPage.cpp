@@ -2,6 +2,7 @@
 
 #include "common/WinColourQt.h"
 
+#include "common/FocusChild.h"
 #include "common/FormBinder.h"
 #include "common/TabChain.h"
 #include "team/TeamControls.h"
@@ -254,6 +255,8 @@ void TeamDataPage::clear()
 
 QWidget* TeamDataPage::control(const QString& name) const { return findChild<QWidget*>(name); }
 
+bool TeamDataPage::focusControl(const QString& name) { return focusChild(*this, name); }
+
 void TeamDataPage::setDivisions(const QStringList& names)
 {
     cmbDivision_->clear();
@@ -286,5 +289,11 @@ bool TeamDataPage::eventFilter(QObject* watched, QEvent* event)
 }
 
 QString TeamDataPage::cityText() const { return txtCity_->text(); }
+
+QString TeamDataPage::leagueGamesText() const
+{
+    const auto* box = findChild<QLineEdit*>("txtLGP");
+    return box ? box->text() : QString();
+}
 
 } // namespace vkr::ui

@@ -42,9 +42,13 @@ public:
 
     // The city box's text as it stands (the league tools name the team by it).
     QString cityText() const;
+    // The league games played box's text as it stands.
+    QString leagueGamesText() const;
 
     // Any control of the page by objectName (boxes, lists, frames).
     QWidget* control(const QString& name) const;
+    // Puts the focus on the control named name; false when the page has none.
+    bool focusControl(const QString& name);
 
     // The division list: the league's division names as entries 1..n, then "(None)".
     void setDivisions(const QStringList& names);

@@ -127,7 +127,7 @@ TEST_F(AlignmentWindow, SavedBytesAndTheMainWindowAfterwards)
 {
     const QString d = makeAlignedLeague(true);
     startOn(d);
-    w->cmbCode()->setCurrentIndex(w->cmbCode()->findData(2));
+    w->teamEditor()->cmbCode()->setCurrentIndex(w->teamEditor()->cmbCode()->findData(2));
     const std::string teamsBefore = readAll(d.toStdString() + "/TEAMV3.DAT");
     onModal<frmAlign>([&](frmAlign& a) {
         EXPECT_TRUE(drop(a, "TEAM2", "DIV4"));

@@ -21,14 +21,14 @@ protected:
     void showFirstTeam()
     {
         startOn(makeTeamLeague("Lg"));
-        w->cmbCode()->setCurrentIndex(0);
+        w->teamEditor()->cmbCode()->setCurrentIndex(0);
     }
-    vkr::ui::RosterLinesPage& page() const { return *w->rosterPage(); }
+    vkr::ui::RosterLinesPage& page() const { return *w->teamEditor()->rosterPage(); }
     QStringList codes() const
     {
         QStringList out;
-        for (int i = 0; i < w->cmbCode()->count(); ++i)
-            out << w->cmbCode()->itemText(i);
+        for (int i = 0; i < w->teamEditor()->cmbCode()->count(); ++i)
+            out << w->teamEditor()->cmbCode()->itemText(i);
         return out;
     }
     // The names shown in the lines grid, cell by cell.
@@ -46,7 +46,7 @@ protected:
 TEST_F(LeagueTools, ReleaseTeamStopsOnCancelAndOtherwiseEmptiesTheRoster)
 {
     showFirstTeam();
-    const int teamIndex = w->cmbCode()->currentIndex();
+    const int teamIndex = w->teamEditor()->cmbCode()->currentIndex();
     const int players = playersOf(teamIndex);
     ASSERT_GT(players, 0);
     editCity("Unsaved");
@@ -92,7 +92,7 @@ TEST_F(LeagueTools, ZeroTeamStatsAsksTwiceAndCancelChangesNothing)
 TEST_F(LeagueTools, TypedTeamCodesAreCheckedBeforeAnythingIsWritten)
 {
     showFirstTeam();
-    const QString taken = w->cmbCode()->itemText(1);
+    const QString taken = w->teamEditor()->cmbCode()->itemText(1);
     const int teams = session->league().numTeams();
     for (const QString& bad : {QString("AB"), QString("A B"), QString("***"), taken, QString("A BC"),
                               taken + "X"}) {
@@ -107,7 +107,7 @@ TEST_F(LeagueTools, TypedTeamCodesAreCheckedBeforeAnythingIsWritten)
         dlg.answerInput(bad);
         dlg.answer(Answer::OK);
         trigger("mnuEditCode");
-        EXPECT_EQ(w->cmbCode()->currentText(), codes()[w->cmbCode()->currentIndex()]);
+        EXPECT_EQ(w->teamEditor()->cmbCode()->currentText(), codes()[w->teamEditor()->cmbCode()->currentIndex()]);
     }
     EXPECT_EQ(codes().size(), teams);
     EXPECT_EQ(dlg.pending(), 0u);
@@ -123,14 +123,14 @@ TEST_F(LeagueTools, TypedTeamCodesKeepTheirFirstThreeCharacters)
     trigger("mnuToolNew");
     ASSERT_EQ(session->league().numTeams(), teams + 1);
     EXPECT_EQ(session->league().readTeam(teams + 2).TeamCode(), std::string("nEw\0", 4));
-    EXPECT_EQ(w->cmbCode()->currentText(), "nEw");
+    EXPECT_EQ(w->teamEditor()->cmbCode()->currentText(), "nEw");
 
     session->setTeamDirty(false);  // the new team's edits are not the point here
     dlg.answer(Answer::Yes);
     dlg.answerInput("QRST");
     trigger("mnuEditCode");
     EXPECT_EQ(session->league().readTeam(teams + 2).TeamCode(), std::string("QRS\0", 4));
-    EXPECT_EQ(w->cmbCode()->currentText(), "QRS");
+    EXPECT_EQ(w->teamEditor()->cmbCode()->currentText(), "QRS");
     EXPECT_EQ(dlg.pending(), 0u);
 }
 
@@ -141,7 +141,7 @@ TEST_F(LeagueTools, NewTeamIsShownChangedOnTheTeamDataTab)
     dlg.answerInput("nEw");
     trigger("mnuToolNew");
     EXPECT_EQ(session->league().numTeams(), teams + 1);
-    EXPECT_EQ(w->cmbCode()->currentText(), "nEw");
+    EXPECT_EQ(w->teamEditor()->cmbCode()->currentText(), "nEw");
     EXPECT_EQ(session->currentTeamRecNo(), teams + 2);
     EXPECT_EQ(w->tabVESK()->currentIndex(), vkr::PageTeamData);
     EXPECT_TRUE(session->teamDirty());
@@ -152,8 +152,8 @@ TEST_F(LeagueTools, DeleteTeamReleasesItsPlayersAndLeavesNoTeamShown)
 {
     showFirstTeam();
     const int recNo = session->currentTeamRecNo();
-    const QString code = w->cmbCode()->currentText();
-    const int players = playersOf(w->cmbCode()->currentIndex());
+    const QString code = w->teamEditor()->cmbCode()->currentText();
+    const int players = playersOf(w->teamEditor()->cmbCode()->currentIndex());
     const int pool = [&] {
         int n = 0;
         session->league().forEachPlayer([&](int, const vkr::PlayerRecord& p) { n += p.inPool(); });
@@ -166,7 +166,7 @@ TEST_F(LeagueTools, DeleteTeamReleasesItsPlayersAndLeavesNoTeamShown)
     trigger("mnuToolDelTeamRel");
     EXPECT_EQ(dlg.last().text, city + " has been deleted.  You may need to re-sort your Team file.");
     EXPECT_FALSE(codes().contains(code));
-    EXPECT_EQ(w->cmbCode()->currentIndex(), -1);
+    EXPECT_EQ(w->teamEditor()->cmbCode()->currentIndex(), -1);
     EXPECT_FALSE(w->tabVESK()->isTabEnabled(vkr::PageRosterLines));
     EXPECT_EQ(w->tabVESK()->currentIndex(), vkr::PageTeamData);
     int nowPool = 0;
@@ -228,7 +228,7 @@ TEST_F(LeagueTools, CurrentTeamToolsDoNothingWithoutATeam)
 TEST_F(LeagueTools, ACodeChangeWhoseWriteFailsNamesTheFileAndChangesNothing)
 {
     showFirstTeam();
-    const QString code = w->cmbCode()->currentText();
+    const QString code = w->teamEditor()->cmbCode()->currentText();
     const std::string dir = w->leagueDirectory().toStdString();
     const std::string players = session->league().playerFile().path();
     const auto before = folderBytes(dir);
@@ -246,7 +246,7 @@ TEST_F(LeagueTools, ACodeChangeWhoseWriteFailsNamesTheFileAndChangesNothing)
     EXPECT_TRUE(dlg.last().text.contains(QString::fromStdString(players))) << dlg.last().text.toStdString();
     EXPECT_TRUE(folderBytes(dir) == before);
     EXPECT_TRUE(session->league().isOpen());
-    EXPECT_EQ(w->cmbCode()->currentText(), code);
+    EXPECT_EQ(w->teamEditor()->cmbCode()->currentText(), code);
     EXPECT_FALSE(codes().contains("NWT"));
 }
 
@@ -264,7 +264,7 @@ TEST_F(LeagueTools, NewcomerRoundEndsOnDisk)
     dlg.answer(Answer::No);  // lines kept
     dlg.answer(Answer::No);  // players kept
     trigger("mnuToolClearTeam");
-    const std::string firstCode = vkr::toCp1252(w->cmbCode()->currentText());
+    const std::string firstCode = vkr::toCp1252(w->teamEditor()->cmbCode()->currentText());
 
     dlg.answerInput("NEW");
     trigger("mnuToolNew");
@@ -272,9 +272,9 @@ TEST_F(LeagueTools, NewcomerRoundEndsOnDisk)
     dlg.answer(Answer::Yes);
     dlg.answerInput("NWT");
     trigger("mnuEditCode");
-    ASSERT_EQ(w->cmbCode()->currentText(), "NWT");
+    ASSERT_EQ(w->teamEditor()->cmbCode()->currentText(), "NWT");
 
-    w->cmbCode()->setCurrentIndex(w->cmbCode()->findText(QString::fromStdString(firstCode)));
+    w->teamEditor()->cmbCode()->setCurrentIndex(w->teamEditor()->cmbCode()->findText(QString::fromStdString(firstCode)));
     const QStringList linesBefore = lineNames();
     dlg.answer(Answer::OK);  // the warning
     dlg.answer(Answer::OK);  // Sorted
@@ -282,7 +282,7 @@ TEST_F(LeagueTools, NewcomerRoundEndsOnDisk)
     EXPECT_EQ(dlg.last().text, QString("Sorted %1 players.").arg(session->league().numPlayers()));
     EXPECT_EQ(lineNames(), linesBefore);
 
-    w->cmbCode()->setCurrentIndex(w->cmbCode()->findText("NWT"));
+    w->teamEditor()->cmbCode()->setCurrentIndex(w->teamEditor()->cmbCode()->findText("NWT"));
     dlg.answer(Answer::Yes);
     dlg.answer(Answer::OK);
     trigger("mnuToolDelTeamRel");

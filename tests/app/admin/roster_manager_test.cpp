@@ -38,7 +38,7 @@ protected:
     {
         dir = makeTeamLeague("Lg", rosters, edit);
         startOn(dir);
-        w->cmbCode()->setCurrentIndex(0);
+        w->teamEditor()->cmbCode()->setCurrentIndex(0);
     }
     std::unique_ptr<frmTrade> open()
     {
@@ -73,7 +73,7 @@ protected:
         const auto m = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
         return static_cast<long>(m.first - a.begin());
     }
-    QString code(int index) const { return w->cmbCode()->itemText(index); }
+    QString code(int index) const { return w->teamEditor()->cmbCode()->itemText(index); }
 
     QString dir;
 };
@@ -81,7 +81,7 @@ protected:
 TEST_F(RosterManager, OpensFromTheMenuOnTheShownTeamAndThePool)
 {
     start();
-    w->cmbCode()->setCurrentIndex(2);
+    w->teamEditor()->cmbCode()->setCurrentIndex(2);
     bool shown = false;
     onModal<frmTrade>([&](frmTrade& t) {
         shown = true;
@@ -352,7 +352,7 @@ TEST_F(RosterManager, DeletionsRemoveExactlyTheChosenPlayersAndReloadBothSides)
 
     // Both lists hold the files' record numbers again.
     for (int side : {1, 2}) {
-        const vkr::RosterSide s = vkr::loadRosterSide(lg, side == 1 ? w->cmbCode()->itemData(0).toInt() : 0);
+        const vkr::RosterSide s = vkr::loadRosterSide(lg, side == 1 ? w->teamEditor()->cmbCode()->itemData(0).toInt() : 0);
         std::vector<int> fromFile;
         for (const auto& row : s.rows)
             fromFile.push_back(row.recNo);
@@ -372,7 +372,7 @@ TEST_F(RosterManager, ClosingShowsSideOnesTeamInTheMainWindow)
         const int recNo = t->list(2)->recNo(0);
         t->cmdAcquire_Click();
         t->close();
-        EXPECT_EQ(w->cmbCode()->currentIndex(), 0);
+        EXPECT_EQ(w->teamEditor()->cmbCode()->currentIndex(), 0);
         bool found = false;
         for (const auto& row : w->rosterRows())
             found = found || row.recNo == recNo;
@@ -383,17 +383,17 @@ TEST_F(RosterManager, ClosingShowsSideOnesTeamInTheMainWindow)
         auto t = open();
         t->selector(1)->setCurrentIndex(3);
         t->close();
-        EXPECT_EQ(w->cmbCode()->currentIndex(), 3);
+        EXPECT_EQ(w->teamEditor()->cmbCode()->currentIndex(), 3);
     }
     // No team on side 1 leaves none selected.
-    w->cmbCode()->setCurrentIndex(-1);
+    w->teamEditor()->cmbCode()->setCurrentIndex(-1);
     {
         auto t = open();
         EXPECT_EQ(t->findChild<QLabel*>("lblTeam_1")->text(), "No team selected.");
         select(*t, 2, {0});
         EXPECT_FALSE(button(*t, "cmdAcquire")->isEnabled());
         t->close();
-        EXPECT_EQ(w->cmbCode()->currentIndex(), -1);
+        EXPECT_EQ(w->teamEditor()->cmbCode()->currentIndex(), -1);
     }
 }
 

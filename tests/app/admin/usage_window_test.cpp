@@ -26,7 +26,7 @@ protected:
         MainWindowTest::SetUp();
         dir = makeLeague("Lg");
         startOn(dir);
-        w->cmbCode()->setCurrentIndex(1);
+        w->teamEditor()->cmbCode()->setCurrentIndex(1);
     }
     std::unique_ptr<frmUsage> open()
     {
@@ -55,7 +55,7 @@ TEST_F(UsageWindow, OpensFromTheToolsMenuOnTheShownTeam)
     onModal<frmUsage>([&](frmUsage& u) {
         shown = true;
         EXPECT_EQ(u.windowTitle(), "Player Usage");
-        EXPECT_EQ(in<QLabel>(u, "lblTeamGP")->text(), w->cmbCode()->currentText() + " League Games:");
+        EXPECT_EQ(in<QLabel>(u, "lblTeamGP")->text(), w->teamEditor()->cmbCode()->currentText() + " League Games:");
         EXPECT_EQ(in(u, "txtTeamGP")->text(), child("txtLGP")->text());
         EXPECT_FALSE(in(u, "txtTeamGP")->text().isEmpty());
         EXPECT_EQ(in(u, "txtLenVESK")->text(), "82");

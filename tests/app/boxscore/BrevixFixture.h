@@ -11,21 +11,20 @@
 #include "boxscore/frmBrevix.h"
 #include "common/LeagueRecord.h"
 #include "common/LeagueSession.h"
-#include "common/MainWindowLink.h"
 #include "demoleague/DemoLeague.h"
 
 #include <QAction>
 #include <QListWidget>
 #include <QSettings>
 #include <QTest>
-#include "FakeMainWindowLink.h"
+#include "FakeMainWindowRoles.h"
 
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace vkrtest {
 
-using FakeLink = FakeMainWindowLink;
+using FakeLink = FakeMainWindowRoles;
 
 class BrevixTest : public BrevixSettingsTest {
 protected:

@@ -16,10 +16,10 @@ protected:
     void showFirstTeam()
     {
         startOn(makeTeamLeague("Lg"));
-        w->cmbCode()->setCurrentIndex(0);
+        w->teamEditor()->cmbCode()->setCurrentIndex(0);
         ASSERT_FALSE(session->teamDirty());
     }
-    vkr::ui::RosterLinesPage& page() const { return *w->rosterPage(); }
+    vkr::ui::RosterLinesPage& page() const { return *w->teamEditor()->rosterPage(); }
     // Makes roster row `row` current; returns its player's record number.
     int pickRow(int row) const
     {

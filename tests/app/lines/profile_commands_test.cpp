@@ -32,7 +32,7 @@ protected:
         const vkr::TeamRecord t = session->league().readTeam(recNo);
         return t.text(164, 126) + t.text(495, 371);
     }
-    void selectTeam(int index) { w->cmbCode()->setCurrentIndex(index); }
+    void selectTeam(int index) { w->teamEditor()->cmbCode()->setCurrentIndex(index); }
     int shownRecNo() const { return session->currentTeamRecNo(); }
     QString profilePath(const QString& name) const { return QString::fromStdString(files.file(name.toStdString())); }
 
@@ -83,7 +83,7 @@ TEST_F(ProfileCommands, ExportChangeAndImportBackShowsTheOldLines)
     startOn(makeTeamLeague("round"));
     exportTeam(1, "team");
     const int recNo = shownRecNo();
-    const QString code = w->cmbCode()->currentText();
+    const QString code = w->teamEditor()->cmbCode()->currentText();
     EXPECT_EQ(dlg.asked().front().title, "Export Team Profile");
     EXPECT_EQ(dlg.asked().front().defaultText, w->txtPath()->text());  // starts in the league's folder
     EXPECT_EQ(dlg.last().text, "Team profile for " + code + " was exported successfully.");
@@ -92,9 +92,9 @@ TEST_F(ProfileCommands, ExportChangeAndImportBackShowsTheOldLines)
 
     const std::string before = strategyBytes(recNo);
     const auto inactive = inactiveValues();
-    const vkr::LineSlots shownBefore = w->rosterPage()->lineSlots();
+    const vkr::LineSlots shownBefore = w->teamEditor()->rosterPage()->lineSlots();
     changeTeam(recNo);
-    ASSERT_NE(w->rosterPage()->lineSlots(), shownBefore);
+    ASSERT_NE(w->teamEditor()->rosterPage()->lineSlots(), shownBefore);
 
     selectTeam(0);  // the import shows the team it changed
     dlg.clear();
@@ -106,11 +106,11 @@ TEST_F(ProfileCommands, ExportChangeAndImportBackShowsTheOldLines)
     EXPECT_EQ(dlg.last().icon, vkr::ui::Icon::None);
     EXPECT_EQ(dlg.asked().front().title, "Import Team Profile");
     EXPECT_EQ(shownRecNo(), recNo);
-    EXPECT_EQ(w->rosterPage()->lineSlots(), shownBefore);
+    EXPECT_EQ(w->teamEditor()->rosterPage()->lineSlots(), shownBefore);
     EXPECT_EQ(strategyBytes(recNo), before);
     // Only the exported team's players got their active state back.
     const auto after = inactiveValues();
-    for (const auto& row : w->rosterPage()->roster().rows)
+    for (const auto& row : w->teamEditor()->rosterPage()->roster().rows)
         EXPECT_EQ(after[static_cast<std::size_t>(row.recNo() - 2)], inactive[static_cast<std::size_t>(row.recNo() - 2)]);
     EXPECT_EQ(dlg.pending(), 0u);
 }
@@ -235,7 +235,7 @@ TEST_F(ProfileCommands, RosterPrintoutHeaderAndColumnsAsShown)
     RecordingPrintJobs jobs;
     startOn(makeTeamLeague("roster"));
     selectTeam(1);
-    const auto* grid = w->rosterPage()->rosterGrid();
+    const auto* grid = w->teamEditor()->rosterPage()->rosterGrid();
     child<QPushButton>("cmdPrintRoster")->click();
     ASSERT_EQ(jobs.documents.size(), 1u);
     const RecordingPrinter& page = jobs.last();
@@ -264,7 +264,7 @@ TEST_F(ProfileCommands, RosterPrintoutToAPdfFile)
     p.start("pdftotext", {"-layout", pdf, "-"});
     p.waitForFinished(30000);
     const QString text = QString::fromUtf8(p.readAllStandardOutput());
-    const auto* grid = w->rosterPage()->rosterGrid();
+    const auto* grid = w->teamEditor()->rosterPage()->rosterGrid();
     for (const QString& word : {QStringLiteral("Test League"), teamBox("txtNickname") + " Roster", QStringLiteral("Player"),
                                 QStringLiteral("Sh%"), QStringLiteral("AR"), grid->text(2, vkr::ColPlayer)})
         EXPECT_TRUE(text.contains(word)) << word.toStdString() << "\n" << text.toStdString();
@@ -276,7 +276,7 @@ TEST_F(ProfileCommands, FatigueByPositionFromTheToolsMenu)
     selectTeam(0);
     dlg.answer(Answer::Cancel);  // the answer is not used
     trigger("mnuToolFatigue");
-    const auto expected = vkr::fatigueMessage(vkr::fatigueByPosition(w->rosterPage()->lineSlots(), session->league()));
+    const auto expected = vkr::fatigueMessage(vkr::fatigueByPosition(w->teamEditor()->rosterPage()->lineSlots(), session->league()));
     EXPECT_EQ(dlg.last().text, vkr::fromCp1252(expected.text));
     EXPECT_EQ(dlg.last().title, "Total Game Fatigue Minutes");
     EXPECT_EQ(dlg.last().buttons, vkr::ui::Buttons::OKCancel);

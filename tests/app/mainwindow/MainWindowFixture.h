@@ -11,6 +11,7 @@
 #include "common/Settings.h"
 #include "common/LeagueSession.h"
 #include "mainwindow/frmVKRComm.h"
+#include "team/TeamEditor.h"
 #include "team/TeamControls.h"
 
 #include <QAction>

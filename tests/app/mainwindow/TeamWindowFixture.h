@@ -21,13 +21,13 @@ protected:
     QComboBox* cboTeamLines() const { return child<QComboBox>("cboTeamLines"); }
     QString teamBox(const QString& name) const
     {
-        auto* box = qobject_cast<QLineEdit*>(w->teamDataPage()->control(name));
+        auto* box = qobject_cast<QLineEdit*>(w->teamEditor()->teamDataPage()->control(name));
         EXPECT_NE(box, nullptr) << name.toStdString();
         return box ? box->text() : QString();
     }
     void editCity(const QString& text) const
     {
-        qobject_cast<QLineEdit*>(w->teamDataPage()->control("txtCity"))->setText(text);
+        qobject_cast<QLineEdit*>(w->teamEditor()->teamDataPage()->control("txtCity"))->setText(text);
     }
     // The stored city of the team of cmbCode entry index.
     QString storedCity(int recNo) const
@@ -37,7 +37,7 @@ protected:
     // The players in the file carrying the code of cmbCode entry index.
     int playersOf(int index) const
     {
-        const std::string code = vkr::toCp1252(w->cmbCode()->itemText(index));
+        const std::string code = vkr::toCp1252(w->teamEditor()->cmbCode()->itemText(index));
         int n = 0;
         session->league().forEachPlayer([&](int, const vkr::PlayerRecord& p) { n += p.TeamCode() == code; });
         return n;

@@ -28,14 +28,14 @@ TEST_F(MenuCommands, UndoReadsTheLeagueAgainThenTheTeam)
     EXPECT_FALSE(session->teamDirty());
     EXPECT_EQ(session->currentTeamRecNo(), 0);
 
-    w->cmbCode()->setCurrentIndex(1);
+    w->teamEditor()->cmbCode()->setCurrentIndex(1);
     auto* city = w->findChild<QLineEdit*>("txtCity");
     const QString stored = city->text();
     city->setText("Edited City");
     ASSERT_TRUE(session->teamDirty());
     trigger("mnuEditUndo");
     EXPECT_EQ(city->text(), stored);
-    EXPECT_EQ(session->currentTeamRecNo(), w->cmbCode()->itemData(1).toInt());
+    EXPECT_EQ(session->currentTeamRecNo(), w->teamEditor()->cmbCode()->itemData(1).toInt());
     EXPECT_FALSE(session->teamDirty());
 }
 

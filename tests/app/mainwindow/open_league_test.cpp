@@ -142,7 +142,7 @@ TEST_F(OpenLeagueTest, AFileInUseIsReportedAndNoHalfOpenLeagueIsShown)
     EXPECT_FALSE(session->league().isOpen());
     EXPECT_FALSE(w->tabVESK()->isTabEnabled(vkr::PageTeamData));
     EXPECT_EQ(txtLgName()->text(), "");
-    EXPECT_EQ(w->cmbCode()->count(), 0);
+    EXPECT_EQ(w->teamEditor()->cmbCode()->count(), 0);
     // Nothing can be typed or saved, and leaving asks nothing.
     EXPECT_FALSE(txtLgName()->isEnabled());
     w->menus()->applyState();

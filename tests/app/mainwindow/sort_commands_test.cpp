@@ -20,7 +20,7 @@ protected:
 TEST_F(SortCommands, CancelAtTheWarningOrTheSaveQuestionChangesNothing)
 {
     startOn(makeTeamLeague("Lg"));
-    w->cmbCode()->setCurrentIndex(1);
+    w->teamEditor()->cmbCode()->setCurrentIndex(1);
     editCity("Unsaved");
     const std::string before = files();
 
@@ -47,14 +47,14 @@ TEST_F(SortCommands, TeamSortRebuildsTheListsAndShowsNoTeam)
             lg.writeTeam(t + 2, r);
         }
     }));
-    w->cmbCode()->setCurrentIndex(0);
+    w->teamEditor()->cmbCode()->setCurrentIndex(0);
     dlg.answer(Answer::OK);
     dlg.answer(Answer::OK);
     trigger("mnuFileSortTeamCity");
     EXPECT_EQ(dlg.last().text, "Sorted 4 teams.");
     EXPECT_EQ(storedCity(2), "Alpha");
     EXPECT_EQ(storedCity(5), "Delta");
-    EXPECT_EQ(w->cmbCode()->currentIndex(), -1);
+    EXPECT_EQ(w->teamEditor()->cmbCode()->currentIndex(), -1);
     EXPECT_EQ(w->tabVESK()->currentIndex(), vkr::PageTeamData);
     for (const vkr::ui::TeamEntry& t : w->teamList())
         EXPECT_EQ(vkr::toCp1252(t.code), session->league().readTeam(t.recNo).code3().substr(0, 3));

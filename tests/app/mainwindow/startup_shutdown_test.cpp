@@ -46,12 +46,12 @@ TEST_F(StartupShutdown, FirstStartOpensTheFolderOfTheChosenFile)
     EXPECT_TRUE(w->txtPath()->isReadOnly());
     EXPECT_EQ(w->recentLeagues().entry(1), dir);
     EXPECT_EQ(txtLgName()->text(), "Test League");
-    EXPECT_EQ(w->cmbCode()->count(), 3);
+    EXPECT_EQ(w->teamEditor()->cmbCode()->count(), 3);
     std::set<int> records;
-    for (int i = 0; i < w->cmbCode()->count(); ++i)
-        records.insert(w->cmbCode()->itemData(i).toInt());
+    for (int i = 0; i < w->teamEditor()->cmbCode()->count(); ++i)
+        records.insert(w->teamEditor()->cmbCode()->itemData(i).toInt());
     EXPECT_EQ(records, (std::set<int>{2, 3, 4}));
-    EXPECT_EQ(w->cmbCode()->currentIndex(), -1);
+    EXPECT_EQ(w->teamEditor()->cmbCode()->currentIndex(), -1);
     EXPECT_TRUE(w->tabVESK()->isTabEnabled(vkr::PageTeamData));
     EXPECT_FALSE(w->tabVESK()->isTabEnabled(vkr::PageRosterLines));
     EXPECT_FALSE(w->tabVESK()->isTabEnabled(vkr::PageStrategies));

@@ -34,7 +34,7 @@ TEST_F(TeamDisplay, TeamListsHoldEveryTeamInCodeOrderAndStayAligned)
     const QStringList expectCodes = {"abc", "Bq", "MMM", "ZZZ"};
     const QStringList expectCities = {"Alpha", "Bravo", "Middle", "Zeta"};
     const int expectRecords[4] = {3, 5, 4, 2};
-    QComboBox* code = w->cmbCode();
+    QComboBox* code = w->teamEditor()->cmbCode();
     const QAbstractItemModel* rows = cboTeamLines()->model();
     ASSERT_EQ(code->count(), 4);
     ASSERT_EQ(rows->rowCount(), 4);
@@ -58,24 +58,24 @@ TEST_F(TeamDisplay, TeamListsHoldEveryTeamInCodeOrderAndStayAligned)
 TEST_F(TeamDisplay, ChoosingATeamFillsTheThreeTabs)
 {
     startOn(makeTeamLeague("Lg"));
-    for (int k = 0; k < w->cmbCode()->count(); ++k) {
+    for (int k = 0; k < w->teamEditor()->cmbCode()->count(); ++k) {
         SCOPED_TRACE(k);
-        w->cmbCode()->setCurrentIndex(k);
-        const int recNo = w->cmbCode()->itemData(k).toInt();
+        w->teamEditor()->cmbCode()->setCurrentIndex(k);
+        const int recNo = w->teamEditor()->cmbCode()->itemData(k).toInt();
         const vkr::TeamRecord stored = session->league().readTeam(recNo);
-        const auto& roster = w->rosterPage()->roster();
+        const auto& roster = w->teamEditor()->rosterPage()->roster();
 
         EXPECT_EQ(session->currentTeamRecNo(), recNo);
         EXPECT_EQ(teamBox("txtCity"), storedCity(recNo));
         EXPECT_EQ(static_cast<int>(roster.rows.size()), playersOf(k));
         EXPECT_GT(roster.rows.size(), 0u);
-        EXPECT_EQ(w->rosterPage()->roster().lastRow(), roster.lastRow());
-        EXPECT_EQ(w->rosterPage()->rosterGrid()->rowCount(), static_cast<int>(roster.rows.size()));
-        EXPECT_EQ(w->rosterPage()->lineSlots(), vkr::LineSlots::fromTeam(stored));
+        EXPECT_EQ(w->teamEditor()->rosterPage()->roster().lastRow(), roster.lastRow());
+        EXPECT_EQ(w->teamEditor()->rosterPage()->rosterGrid()->rowCount(), static_cast<int>(roster.rows.size()));
+        EXPECT_EQ(w->teamEditor()->rosterPage()->lineSlots(), vkr::LineSlots::fromTeam(stored));
         EXPECT_EQ(cboTeamLines()->currentIndex(), k);
         EXPECT_TRUE(w->tabVESK()->isTabEnabled(vkr::PageRosterLines));
         EXPECT_TRUE(w->tabVESK()->isTabEnabled(vkr::PageStrategies));
-        EXPECT_TRUE(w->teamSelected());
+        EXPECT_TRUE(w->teamEditor()->teamSelected());
         EXPECT_FALSE(session->teamDirty());
     }
 }
@@ -86,7 +86,7 @@ TEST_F(TeamDisplay, ChoosingATeamFillsTheThreeTabs)
 TEST_F(TeamDisplay, TabWalksTheTeamDataTabTopLeftToBottomRight)
 {
     startOn(makeTeamLeague("Lg"));
-    w->cmbCode()->setCurrentIndex(0);
+    w->teamEditor()->cmbCode()->setCurrentIndex(0);
     w->tabVESK()->setCurrentIndex(vkr::PageTeamData);
     w->show();
     w->activateWindow();
@@ -117,18 +117,18 @@ TEST_F(TeamDisplay, TabWalksTheTeamDataTabTopLeftToBottomRight)
 TEST_F(TeamDisplay, ClearTeamDisplayLeavesNothingOfTheTeamBehind)
 {
     startOn(makeTeamLeague("Lg"));
-    w->cmbCode()->setCurrentIndex(0);
-    ASSERT_FALSE(w->rosterPage()->roster().rows.empty());
+    w->teamEditor()->cmbCode()->setCurrentIndex(0);
+    ASSERT_FALSE(w->teamEditor()->rosterPage()->roster().rows.empty());
     editCity("Edited");
 
-    w->ClearTeamDisplay();
+    w->teamEditor()->ClearTeamDisplay();
 
-    vkr::ui::RosterLinesPage* page = w->rosterPage();
-    EXPECT_EQ(w->cmbCode()->currentIndex(), -1);
+    vkr::ui::RosterLinesPage* page = w->teamEditor()->rosterPage();
+    EXPECT_EQ(w->teamEditor()->cmbCode()->currentIndex(), -1);
     EXPECT_EQ(cboTeamLines()->currentIndex(), -1);
     EXPECT_TRUE(page->roster().rows.empty());
     EXPECT_EQ(page->rosterGrid()->rowCount(), 0);
-    EXPECT_EQ(w->rosterPage()->roster().lastRow(), 1);
+    EXPECT_EQ(w->teamEditor()->rosterPage()->roster().lastRow(), 1);
     EXPECT_EQ(page->lineSlots(), vkr::LineSlots());
     for (int line = 1; line <= vkr::NumLines; ++line)
         for (int slot = 1; slot <= vkr::NumSlots; ++slot)
@@ -137,7 +137,7 @@ TEST_F(TeamDisplay, ClearTeamDisplayLeavesNothingOfTheTeamBehind)
     EXPECT_EQ(child<QComboBox>("cmbGoalie_0")->count(), 0);
     EXPECT_EQ(teamBox("txtCity"), "");
     EXPECT_EQ(teamBox("txtLGP"), "");
-    auto* pull = qobject_cast<QLineEdit*>(w->strategiesPage()->control("txtPull1"));
+    auto* pull = qobject_cast<QLineEdit*>(w->teamEditor()->strategiesPage()->control("txtPull1"));
     ASSERT_NE(pull, nullptr);
     EXPECT_EQ(pull->text(), "");
     EXPECT_FALSE(w->tabVESK()->isTabEnabled(vkr::PageRosterLines));
@@ -189,9 +189,9 @@ TEST_F(TeamDisplay, ValuesThatCannotBeShownShowEmptyAndWriteNothing)
         before.push_back(readAll(dir.toStdString() + f));
 
     startOn(dir);
-    const int index = w->cmbCode()->findData(2);
+    const int index = w->teamEditor()->cmbCode()->findData(2);
     ASSERT_GE(index, 0);
-    w->cmbCode()->setCurrentIndex(index);
+    w->teamEditor()->cmbCode()->setCurrentIndex(index);
 
     EXPECT_EQ(session->currentTeamRecNo(), 2);
     EXPECT_EQ(child<QComboBox>("cmbForeColor")->currentIndex(), -1);
@@ -200,7 +200,7 @@ TEST_F(TeamDisplay, ValuesThatCannotBeShownShowEmptyAndWriteNothing)
     EXPECT_EQ(division->count(), 9);
     EXPECT_EQ(division->currentText(), "(None)");
 
-    const vkr::ui::RosterLinesPage* page = w->rosterPage();
+    const vkr::ui::RosterLinesPage* page = w->teamEditor()->rosterPage();
     const int row = page->roster().findRecNo(unranked);
     ASSERT_GE(row, 2);
     EXPECT_EQ(page->roster().cellText(row, vkr::ColPosRank), "");
@@ -218,7 +218,7 @@ TEST_F(TeamDisplay, ValuesThatCannotBeShownShowEmptyAndWriteNothing)
 TEST_F(TeamDisplay, EveryEditOfTheShownTeamMarksItChanged)
 {
     startOn(makeTeamLeague("Lg"));
-    w->cmbCode()->setCurrentIndex(0);
+    w->teamEditor()->cmbCode()->setCurrentIndex(0);
     struct Case {
         const char* what;
         std::function<void()> edit;
@@ -227,18 +227,18 @@ TEST_F(TeamDisplay, EveryEditOfTheShownTeamMarksItChanged)
         {"city typed", [&] { editCity("Elsewhere"); }},
         {"colour chosen", [&] { child<QComboBox>("cmbForeColor")->setCurrentIndex(4); }},
         {"strategy typed",
-         [&] { qobject_cast<QLineEdit*>(w->strategiesPage()->control("txtPull1"))->setText("45"); }},
-        {"lines cell cleared", [&] { w->rosterPage()->ClearLinesCell(); }},
+         [&] { qobject_cast<QLineEdit*>(w->teamEditor()->strategiesPage()->control("txtPull1"))->setText("45"); }},
+        {"lines cell cleared", [&] { w->teamEditor()->rosterPage()->ClearLinesCell(); }},
         {"player set inactive",
          [&] {
-             w->rosterPage()->rosterGrid()->setCurrentGridRow(2);
-             w->rosterPage()->ToggleRosterPlayerActive();
+             w->teamEditor()->rosterPage()->rosterGrid()->setCurrentGridRow(2);
+             w->teamEditor()->rosterPage()->ToggleRosterPlayerActive();
          }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         session->setTeamDirty(false);
-        w->cmbCode_Click();  // shows the team again, unchanged
+        w->teamEditor()->cmbCode_Click();  // shows the team again, unchanged
         ASSERT_FALSE(session->teamDirty());
         c.edit();
         EXPECT_TRUE(session->teamDirty());
@@ -248,15 +248,15 @@ TEST_F(TeamDisplay, EveryEditOfTheShownTeamMarksItChanged)
 TEST_F(TeamDisplay, UndoShowsTheStoredTeamAgain)
 {
     startOn(makeTeamLeague("Lg"));
-    w->cmbCode()->setCurrentIndex(1);
-    const int recNo = w->cmbCode()->itemData(1).toInt();
+    w->teamEditor()->cmbCode()->setCurrentIndex(1);
+    const int recNo = w->teamEditor()->cmbCode()->itemData(1).toInt();
     editCity("Edited");
-    w->rosterPage()->SelectLinesCell(1, 1);
-    w->rosterPage()->ClearLinesCell();
+    w->teamEditor()->rosterPage()->SelectLinesCell(1, 1);
+    w->teamEditor()->rosterPage()->ClearLinesCell();
 
     trigger("mnuEditUndo");
     EXPECT_EQ(teamBox("txtCity"), storedCity(recNo));
-    EXPECT_EQ(w->rosterPage()->lineSlots(), vkr::LineSlots::fromTeam(session->league().readTeam(recNo)));
+    EXPECT_EQ(w->teamEditor()->rosterPage()->lineSlots(), vkr::LineSlots::fromTeam(session->league().readTeam(recNo)));
     EXPECT_FALSE(session->teamDirty());
 }
 
@@ -270,8 +270,8 @@ TEST_F(TeamDisplay, RightClicksPopTheGridsMenus)
         team.setLines(1, line);
         lg.writeTeam(2, team);
     }));
-    w->cmbCode()->setCurrentIndex(w->cmbCode()->findData(2));
-    vkr::ui::RosterLinesPage* page = w->rosterPage();
+    w->teamEditor()->cmbCode()->setCurrentIndex(w->teamEditor()->cmbCode()->findData(2));
+    vkr::ui::RosterLinesPage* page = w->teamEditor()->rosterPage();
     QMenu* plyr = w->menus()->menu("mnuPlyr");
     QMenu* lines = w->menus()->menu("mnuLines");
     const QPoint at(40, 40);

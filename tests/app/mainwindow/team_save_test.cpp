@@ -25,14 +25,14 @@ protected:
     // Chooses team record recNo in the team code list, which shows it.
     void showTeam(int recNo)
     {
-        w->cmbCode()->setCurrentIndex(w->cmbCode()->findData(recNo));
+        w->teamEditor()->cmbCode()->setCurrentIndex(w->teamEditor()->cmbCode()->findData(recNo));
         ASSERT_EQ(session->currentTeamRecNo(), recNo);
         ASSERT_FALSE(session->teamDirty());
     }
 
     std::string file(const QString& dir, const char* name) const { return readAll(dir.toStdString() + "/" + name); }
 
-    const vkr::Roster& roster() const { return w->rosterPage()->roster(); }
+    const vkr::Roster& roster() const { return w->teamEditor()->rosterPage()->roster(); }
     bool isGoalie(int recNo) const
     {
         auto* list = child<QComboBox>("cmbGoalie_0");
@@ -54,14 +54,14 @@ protected:
     int spareSkaterRow() const
     {
         return rosterRow([&](const vkr::RosterRow& r) {
-            return !r.active && !isGoalie(r.recNo()) && !w->rosterPage()->lineSlots().contains(r.recNo());
+            return !r.active && !isGoalie(r.recNo()) && !w->teamEditor()->rosterPage()->lineSlots().contains(r.recNo());
         });
     }
     // The active goalie who does not start.
     int backupGoalieRow() const
     {
         return rosterRow([&](const vkr::RosterRow& r) {
-            return r.active && isGoalie(r.recNo()) && r.recNo() != w->rosterPage()->startingGoalie();
+            return r.active && isGoalie(r.recNo()) && r.recNo() != w->teamEditor()->rosterPage()->startingGoalie();
         });
     }
     // The Active box of a roster row flipped, as the pop-up command does.
@@ -71,8 +71,8 @@ protected:
         if (gridRow <= 0)
             return 0;
         const int recNo = roster().row(gridRow).recNo();
-        w->rosterPage()->rosterGrid()->setCurrentGridRow(gridRow);
-        w->rosterPage()->ToggleRosterPlayerActive();
+        w->teamEditor()->rosterPage()->rosterGrid()->setCurrentGridRow(gridRow);
+        w->teamEditor()->rosterPage()->ToggleRosterPlayerActive();
         return recNo;
     }
     void setBox(const char* name, const QString& text) { child(name)->setText(text); }
@@ -139,13 +139,13 @@ TEST_F(TeamSave, AnEditedTeamIsWrittenByEverySaveAndReadsBackTheSame)
         }
         // Line 2's left defenceman leaves the lines and the active roster; a
         // spare skater is called up. The gaps are accepted unasked.
-        const int benched = w->rosterPage()->lineSlots().at(2, 4);
+        const int benched = w->teamEditor()->rosterPage()->lineSlots().at(2, 4);
         for (int line = 1; line <= vkr::NumLines; ++line) {
             for (int slot = 1; slot <= vkr::NumSlots; ++slot) {
-                if (w->rosterPage()->lineSlots().at(line, slot) != benched)
+                if (w->teamEditor()->rosterPage()->lineSlots().at(line, slot) != benched)
                     continue;
-                w->rosterPage()->linesGrid()->SelectLinesCell(line, slot);
-                w->rosterPage()->ClearLinesCell();
+                w->teamEditor()->rosterPage()->linesGrid()->SelectLinesCell(line, slot);
+                w->teamEditor()->rosterPage()->ClearLinesCell();
             }
             vkr::LineBlock b = want.Lines(line);
             for (auto [get, set] : {std::pair{&vkr::LineBlock::C, &vkr::LineBlock::setC},
@@ -204,11 +204,11 @@ TEST_F(TeamSave, AnEditedTeamIsWrittenByEverySaveAndReadsBackTheSame)
         EXPECT_EQ(child<QCheckBox>("chkIcePuck")->isChecked(), want.IcePuck() == "Y");
         EXPECT_EQ(child("txtShiftFwd_3")->text(), "9");
         EXPECT_EQ(child("txtTotFwd")->text(), "40");
-        EXPECT_EQ(w->rosterPage()->startingGoalie(), starter);
+        EXPECT_EQ(w->teamEditor()->rosterPage()->startingGoalie(), starter);
         const vkr::Roster& shownRoster = roster();
         EXPECT_FALSE(shownRoster.row(shownRoster.findRecNo(benched)).active);
         EXPECT_TRUE(shownRoster.row(shownRoster.findRecNo(called)).active);
-        EXPECT_FALSE(w->rosterPage()->lineSlots().contains(benched));
+        EXPECT_FALSE(w->teamEditor()->rosterPage()->lineSlots().contains(benched));
         w.reset();
         dlg.clear();
     }
@@ -236,7 +236,7 @@ TEST_F(TeamSave, ValidationStopsOrAsksAndPointsAtTheFault)
     auto benchLinePlayer = [&] {
         // Line 2's left defenceman is benched and a spare called up, so the
         // active count stays; the first cell holding him is the one pointed at.
-        const vkr::LineSlots& lineSlots = w->rosterPage()->lineSlots();
+        const vkr::LineSlots& lineSlots = w->teamEditor()->rosterPage()->lineSlots();
         const int recNo = lineSlots.at(2, 4);
         ASSERT_GT(recNo, 0);
         for (int line = vkr::NumLines; line >= 1; --line)
@@ -245,7 +245,7 @@ TEST_F(TeamSave, ValidationStopsOrAsksAndPointsAtTheFault)
                     lineCell = {line, slot};
         toggleActive(rowOfPlayer(recNo));
         toggleActive(spareSkaterRow());
-        w->rosterPage()->SelectLinesCell(9, 5);
+        w->teamEditor()->rosterPage()->SelectLinesCell(9, 5);
     };
     auto benchBackupGoalie = [&] { toggleActive(backupGoalieRow()); };
     auto defenceShiftUp = [&] {
@@ -375,7 +375,7 @@ TEST_F(TeamSave, ValidationStopsOrAsksAndPointsAtTheFault)
             EXPECT_EQ(w->focusWidget(), child<QWidget>(c.focus));
         }
         if (c.pointsAtLineCell) {
-            const auto* grid = w->rosterPage()->linesGrid();
+            const auto* grid = w->teamEditor()->rosterPage()->linesGrid();
             EXPECT_EQ(std::make_pair(grid->currentLine(), grid->currentSlot()), lineCell);
         }
         if (c.saved) {

@@ -34,8 +34,8 @@ TEST_F(TeamSwitch, LeavingAnEditedTeamAsksAndKeepsItOnCancelOrAFailedSave)
         startOn(makeTeamLeague(c.what));
         // The small rosters only draw warnings; the blank city is an error.
         session->setOptions({c.autoSave, true, false});
-        w->cmbCode()->setCurrentIndex(0);
-        const int first = w->cmbCode()->itemData(0).toInt();
+        w->teamEditor()->cmbCode()->setCurrentIndex(0);
+        const int first = w->teamEditor()->cmbCode()->itemData(0).toInt();
         // A blank city is refused by the team save's validation.
         editCity(c.saveSucceeds ? "Edited" : "  ");
         ASSERT_TRUE(session->teamDirty());
@@ -48,7 +48,7 @@ TEST_F(TeamSwitch, LeavingAnEditedTeamAsksAndKeepsItOnCancelOrAFailedSave)
         if (c.viaLinesChooser)
             cboTeamLines()->setCurrentIndex(1);
         else
-            w->cmbCode()->setCurrentIndex(1);
+            w->teamEditor()->cmbCode()->setCurrentIndex(1);
 
         ASSERT_EQ(dlg.asked().size(), (c.answer ? 1u : 0u) + (c.saveSucceeds ? 0u : 1u));
         if (c.answer) {
@@ -58,10 +58,10 @@ TEST_F(TeamSwitch, LeavingAnEditedTeamAsksAndKeepsItOnCancelOrAFailedSave)
         }
         EXPECT_EQ(storedCity(first) == "Edited", c.saves == 1 && c.saveSucceeds);
         const int shownIndex = c.moves ? 1 : 0;
-        EXPECT_EQ(w->cmbCode()->currentIndex(), shownIndex);
+        EXPECT_EQ(w->teamEditor()->cmbCode()->currentIndex(), shownIndex);
         EXPECT_EQ(cboTeamLines()->currentIndex(), shownIndex);
         if (c.moves) {
-            const int recNo = w->cmbCode()->itemData(1).toInt();
+            const int recNo = w->teamEditor()->cmbCode()->itemData(1).toInt();
             EXPECT_EQ(session->currentTeamRecNo(), recNo);
             EXPECT_EQ(teamBox("txtCity"), storedCity(recNo));
             EXPECT_FALSE(session->teamDirty());
@@ -73,9 +73,9 @@ TEST_F(TeamSwitch, LeavingAnEditedTeamAsksAndKeepsItOnCancelOrAFailedSave)
             // The next choice asks again and can leave.
             const std::size_t before = dlg.asked().size();
             dlg.answer(Answer::No);
-            w->cmbCode()->setCurrentIndex(2);
+            w->teamEditor()->cmbCode()->setCurrentIndex(2);
             EXPECT_EQ(dlg.asked().size(), before + 1);
-            EXPECT_EQ(w->cmbCode()->currentIndex(), 2);
+            EXPECT_EQ(w->teamEditor()->cmbCode()->currentIndex(), 2);
             EXPECT_EQ(cboTeamLines()->currentIndex(), 2);
             EXPECT_FALSE(session->teamDirty());
         }
@@ -88,18 +88,18 @@ TEST_F(TeamSwitch, LeavingAnEditedTeamAsksAndKeepsItOnCancelOrAFailedSave)
 TEST_F(TeamSwitch, ReloadingTheShownTeamWithCancelKeepsItsEdits)
 {
     startOn(makeTeamLeague("Lg"));
-    w->cmbCode()->setCurrentIndex(1);
+    w->teamEditor()->cmbCode()->setCurrentIndex(1);
     editCity("Edited");
 
     dlg.answer(Answer::Cancel);
-    w->cmbCode_Click();
+    w->teamEditor()->cmbCode_Click();
     EXPECT_EQ(teamBox("txtCity"), "Edited");
     EXPECT_TRUE(session->teamDirty());
-    EXPECT_EQ(w->cmbCode()->currentIndex(), 1);
+    EXPECT_EQ(w->teamEditor()->cmbCode()->currentIndex(), 1);
 
     dlg.answer(Answer::No);
-    w->cmbCode_Click();
-    EXPECT_EQ(teamBox("txtCity"), storedCity(w->cmbCode()->itemData(1).toInt()));
+    w->teamEditor()->cmbCode_Click();
+    EXPECT_EQ(teamBox("txtCity"), storedCity(w->teamEditor()->cmbCode()->itemData(1).toInt()));
     EXPECT_FALSE(session->teamDirty());
     EXPECT_EQ(dlg.asked().size(), 2u);
 }
@@ -109,22 +109,22 @@ TEST_F(TeamSwitch, ReloadingTheShownTeamWithCancelKeepsItsEdits)
 TEST_F(TeamSwitch, UnselectingThenSelectingShowsTheTeamReadAfresh)
 {
     startOn(makeTeamLeague("Lg"));
-    w->cmbCode()->setCurrentIndex(2);
-    const int recNo = w->cmbCode()->itemData(2).toInt();
+    w->teamEditor()->cmbCode()->setCurrentIndex(2);
+    const int recNo = w->teamEditor()->cmbCode()->itemData(2).toInt();
     editCity("Edited");
     vkr::TeamRecord stored = session->league().readTeam(recNo);
     stored.setCity(std::string("Renamed") + '\0');
     session->league().writeTeam(recNo, stored);
 
-    w->cmbCode()->setCurrentIndex(-1);
+    w->teamEditor()->cmbCode()->setCurrentIndex(-1);
     EXPECT_TRUE(dlg.asked().empty());
     EXPECT_FALSE(session->teamDirty());
     EXPECT_EQ(cboTeamLines()->currentIndex(), -1);
     EXPECT_EQ(teamBox("txtCity"), "");
-    EXPECT_TRUE(w->rosterPage()->roster().rows.empty());
-    EXPECT_EQ(w->rosterPage()->lineSlots(), vkr::LineSlots());
+    EXPECT_TRUE(w->teamEditor()->rosterPage()->roster().rows.empty());
+    EXPECT_EQ(w->teamEditor()->rosterPage()->lineSlots(), vkr::LineSlots());
 
-    w->cmbCode()->setCurrentIndex(2);
+    w->teamEditor()->cmbCode()->setCurrentIndex(2);
     EXPECT_EQ(teamBox("txtCity"), "Renamed");
     EXPECT_EQ(session->currentTeamRecNo(), recNo);
     EXPECT_EQ(cboTeamLines()->currentIndex(), 2);
@@ -144,21 +144,21 @@ TEST_F(TeamSwitch, ATeamThatCannotBeReadLeavesTheShownTeamAndBothLists)
 {
     const QString dir = makeTeamLeague("Lg");
     startOn(dir);
-    w->cmbCode()->setCurrentIndex(0);
-    const int shown = w->cmbCode()->itemData(0).toInt();
+    w->teamEditor()->cmbCode()->setCurrentIndex(0);
+    const int shown = w->teamEditor()->cmbCode()->itemData(0).toInt();
     // The file loses its last team record while the league is open.
     int last = 0;
-    for (int i = 0; i < w->cmbCode()->count(); ++i)
-        last = std::max(last, w->cmbCode()->itemData(i).toInt());
+    for (int i = 0; i < w->teamEditor()->cmbCode()->count(); ++i)
+        last = std::max(last, w->teamEditor()->cmbCode()->itemData(i).toInt());
     ASSERT_EQ(::truncate((dir + "/TEAMV3.DAT").toLocal8Bit().constData(),
                          static_cast<off_t>(vkr::TeamRecord::Size) * (last - 1)),
               0);
 
     dlg.answer(Answer::OK);
-    w->cmbCode()->setCurrentIndex(w->cmbCode()->findData(last));
+    w->teamEditor()->cmbCode()->setCurrentIndex(w->teamEditor()->cmbCode()->findData(last));
     ASSERT_EQ(dlg.asked().size(), 1u);
     EXPECT_TRUE(dlg.last().text.startsWith("Unable to show the team.\n" + dir + "/TEAMV3.DAT: "));
-    EXPECT_EQ(w->cmbCode()->currentIndex(), 0);
+    EXPECT_EQ(w->teamEditor()->cmbCode()->currentIndex(), 0);
     EXPECT_EQ(cboTeamLines()->currentIndex(), 0);
     EXPECT_EQ(session->currentTeamRecNo(), shown);
     EXPECT_EQ(teamBox("txtCity"), storedCity(shown));

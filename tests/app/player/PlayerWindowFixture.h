@@ -9,7 +9,6 @@
 #include "common/League.h"
 #include "common/LeagueRecord.h"
 #include "common/LeagueSession.h"
-#include "common/MainWindowLink.h"
 #include "common/Settings.h"
 #include "demoleague/DemoLeague.h"
 #include "player/frmPlayer.h"
@@ -26,12 +25,12 @@
 
 #include <memory>
 
-#include "FakeMainWindowLink.h"
+#include "FakeMainWindowRoles.h"
 
 namespace vkrtest {
 
 // The shared fake, with the league's own teams and a record of the selections.
-class FakeMainWindow : public FakeMainWindowLink {
+class FakeMainWindow : public FakeMainWindowRoles {
 public:
     explicit FakeMainWindow(vkr::League& league) : league_(league) {}
     QString leagueDirectory() const override { return QString::fromStdString(league_.directory()); }

@@ -40,13 +40,13 @@ protected:
 TEST_F(EditPlayer, RosterEditOpensThePlayerAndClosingOnAnotherTeamShowsIt)
 {
     startOn(makeTeamLeague("Lg"));
-    w->cmbCode()->setCurrentIndex(0);
-    vkr::ui::RosterGridView* grid = w->rosterPage()->rosterGrid();
+    w->teamEditor()->cmbCode()->setCurrentIndex(0);
+    vkr::ui::RosterGridView* grid = w->teamEditor()->rosterPage()->rosterGrid();
     grid->setCurrentGridRow(3);
     const int recNo = grid->text(3, 0).toInt();
 
     // A player of another team, found in the player file.
-    const QString firstCode = w->cmbCode()->currentText();
+    const QString firstCode = w->teamEditor()->cmbCode()->currentText();
     int other = 0;
     session->league().forEachPlayer([&](int n, const vkr::PlayerRecord& p) {
         if (!other && !p.inPool() && vkr::TrimNull(p.TeamCode()) != firstCode.toStdString())
@@ -63,7 +63,7 @@ TEST_F(EditPlayer, RosterEditOpensThePlayerAndClosingOnAnotherTeamShowsIt)
     trigger("mnuPlyrEdit");
     EXPECT_EQ(shown, recNo);
     EXPECT_EQ(session->editPlayerRecNo(), other);
-    EXPECT_EQ(w->cmbCode()->currentText(), otherCode);
+    EXPECT_EQ(w->teamEditor()->cmbCode()->currentText(), otherCode);
 }
 
 TEST_F(EditPlayer, EditMenuTakesTheFirstPlayerWithoutARosterRowAndAsksForTeamEdits)
@@ -75,7 +75,7 @@ TEST_F(EditPlayer, EditMenuTakesTheFirstPlayerWithoutARosterRowAndAsksForTeamEdi
     EXPECT_EQ(shown, 2);
 
     // Unsaved team edits: Cancel to the question keeps the window closed.
-    w->cmbCode()->setCurrentIndex(0);
+    w->teamEditor()->cmbCode()->setCurrentIndex(0);
     session->setTeamDirty(true);
     dlg.answer(Answer::Cancel);
     trigger("mnuEditPlyr");  // no window: nothing is armed to close one

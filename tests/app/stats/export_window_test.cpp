@@ -2,7 +2,7 @@
 // through the save dialog.
 
 #include "ExportLeague.h"
-#include "FakeMainWindowLink.h"
+#include "FakeMainWindowRoles.h"
 #include "ScriptedDialogs.h"
 #include "TempDir.h"
 
@@ -59,7 +59,7 @@ protected:
     vkrtest::TempDir dir;
     vkrtest::ExportLeague fixture;
     vkr::ui::LeagueSession session;
-    vkrtest::FakeMainWindowLink link;
+    vkrtest::FakeMainWindowRoles link;
     vkrtest::ScriptedDialogs d;
 };
 

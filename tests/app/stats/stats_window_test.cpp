@@ -361,8 +361,8 @@ TEST_F(StatsWindow, AnEditedTeamInTheMainWindowKeepsItsEdits)
 {
     frmStats* s = open();
     ASSERT_NE(s, nullptr);
-    w->cmbCode()->setCurrentIndex(0);
-    const int recNo = w->cmbCode()->itemData(0).toInt();
+    w->teamEditor()->cmbCode()->setCurrentIndex(0);
+    const int recNo = w->teamEditor()->cmbCode()->itemData(0).toInt();
     child("txtHomeIce")->setText("Edited Arena");
     in<QTabWidget>(s, "tabStats")->setCurrentIndex(2);
     in<QTabWidget>(s, "tabStats")->setCurrentIndex(0);

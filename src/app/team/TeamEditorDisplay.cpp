@@ -1,10 +1,10 @@
 // Showing a team on the Team Data, Roster / Lines and Strategies tabs, the
 // two team lists, and the empty display while no team is chosen.
-#include "frmVKRComm.h"
+#include "TeamEditor.h"
 
+#include "StrategiesPage.h"
+#include "TeamDataPage.h"
 #include "lines/RosterLinesPage.h"
-#include "team/StrategiesPage.h"
-#include "team/TeamDataPage.h"
 
 #include "common/Cp1252.h"
 #include "common/ErrorGuard.h"
@@ -18,17 +18,18 @@
 
 #include <QComboBox>
 #include <QSignalBlocker>
-#include <QTabWidget>
 
-bool frmVKRComm::DisplayTeam(int recNo)
+namespace vkr::ui {
+
+bool TeamEditor::DisplayTeam(int recNo)
 {
-    vkr::ui::WaitCursor wait;
+    WaitCursor wait;
     const vkr::League& lg = session_.league();
     vkr::TeamRecord team;
     vkr::TeamRoster roster;
     // Everything is read before any box changes, so a failed read leaves
     // the display as it was.
-    const bool read = vkr::ui::guarded(this, "Unable to show the team.", [&] {
+    const bool read = guarded(window(), "Unable to show the team.", [&] {
         team = lg.readTeam(recNo);
         roster = vkr::buildTeamRoster(lg, vkr::toCp1252(cmbCode_->currentText()));
     });
@@ -46,25 +47,25 @@ bool frmVKRComm::DisplayTeam(int recNo)
     strategiesPage_->fill(shown.form);
     teamDataPage_->setTeamSelected(true);
 
-    tabVESK_->setTabEnabled(vkr::PageRosterLines, true);
-    tabVESK_->setTabEnabled(vkr::PageStrategies, true);
+    setTabEnabled(vkr::PageRosterLines, true);
+    setTabEnabled(vkr::PageStrategies, true);
     session_.setCurrentTeamRecNo(recNo);
     return true;
 }
 
-void frmVKRComm::FillTeamLists()
+void TeamEditor::FillTeamLists()
 {
     fillTeamListEntries();
     ClearTeamDisplay();
 }
 
 // Both lists from the team file, with nothing selected and the switch not run.
-void frmVKRComm::fillTeamListEntries()
+void TeamEditor::fillTeamListEntries()
 {
     std::vector<vkr::TeamListItem> items;
     if (session_.isOpen())
         items = vkr::teamListItems(session_.league());
-    std::vector<vkr::ui::TeamListEntry> rows;
+    std::vector<TeamListEntry> rows;
     {
         // Filling an empty list selects its first entry; the switch hears
         // nothing until ClearTeamDisplay leaves no team chosen.
@@ -78,7 +79,7 @@ void frmVKRComm::fillTeamListEntries()
     rosterPage_->setTeamList(rows);
 }
 
-void frmVKRComm::refillTeamListsKeepingTeam()
+void TeamEditor::refillTeamListsKeepingTeam()
 {
     const int shown = selectedTeamRecNo();
     fillTeamListEntries();
@@ -90,21 +91,21 @@ void frmVKRComm::refillTeamListsKeepingTeam()
     endTeamSwitch();
 }
 
-void frmVKRComm::ClearTeamDisplay()
+void TeamEditor::ClearTeamDisplay()
 {
     // Unselecting runs the switch, which empties the pages; when nothing was
     // selected it does not run, so they are emptied here in any case.
     cmbCode_->setCurrentIndex(-1);
     clearTeamPages();
     // No later command may act on the rows of a team that is not shown.
-    tabVESK_->setTabEnabled(vkr::PageRosterLines, false);
-    tabVESK_->setTabEnabled(vkr::PageStrategies, false);
+    setTabEnabled(vkr::PageRosterLines, false);
+    setTabEnabled(vkr::PageStrategies, false);
     session_.setTeamDirty(false);
 }
 
 // No team shown: every box, list and grid of the three pages is empty and
 // every line slot 0.
-void frmVKRComm::clearTeamPages()
+void TeamEditor::clearTeamPages()
 {
     teamDataPage_->clear();
     teamDataPage_->setTeamSelected(false);
@@ -113,6 +114,8 @@ void frmVKRComm::clearTeamPages()
     session_.setCurrentTeamRecNo(0);
 }
 
-QString frmVKRComm::shownCity() const { return teamDataPage_->cityText(); }
+void TeamEditor::showTeamDataTab() { setCurrentIndex(vkr::PageTeamData); }
 
-void frmVKRComm::showTeamDataTab() { tabVESK_->setCurrentIndex(vkr::PageTeamData); }
+void TeamEditor::setDivisions(const QStringList& names) { teamDataPage_->setDivisions(names); }
+
+} // namespace vkr::ui

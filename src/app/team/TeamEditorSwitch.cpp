@@ -1,51 +1,63 @@
 // Choosing the shown team: the code list's switch with its save question,
-// the Roster / Lines page's chooser, and what the team pages report back to
-// the window (edits, focus requests, the grids' pop-up menus).
-#include "frmVKRComm.h"
+// the Roster / Lines page's chooser, and what the team pages report back
+// (edits, focus requests, the grids' pop-up menus, Print Roster).
+#include "TeamEditor.h"
 
+#include "StrategiesPage.h"
+#include "TeamDataPage.h"
 #include "lines/RosterLinesPage.h"
-#include "team/StrategiesPage.h"
-#include "team/TeamDataPage.h"
+#include "lines/RosterPrinting.h"
 
+#include "common/ErrorGuard.h"
+#include "common/LeagueContext.h"
+#include "common/LeagueRecord.h"
 #include "common/LeagueSession.h"
 #include "common/PlayerReader.h"
+#include "common/SaveGate.h"
 
-#include <QAction>
 #include <QComboBox>
-#include <QMenu>
 
-void frmVKRComm::connectTeamDisplay()
+namespace vkr::ui {
+
+void TeamEditor::connectTeamDisplay()
 {
     // Every change of the selection, by the user or by another window
     // setting it (-1, then the entry), is one pass of the switch.
     connect(cmbCode_, &QComboBox::currentIndexChanged, this, [this] { cmbCode_Click(); });
     // The page's chooser raises nothing when the switch sets it, so one
     // choice there makes one switch here.
-    connect(rosterPage_, &vkr::ui::RosterLinesPage::teamChosen, this,
+    connect(rosterPage_, &RosterLinesPage::teamChosen, this,
             [this](int index) { cmbCode_->setCurrentIndex(index); });
 
     auto markTeam = [this] { session_.setTeamDirty(true); };
-    connect(teamDataPage_, &vkr::ui::TeamDataPage::changed, this, markTeam);
-    connect(strategiesPage_, &vkr::ui::StrategiesPage::changed, this, markTeam);
-    connect(rosterPage_, &vkr::ui::RosterLinesPage::changed, this, markTeam);
-    connect(teamDataPage_, &vkr::ui::TeamDataPage::teamSelectorFocusRequested, this,
+    connect(teamDataPage_, &TeamDataPage::changed, this, markTeam);
+    connect(strategiesPage_, &StrategiesPage::changed, this, markTeam);
+    connect(rosterPage_, &RosterLinesPage::changed, this, markTeam);
+    connect(teamDataPage_, &TeamDataPage::teamSelectorFocusRequested, this,
             [this] { cmbCode_->setFocus(Qt::OtherFocusReason); });
 
-    connect(rosterPage_, &vkr::ui::RosterLinesPage::rosterMenuRequested, this, &frmVKRComm::showPlayerMenu);
-    connect(rosterPage_, &vkr::ui::RosterLinesPage::linesMenuRequested, this,
-            [this](int, int, const QPoint& pos) { menus_->menu("mnuLines")->popup(pos); });
+    connect(rosterPage_, &RosterLinesPage::rosterMenuRequested, this, [this](int row, const QPoint& pos) {
+        emit playerMenuRequested(rosterPage_->activeMenuCaption(row), pos);
+    });
+    connect(rosterPage_, &RosterLinesPage::linesMenuRequested, this,
+            [this](int, int, const QPoint& pos) { emit linesMenuRequested(pos); });
+    connect(rosterPage_, &RosterLinesPage::printRosterRequested, this, [this] {
+        guarded(window(), QStringLiteral("\"Print Roster\" could not be completed."), [this] {
+            PrintRoster(window(), session_, league_.leagueRecord().LeagueName(), *rosterPage_->rosterGrid());
+        });
+    });
 
     rosterPage_->setPlayerReader(vkr::playerReader(session_.league()));
 }
 
-void frmVKRComm::cmbCode_Click()
+void TeamEditor::cmbCode_Click()
 {
     if (cmbCode_->currentText().isEmpty())
         session_.setTeamDirty(false);  // a cleared selection never asks
 
     if (session_.teamDirty() && !RestoringTeam) {
-        const vkr::ui::Answer a = session_.askToSave(this, "Save changes first?");
-        if (a == vkr::ui::Answer::Cancel || (a == vkr::ui::Answer::Yes && !SaveLeague(false))) {
+        // Yes saves the whole league (the team first); Cancel or a failed save keeps this team.
+        if (!saving_.promptSaveChanges("Save changes first?", false)) {
             restorePreviousTeam();
             return;
         }
@@ -69,7 +81,7 @@ void frmVKRComm::cmbCode_Click()
 // Both choosers back on the team still shown, its edits kept. Setting the
 // list runs the switch once more, which only records the restored entry;
 // when the entry was still selected it does not run, and that is done here.
-void frmVKRComm::restorePreviousTeam()
+void TeamEditor::restorePreviousTeam()
 {
     RestoringTeam = true;
     cmbCode_->setCurrentIndex(PrevTeamIndex);
@@ -78,16 +90,11 @@ void frmVKRComm::restorePreviousTeam()
         endTeamSwitch();
 }
 
-void frmVKRComm::endTeamSwitch()
+void TeamEditor::endTeamSwitch()
 {
     RestoringTeam = false;
     PrevTeamIndex = cmbCode_->currentIndex();
     rosterPage_->setTeamIndex(PrevTeamIndex);
 }
 
-void frmVKRComm::showPlayerMenu(int row, const QPoint& pos)
-{
-    if (QAction* active = menus_->action("mnuPlyrActive"))
-        active->setText(rosterPage_->activeMenuCaption(row));
-    menus_->menu("mnuPlyr")->popup(pos);
-}
+} // namespace vkr::ui

@@ -1,11 +1,11 @@
 // The shown team's save: the three team pages through the team validation
 // into the team record, and the roster's Active boxes into the players'
-// records. SaveLeague runs it first whenever the team holds unsaved edits.
-#include "frmVKRComm.h"
+// records. The league save runs it first whenever the team holds unsaved edits.
+#include "TeamEditor.h"
 
+#include "StrategiesPage.h"
+#include "TeamDataPage.h"
 #include "lines/RosterLinesPage.h"
-#include "team/StrategiesPage.h"
-#include "team/TeamDataPage.h"
 
 #include "common/CoreMessage.h"
 #include "common/Cp1252.h"
@@ -13,13 +13,10 @@
 #include "common/LeagueSession.h"
 #include "team/TeamSave.h"
 
-#include <QTabWidget>
-
-using vkr::fromCp1252;
-using vkr::ui::dialogs;
+namespace vkr::ui {
 
 // Every box, check box and list of the three pages as one form.
-vkr::TeamForm frmVKRComm::shownTeamForm() const
+vkr::TeamForm TeamEditor::shownTeamForm() const
 {
     vkr::TeamForm form = teamDataPage_->collect();
     const vkr::TeamForm strategies = strategiesPage_->collect();
@@ -31,25 +28,20 @@ vkr::TeamForm frmVKRComm::shownTeamForm() const
 
 namespace {
 
-void showPage(frmVKRComm& w, const vkr::TeamFinding& f)
+void showPage(TeamEditor& w, const vkr::TeamFinding& f)
 {
-    w.tabVESK()->setCurrentIndex(f.page);
+    w.setCurrentIndex(f.page);
     if (f.strategyPage != vkr::NoStrategyPage)
         w.strategiesPage()->showStrategyPage(f.strategyPage);
 }
 
 // Where a stopped save leaves the user: the finding's box or lines cell.
-void pointAt(frmVKRComm& w, const vkr::TeamFinding& f)
+void pointAt(TeamEditor& w, const vkr::TeamFinding& f)
 {
     if (!f.focus.empty()) {
         const QString name = QString::fromStdString(f.focus);
-        QWidget* box = w.teamDataPage()->control(name);
-        if (!box)
-            box = w.strategiesPage()->control(name);
-        if (!box)
-            box = w.rosterPage()->control(name);
-        if (box)
-            box->setFocus();
+        if (!w.teamDataPage()->focusControl(name) && !w.strategiesPage()->focusControl(name))
+            w.rosterPage()->focusControl(name);
     }
     if (f.line > 0)
         w.rosterPage()->SelectLinesCell(f.line, f.slot);
@@ -57,7 +49,7 @@ void pointAt(frmVKRComm& w, const vkr::TeamFinding& f)
 
 } // namespace
 
-bool frmVKRComm::SaveTeam()
+bool TeamEditor::SaveTeam()
 {
     // With no team shown there is nothing of a team to write.
     const int recNo = session_.currentTeamRecNo();
@@ -68,8 +60,8 @@ bool frmVKRComm::SaveTeam()
     vkr::TeamSaveDialogs asked;
     asked.ask = [this](const vkr::TeamFinding& f) {
         showPage(*this, f);
-        return dialogs().message(this, fromCp1252(f.message), vkr::ui::Buttons::YesNo, vkr::ui::iconOf(f.icon))
-               == vkr::ui::Answer::Yes;
+        return dialogs().message(window(), fromCp1252(f.message), Buttons::YesNo, iconOf(f.icon))
+               == Answer::Yes;
     };
     asked.stopped = [this](const vkr::TeamFinding& f) {
         if (f.kind == vkr::FindingKind::Error) {
@@ -78,16 +70,18 @@ bool frmVKRComm::SaveTeam()
             const bool pageFirst = f.rule != vkr::TeamRule::CityBlank;
             if (pageFirst)
                 showPage(*this, f);
-            dialogs().message(this, fromCp1252(f.message), vkr::ui::Buttons::OK, vkr::ui::iconOf(f.icon));
+            dialogs().message(window(), fromCp1252(f.message), Buttons::OK, iconOf(f.icon));
             if (!pageFirst)
                 showPage(*this, f);
         }
         pointAt(*this, f);
     };
-    asked.failed = [this](const std::string& message) { vkr::ui::warn(this, QString::fromStdString(message)); };
+    asked.failed = [this](const std::string& message) { warn(window(), QString::fromStdString(message)); };
 
     const vkr::MainOptions& o = session_.options();
     const vkr::TeamValidationOptions options{o.ignoreWarnings, o.ignoreErrors};
     return vkr::SaveTeam(session_.league(), recNo, form, rosterPage_->roster(), rosterPage_->goalieList(),
                          rosterPage_->shownLines(), options, asked);
 }
+
+} // namespace vkr::ui
