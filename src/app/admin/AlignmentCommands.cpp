@@ -3,8 +3,8 @@
 #include "admin/frmAlign.h"
 #include "common/ErrorGuard.h"
 #include "common/League.h"
-#include "common/LeagueSession.h"
 #include "common/LeagueContext.h"
+#include "common/LeagueSession.h"
 #include "common/SaveGate.h"
 #include "common/TeamSelection.h"
 

@@ -2,8 +2,8 @@
 
 #include "admin/frmBackup.h"
 #include "common/ErrorGuard.h"
-#include "common/LeagueSession.h"
 #include "common/LeagueContext.h"
+#include "common/LeagueSession.h"
 #include "common/SaveGate.h"
 
 namespace vkr::ui {

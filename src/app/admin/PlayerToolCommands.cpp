@@ -15,7 +15,6 @@
 #include "common/TeamSelection.h"
 #include "common/WaitCursor.h"
 #include "lines/PlayerDeleting.h"
-#include "lines/RosterLinesPage.h"
 
 #include <QEvent>
 #include <QPushButton>

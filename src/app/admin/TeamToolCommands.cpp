@@ -13,7 +13,6 @@
 #include "common/SaveGate.h"
 #include "common/TeamSelection.h"
 #include "common/WaitCursor.h"
-#include "lines/RosterLinesPage.h"
 
 namespace vkr::ui {
 

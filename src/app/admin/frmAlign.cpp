@@ -5,8 +5,8 @@
 #include "common/ErrorGuard.h"
 #include "common/ExitHelpMenus.h"
 #include "common/League.h"
-#include "common/LeagueSession.h"
 #include "common/LeagueContext.h"
+#include "common/LeagueSession.h"
 
 #include <QHBoxLayout>
 #include <QMenuBar>

@@ -11,8 +11,8 @@
 #include "common/Cp1252.h"
 #include "common/CoreMessage.h"
 #include "common/ErrorGuard.h"
-#include "common/LeagueSession.h"
 #include "common/LeagueContext.h"
+#include "common/LeagueSession.h"
 #include "common/TeamSelection.h"
 #include "common/WaitCursor.h"
 

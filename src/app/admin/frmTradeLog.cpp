@@ -10,10 +10,10 @@
 #include "common/CoreMessage.h"
 #include "common/Cp1252.h"
 #include "common/ErrorGuard.h"
-#include "common/LeagueSession.h"
 #include "common/LeagueContext.h"
-#include "common/TeamSelection.h"
+#include "common/LeagueSession.h"
 #include "common/PrintJobs.h"
+#include "common/TeamSelection.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -8,12 +8,12 @@
 #include "common/ExitHelpMenus.h"
 #include "common/FieldRoutines.h"
 #include "common/League.h"
-#include "common/LeagueSession.h"
 #include "common/LeagueContext.h"
-#include "common/TeamSelection.h"
-#include "common/RosterQueries.h"
+#include "common/LeagueSession.h"
 #include "common/PlayerReader.h"
+#include "common/RosterQueries.h"
 #include "common/SettingsWrite.h"
+#include "common/TeamSelection.h"
 
 #include <QFrame>
 #include <QGridLayout>

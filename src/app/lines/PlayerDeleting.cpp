@@ -6,10 +6,10 @@
 #include "common/Cp1252.h"
 #include "common/ErrorGuard.h"
 #include "common/LeagueSession.h"
-#include "common/WaitCursor.h"
 #include "common/RosterQueries.h"
 #include "common/SaveGate.h"
 #include "common/TeamSelection.h"
+#include "common/WaitCursor.h"
 
 #include <QCoreApplication>
 

@@ -1,5 +1,7 @@
 #include "PopupCommands.h"
 
+#include "common/RosterEdits.h"
+#include "common/RosterQueries.h"
 #include "PlayerDeleting.h"
 #include "admin/LeagueToolTexts.h"
 #include "admin/PlayerRelease.h"
@@ -7,8 +9,6 @@
 #include "common/CoreMessage.h"
 #include "common/League.h"
 #include "common/LeagueSession.h"
-#include "common/RosterEdits.h"
-#include "common/RosterQueries.h"
 
 namespace vkr::ui {
 

@@ -1,7 +1,7 @@
 #include "EditCommands.h"
 
-#include "common/LeagueSession.h"
 #include "common/LeagueContext.h"
+#include "common/LeagueSession.h"
 #include "common/TeamSelection.h"
 
 namespace vkr::ui {

@@ -1,8 +1,8 @@
 #include "RecordsCommands.h"
 
 #include "common/Dialogs.h"
-#include "common/LeagueSession.h"
 #include "common/LeagueContext.h"
+#include "common/LeagueSession.h"
 #include "common/WaitCursor.h"
 #include "stats/frmRecords.h"
 

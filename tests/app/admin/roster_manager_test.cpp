@@ -42,7 +42,7 @@ protected:
     }
     std::unique_ptr<frmTrade> open()
     {
-        auto t = std::make_unique<frmTrade>(*session, *w, w.get());
+        auto t = std::make_unique<frmTrade>(*session, *w, *w->teamEditor(), w.get());
         t->Form_Load();
         t->show();
         return t;
@@ -374,7 +374,7 @@ TEST_F(RosterManager, ClosingShowsSideOnesTeamInTheMainWindow)
         t->close();
         EXPECT_EQ(w->teamEditor()->cmbCode()->currentIndex(), 0);
         bool found = false;
-        for (const auto& row : w->rosterRows())
+        for (const auto& row : w->teamEditor()->rosterRows())
             found = found || row.recNo == recNo;
         EXPECT_TRUE(found);
     }

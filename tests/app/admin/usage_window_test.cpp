@@ -30,7 +30,7 @@ protected:
     }
     std::unique_ptr<frmUsage> open()
     {
-        auto u = std::make_unique<frmUsage>(*session, *w, w.get());
+        auto u = std::make_unique<frmUsage>(*session, *w, *w->teamEditor(), *w->teamEditor(), w.get());
         u->show();  // closing runs its steps only on a window that is shown
         return u;
     }
@@ -64,7 +64,7 @@ TEST_F(UsageWindow, OpensFromTheToolsMenuOnTheShownTeam)
         EXPECT_TRUE(in<QRadioButton>(u, "optProrate_0")->isChecked());
         EXPECT_FALSE(in<QPushButton>(u, "cmdRecalc")->isEnabled());
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-        const auto roster = w->rosterRows();
+        const auto roster = w->teamEditor()->rosterRows();
         auto* grid = in<QTableWidget>(u, "grdUsage");
         ASSERT_EQ(grid->rowCount(), static_cast<int>(roster.size()));
         EXPECT_EQ(cell(u, 0, 0), " " + roster[0].name);

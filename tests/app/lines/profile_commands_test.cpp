@@ -63,7 +63,7 @@ protected:
             p.setInactive(0);
             session->league().writePlayer(n, p);
         }
-        w->showTeamAgain();
+        w->teamEditor()->showTeamAgain();
     }
 
     // Every file of the league's folder with its bytes.

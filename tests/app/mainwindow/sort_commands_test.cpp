@@ -56,7 +56,7 @@ TEST_F(SortCommands, TeamSortRebuildsTheListsAndShowsNoTeam)
     EXPECT_EQ(storedCity(5), "Delta");
     EXPECT_EQ(w->teamEditor()->cmbCode()->currentIndex(), -1);
     EXPECT_EQ(w->tabVESK()->currentIndex(), vkr::PageTeamData);
-    for (const vkr::ui::TeamEntry& t : w->teamList())
+    for (const vkr::ui::TeamEntry& t : w->teamEditor()->teamList())
         EXPECT_EQ(vkr::toCp1252(t.code), session->league().readTeam(t.recNo).code3().substr(0, 3));
 }
 
