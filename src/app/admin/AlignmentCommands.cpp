@@ -11,7 +11,7 @@ namespace vkr::ui {
 AlignmentCommands::AlignmentCommands(LeagueSession& session, MainWindowLink& link, CommandSource& menus)
     : CommandFamily(session, link, menus)
 {
-    onAction("mnuEditAlign", [this] { mnuEditAlign_Click(); });
+    onAction(CommandId::EditAlign, [this] { mnuEditAlign_Click(); });
 }
 
 void AlignmentCommands::mnuEditAlign_Click()

@@ -8,7 +8,7 @@ namespace vkr::ui {
 NewSeasonCommands::NewSeasonCommands(LeagueSession& session, MainWindowLink& link, CommandSource& menus)
     : CommandFamily(session, link, menus)
 {
-    onAction("mnuNewSeason", [this] { mnuNewSeason_Click(); });
+    onAction(CommandId::NewSeason, [this] { mnuNewSeason_Click(); });
 }
 
 void NewSeasonCommands::mnuNewSeason_Click()

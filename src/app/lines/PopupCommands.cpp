@@ -15,17 +15,17 @@ namespace vkr::ui {
 PopupCommands::PopupCommands(LeagueSession& session, MainWindowLink& link, CommandSource& menus)
     : CommandFamily(session, link, menus)
 {
-    onAction("mnuPlyrStats", [this] {
+    onAction(CommandId::PlyrStats, [this] {
         if (const int recNo = currentRecNo())
             page().showPlayerSummary(recNo);
     });
-    onAction("mnuPlyrActive", [this] { page().ToggleRosterPlayerActive(); });
-    onAction("mnuMaxed", [this] { mnuMaxed_Click(); });
-    onAction("mnuPlyrZero", [this] { mnuPlyrZero_Click(); });
-    onAction("mnuPlyrRelease", [this] { mnuPlyrRelease_Click(); });
-    onAction("mnuPlyrDelete", [this] { ConfirmDeletePlayer(session_, link_); });
-    onAction("mnuLinesStats", [this] { mnuLinesStats_Click(); });
-    onAction("mnuLinesClear", [this] { page().ClearLinesCell(); });
+    onAction(CommandId::PlyrActive, [this] { page().ToggleRosterPlayerActive(); });
+    onAction(CommandId::Maxed, [this] { mnuMaxed_Click(); });
+    onAction(CommandId::PlyrZero, [this] { mnuPlyrZero_Click(); });
+    onAction(CommandId::PlyrRelease, [this] { mnuPlyrRelease_Click(); });
+    onAction(CommandId::PlyrDelete, [this] { ConfirmDeletePlayer(session_, link_); });
+    onAction(CommandId::LinesStats, [this] { mnuLinesStats_Click(); });
+    onAction(CommandId::LinesClear, [this] { page().ClearLinesCell(); });
 }
 
 RosterLinesPage& PopupCommands::page() const { return link_.rosterLinesPage(); }

@@ -21,7 +21,7 @@ namespace vkr::ui {
 RosterToolCommands::RosterToolCommands(LeagueSession& session, MainWindowLink& link, CommandSource& menus)
     : CommandFamily(session, link, menus)
 {
-    onAction("mnuToolFatigue", [this] { ShowFatigueByPosition(); });
+    onAction(CommandId::ToolFatigue, [this] { ShowFatigueByPosition(); });
     connect(link_.rosterLinesPage().printRosterButton(), &QPushButton::clicked, this, [this] {
         guarded(window(), QStringLiteral("\"Print Roster\" could not be completed."), [this] { PrintRoster(); });
     });

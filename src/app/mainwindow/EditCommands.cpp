@@ -8,7 +8,7 @@ namespace vkr::ui {
 EditCommands::EditCommands(LeagueSession& session, MainWindowLink& link, CommandSource& menus)
     : CommandFamily(session, link, menus)
 {
-    onAction("mnuEditUndo", [this] { mnuEditUndo_Click(); });
+    onAction(CommandId::EditUndo, [this] { mnuEditUndo_Click(); });
 }
 
 void EditCommands::mnuEditUndo_Click()

@@ -33,7 +33,7 @@ void frmVKRComm::connectTeamDisplay()
 
     connect(rosterPage_, &vkr::ui::RosterLinesPage::rosterMenuRequested, this, &frmVKRComm::showPlayerMenu);
     connect(rosterPage_, &vkr::ui::RosterLinesPage::linesMenuRequested, this,
-            [this](int, int, const QPoint& pos) { menus_->menu("mnuLines")->popup(pos); });
+            [this](int, int, const QPoint& pos) { menus_->menu(vkr::CommandId::Lines)->popup(pos); });
 
     rosterPage_->setPlayerReader(vkr::playerReader(session_.league()));
 }
@@ -87,7 +87,6 @@ void frmVKRComm::endTeamSwitch()
 
 void frmVKRComm::showPlayerMenu(int row, const QPoint& pos)
 {
-    if (QAction* active = menus_->action("mnuPlyrActive"))
-        active->setText(rosterPage_->activeMenuCaption(row));
-    menus_->menu("mnuPlyr")->popup(pos);
+    menus_->action(vkr::CommandId::PlyrActive)->setText(rosterPage_->activeMenuCaption(row));
+    menus_->menu(vkr::CommandId::Plyr)->popup(pos);
 }

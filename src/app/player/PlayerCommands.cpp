@@ -12,15 +12,15 @@ PlayerCommands::PlayerCommands(LeagueSession& session, MainWindowLink& link, Com
     : CommandFamily(session, link, menus)
 {
     // Edit > Player: the roster's current player, else the first player record.
-    onAction("mnuEditPlyr", [this] {
+    onAction(CommandId::EditPlyr, [this] {
         const int recNo = link_.rosterPlayerRecNo();
         EditPlayer(recNo > 0 ? recNo : 2);
     });
-    onAction("mnuPlyrEdit", [this] {
+    onAction(CommandId::PlyrEdit, [this] {
         if (const int recNo = link_.rosterPlayerRecNo(); recNo > 0)
             EditPlayer(recNo);
     });
-    onAction("mnuLinesEdit", [this] {
+    onAction(CommandId::LinesEdit, [this] {
         if (const int recNo = link_.linesPlayerRecNo(); recNo > 0)
             EditPlayer(recNo);
     });
