@@ -19,8 +19,8 @@ namespace {
 
 // Entries built on purpose without a command of their own: menu titles and
 // sub-menu titles (they open their menu), separators, and the two items of
-// Tools > Display Team Usage, which the game's menus carry with nothing
-// behind them (the roster manager shows those tables).
+// Tools > Display Team Usage, which are meant to carry no command: the
+// roster manager shows those two tables.
 const std::set<CommandId> NoCommand = {CommandId::ToolTmUsageTotal, CommandId::ToolTmUsageRemain};
 
 // QObject::receivers is protected; a member pointer taken in a subclass
@@ -89,12 +89,17 @@ TEST_F(CommandHandlers, EveryMenuItemHasExactlyOneHandlerUnlessLeftWithoutOnPurp
     }
     EXPECT_EQ(seen.size(), vkr::allCommands().size()) << "an entry of the list was not built in the menus";
 
+    int buttons = 0;
     for (QAction* a : menus.toolBar()->actions()) {
         if (a->isSeparator())
             continue;
         SCOPED_TRACE(a->text().toStdString());
         EXPECT_EQ(menus.handlerCount(static_cast<ToolButtonId>(a->data().toInt())), 1);
+        ++buttons;
     }
+    EXPECT_EQ(buttons, 11);
+    // Nothing listens to the clicks past connectToolButton.
+    EXPECT_EQ(Receivers::of(&menus, SIGNAL(toolButtonClicked(vkr::ui::ToolButtonId))), buttons);
 }
 
 // A source that built one item and one button, as a family might meet
