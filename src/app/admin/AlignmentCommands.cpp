@@ -13,7 +13,7 @@ namespace vkr::ui {
 AlignmentCommands::AlignmentCommands(LeagueSession& session, const MainWindowLinks& link, CommandSource& menus)
     : CommandFamily(session, link, menus)
 {
-    onAction("mnuEditAlign", [this] { mnuEditAlign_Click(); });
+    onAction(CommandId::EditAlign, [this] { mnuEditAlign_Click(); });
 }
 
 void AlignmentCommands::mnuEditAlign_Click()

@@ -11,8 +11,8 @@ namespace vkr::ui {
 BackupCommands::BackupCommands(LeagueSession& session, const MainWindowLinks& link, CommandSource& menus)
     : CommandFamily(session, link, menus)
 {
-    onAction("mnuBackup", [this] { RunBackupUtility(); });
-    onToolButton(3, [this] { RunBackupUtility(); });
+    onAction(CommandId::Backup, [this] { RunBackupUtility(); });
+    onToolButton(ToolButtonId::Backup, [this] { RunBackupUtility(); });
 }
 
 BackupCommands::~BackupCommands() { delete backup_; }

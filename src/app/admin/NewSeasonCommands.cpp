@@ -7,7 +7,7 @@ namespace vkr::ui {
 NewSeasonCommands::NewSeasonCommands(LeagueSession& session, const MainWindowLinks& link, CommandSource& menus)
     : CommandFamily(session, link, menus)
 {
-    onAction("mnuNewSeason", [this] { mnuNewSeason_Click(); });
+    onAction(CommandId::NewSeason, [this] { mnuNewSeason_Click(); });
 }
 
 void NewSeasonCommands::mnuNewSeason_Click()

@@ -44,13 +44,13 @@ private:
 PlayerToolCommands::PlayerToolCommands(LeagueSession& session, const MainWindowLinks& link, CommandSource& menus)
     : CommandFamily(session, link, menus)
 {
-    onAction("mnuToolRelTeam", [this] { mnuToolRelTeam_Click(); });
-    onAction("mnuToolRelLeague", [this] { mnuToolRelLeague_Click(); });
-    onAction("mnuToolZeroTeam", [this] { mnuToolZeroTeam_Click(); });
-    onAction("mnuToolZeroLeague", [this] { mnuToolZeroLeague_Click(); });
-    onAction("mnuToolPool", [this] { mnuToolPool_Click(); });
-    onAction("mnuImportBatch", [this] { mnuImportBatch_Click(); });
-    onAction("mnuToolPDel", [this] { ConfirmDeletePlayer(session_, window(), roster_, saving_, teams_); });
+    onAction(CommandId::ToolRelTeam, [this] { mnuToolRelTeam_Click(); });
+    onAction(CommandId::ToolRelLeague, [this] { mnuToolRelLeague_Click(); });
+    onAction(CommandId::ToolZeroTeam, [this] { mnuToolZeroTeam_Click(); });
+    onAction(CommandId::ToolZeroLeague, [this] { mnuToolZeroLeague_Click(); });
+    onAction(CommandId::ToolPool, [this] { mnuToolPool_Click(); });
+    onAction(CommandId::ImportBatch, [this] { mnuImportBatch_Click(); });
+    onAction(CommandId::ToolPDel, [this] { ConfirmDeletePlayer(session_, window(), roster_, saving_, teams_); });
     placeCommand1();
 }
 

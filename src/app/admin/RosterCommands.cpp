@@ -10,8 +10,8 @@ namespace vkr::ui {
 RosterCommands::RosterCommands(LeagueSession& session, const MainWindowLinks& link, CommandSource& menus)
     : CommandFamily(session, link, menus)
 {
-    onAction("mnuToolRoster", [this] { ShowRosterManager(); });
-    onToolButton(6, [this] { ShowRosterManager(); });
+    onAction(CommandId::ToolRoster, [this] { ShowRosterManager(); });
+    onToolButton(ToolButtonId::RosterManager, [this] { ShowRosterManager(); });
 }
 
 void RosterCommands::ShowRosterManager()

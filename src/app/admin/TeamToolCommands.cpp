@@ -19,13 +19,13 @@ namespace vkr::ui {
 TeamToolCommands::TeamToolCommands(LeagueSession& session, const MainWindowLinks& link, CommandSource& menus)
     : CommandFamily(session, link, menus)
 {
-    onAction("mnuToolClearTeam", [this] { zeroTeamStats(false); });
-    onAction("mnuToolClearLeague", [this] { zeroTeamStats(true); });
-    onAction("mnuEditCode", [this] { mnuEditCode_Click(); });
-    onAction("mnuToolDelTeamRel", [this] { deleteTeam(false); });
-    onAction("mnuToolDelTeamDel", [this] { deleteTeam(true); });
-    onAction("mnuToolDelLeague", [this] { mnuToolDelLeague_Click(); });
-    onAction("mnuToolNew", [this] { mnuToolNew_Click(); });
+    onAction(CommandId::ToolClearTeam, [this] { zeroTeamStats(false); });
+    onAction(CommandId::ToolClearLeague, [this] { zeroTeamStats(true); });
+    onAction(CommandId::EditCode, [this] { mnuEditCode_Click(); });
+    onAction(CommandId::ToolDelTeamRel, [this] { deleteTeam(false); });
+    onAction(CommandId::ToolDelTeamDel, [this] { deleteTeam(true); });
+    onAction(CommandId::ToolDelLeague, [this] { mnuToolDelLeague_Click(); });
+    onAction(CommandId::ToolNew, [this] { mnuToolNew_Click(); });
 }
 
 void TeamToolCommands::zeroTeamStats(bool wholeLeague)

@@ -10,7 +10,7 @@ namespace vkr::ui {
 UsageCommands::UsageCommands(LeagueSession& session, const MainWindowLinks& link, CommandSource& menus)
     : CommandFamily(session, link, menus)
 {
-    onAction("mnuToolUsage", [this] { mnuToolUsage_Click(); });
+    onAction(CommandId::ToolUsage, [this] { mnuToolUsage_Click(); });
 }
 
 void UsageCommands::mnuToolUsage_Click()

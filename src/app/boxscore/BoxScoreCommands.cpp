@@ -7,8 +7,8 @@ namespace vkr::ui {
 BoxScoreCommands::BoxScoreCommands(LeagueSession& session, const MainWindowLinks& link, CommandSource& menus)
     : CommandFamily(session, link, menus)
 {
-    onAction("mnuBrevix", [this] { RunBoxScoreUtility(); });
-    onToolButton(8, [this] { RunBoxScoreUtility(); });
+    onAction(CommandId::Brevix, [this] { RunBoxScoreUtility(); });
+    onToolButton(ToolButtonId::Brevix, [this] { RunBoxScoreUtility(); });
 }
 
 BoxScoreCommands::~BoxScoreCommands()

@@ -7,7 +7,7 @@ namespace vkr::ui {
 FtpCommands::FtpCommands(LeagueSession& session, const MainWindowLinks& link, CommandSource& menus)
     : CommandFamily(session, link, menus)
 {
-    onAction("mnuFTP", [this] {
+    onAction(CommandId::FTP, [this] {
         if (!ftp_) {
             ftp_ = new frmFTP();
             ftp_->setAttribute(Qt::WA_DeleteOnClose);

@@ -26,21 +26,18 @@ CommandFamily::CommandFamily(LeagueSession& session, const MainWindowLinks& link
 {
 }
 
-void CommandFamily::onAction(const QString& name, std::function<void()> command)
+void CommandFamily::onAction(vkr::CommandId item, std::function<void()> command)
 {
-    QAction* a = menus_.action(name);
-    if (!a)
-        return;
-    connect(a, &QAction::triggered, this, [this, a, command = std::move(command)] {
+    QAction* a = menus_.action(item);
+    menus_.connectCommand(item, this, [this, a, command = std::move(command)] {
         guarded(window(), "\"" + captionOf(a) + "\" could not be completed.", command);
     });
 }
 
-void CommandFamily::onToolButton(int id, std::function<void()> command)
+void CommandFamily::onToolButton(ToolButtonId button, std::function<void()> command)
 {
-    connect(&menus_, &CommandSource::toolButtonClicked, this, [this, id, command = std::move(command)](int clicked) {
-        if (clicked == id)
-            guarded(window(), QStringLiteral("The command could not be completed."), command);
+    menus_.connectToolButton(button, this, [this, command = std::move(command)] {
+        guarded(window(), QStringLiteral("The command could not be completed."), command);
     });
 }
 

@@ -2,7 +2,10 @@
 // A family of menu commands: a small object in the folder of the subsystem
 // that owns the commands, built with the session, the roles of the main
 // window (MainWindowLinks) and the menus (as a CommandSource). It connects
-// its own actions by objectName; each command runs inside the error guard.
+// its own entries by CommandId and ToolButtonId; each command runs inside
+// the error guard.
+
+#include "CommandSource.h"
 
 #include <QObject>
 #include <QString>
@@ -12,7 +15,6 @@ class QWidget;
 
 namespace vkr::ui {
 
-class CommandSource;
 class LeagueContext;
 class LeagueSession;
 class RosterEdits;
@@ -27,10 +29,11 @@ public:
     CommandFamily(LeagueSession& session, const MainWindowLinks& link, CommandSource& menus);
 
 protected:
-    // Runs command when the menu item (or pop-up item) name is chosen.
-    void onAction(const QString& name, std::function<void()> command);
-    // Runs command when toolbar button id is clicked (they are never disabled).
-    void onToolButton(int id, std::function<void()> command);
+    // Runs command when the menu item (or pop-up item) is chosen; throws
+    // when the menus built no such item.
+    void onAction(vkr::CommandId item, std::function<void()> command);
+    // Runs command when the toolbar button is clicked (they are never disabled).
+    void onToolButton(ToolButtonId button, std::function<void()> command);
     QWidget* window() const;
     // Runs a command that replaces whole league files (it opens the league
     // again on them) inside the error guard; false after a failure, which

@@ -49,20 +49,21 @@ QIcon chartIcon()
 
 } // namespace
 
-QIcon toolBarIcon(int id, const QStyle* style)
+QIcon toolBarIcon(vkr::ui::ToolButtonId id, const QStyle* style)
 {
+    using enum vkr::ui::ToolButtonId;
     switch (id) {
-    case 1: return style->standardIcon(QStyle::SP_DialogOpenButton);
-    case 2: return style->standardIcon(QStyle::SP_DialogSaveButton);
-    case 3: return style->standardIcon(QStyle::SP_DriveHDIcon);
-    case 41: return style->standardIcon(QStyle::SP_ArrowDown);
-    case 42: return style->standardIcon(QStyle::SP_ArrowUp);
-    case 5: return printerIcon();
-    case 6: return style->standardIcon(QStyle::SP_FileDialogDetailedView);
-    case 7: return chartIcon();
-    case 8: return style->standardIcon(QStyle::SP_FileDialogContentsView);
-    case 9: return style->standardIcon(QStyle::SP_DialogHelpButton);
-    case 10: return style->standardIcon(QStyle::SP_DialogCloseButton);
+    case OpenLeague: return style->standardIcon(QStyle::SP_DialogOpenButton);
+    case Save: return style->standardIcon(QStyle::SP_DialogSaveButton);
+    case Backup: return style->standardIcon(QStyle::SP_DriveHDIcon);
+    case ImportProfile: return style->standardIcon(QStyle::SP_ArrowDown);
+    case ExportProfile: return style->standardIcon(QStyle::SP_ArrowUp);
+    case Print: return printerIcon();
+    case RosterManager: return style->standardIcon(QStyle::SP_FileDialogDetailedView);
+    case StatReports: return chartIcon();
+    case Brevix: return style->standardIcon(QStyle::SP_FileDialogContentsView);
+    case Help: return style->standardIcon(QStyle::SP_DialogHelpButton);
+    case Exit: return style->standardIcon(QStyle::SP_DialogCloseButton);
     default: return {};
     }
 }

@@ -2,9 +2,11 @@
 // Icons of the main toolbar's buttons: the style's standard icons where one
 // fits, small drawn ones where none does.
 
+#include "ToolButtonId.h"
+
 #include <QIcon>
 
 class QStyle;
 
-// The icon of the toolbar button with that id; a null icon for unknown ids.
-QIcon toolBarIcon(int id, const QStyle* style);
+// The icon of the toolbar button; a null icon for an id no button has.
+QIcon toolBarIcon(vkr::ui::ToolButtonId id, const QStyle* style);

@@ -15,17 +15,17 @@ namespace vkr::ui {
 PopupCommands::PopupCommands(LeagueSession& session, const MainWindowLinks& link, CommandSource& menus)
     : CommandFamily(session, link, menus)
 {
-    onAction("mnuPlyrStats", [this] {
+    onAction(CommandId::PlyrStats, [this] {
         if (const int recNo = currentRecNo())
             rosterEdits_.showPlayerSummary(recNo);
     });
-    onAction("mnuPlyrActive", [this] { rosterEdits_.ToggleRosterPlayerActive(); });
-    onAction("mnuMaxed", [this] { mnuMaxed_Click(); });
-    onAction("mnuPlyrZero", [this] { mnuPlyrZero_Click(); });
-    onAction("mnuPlyrRelease", [this] { mnuPlyrRelease_Click(); });
-    onAction("mnuPlyrDelete", [this] { ConfirmDeletePlayer(session_, window(), roster_, saving_, teams_); });
-    onAction("mnuLinesStats", [this] { mnuLinesStats_Click(); });
-    onAction("mnuLinesClear", [this] { rosterEdits_.ClearLinesCell(); });
+    onAction(CommandId::PlyrActive, [this] { rosterEdits_.ToggleRosterPlayerActive(); });
+    onAction(CommandId::Maxed, [this] { mnuMaxed_Click(); });
+    onAction(CommandId::PlyrZero, [this] { mnuPlyrZero_Click(); });
+    onAction(CommandId::PlyrRelease, [this] { mnuPlyrRelease_Click(); });
+    onAction(CommandId::PlyrDelete, [this] { ConfirmDeletePlayer(session_, window(), roster_, saving_, teams_); });
+    onAction(CommandId::LinesStats, [this] { mnuLinesStats_Click(); });
+    onAction(CommandId::LinesClear, [this] { rosterEdits_.ClearLinesCell(); });
 }
 
 int PopupCommands::currentRecNo() const

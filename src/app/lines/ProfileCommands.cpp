@@ -35,12 +35,12 @@ FileDialogRequest profileDialog(const QString& title, const QString& directory, 
 ProfileCommands::ProfileCommands(LeagueSession& session, const MainWindowLinks& link, CommandSource& menus)
     : CommandFamily(session, link, menus)
 {
-    onAction("mnuFileImport", [this] { ImportTeamProfiles(); });
-    onAction("mnuFileExport", [this] { ExportTeamProfile(); });
-    onAction("mnuFilePrint", [this] { PrintTeamProfile(); });
-    onToolButton(41, [this] { ImportTeamProfiles(); });
-    onToolButton(42, [this] { ExportTeamProfile(); });
-    onToolButton(5, [this] { PrintTeamProfile(); });
+    onAction(CommandId::FileImport, [this] { ImportTeamProfiles(); });
+    onAction(CommandId::FileExport, [this] { ExportTeamProfile(); });
+    onAction(CommandId::FilePrint, [this] { PrintTeamProfile(); });
+    onToolButton(ToolButtonId::ImportProfile, [this] { ImportTeamProfiles(); });
+    onToolButton(ToolButtonId::ExportProfile, [this] { ExportTeamProfile(); });
+    onToolButton(ToolButtonId::Print, [this] { PrintTeamProfile(); });
 }
 
 QString ProfileCommands::codeOf(int teamRecNo) const

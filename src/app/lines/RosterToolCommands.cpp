@@ -10,7 +10,7 @@ namespace vkr::ui {
 RosterToolCommands::RosterToolCommands(LeagueSession& session, const MainWindowLinks& link, CommandSource& menus)
     : CommandFamily(session, link, menus)
 {
-    onAction("mnuToolFatigue", [this] { ShowFatigueByPosition(); });
+    onAction(CommandId::ToolFatigue, [this] { ShowFatigueByPosition(); });
 }
 
 void RosterToolCommands::ShowFatigueByPosition()

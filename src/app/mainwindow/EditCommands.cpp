@@ -9,7 +9,7 @@ namespace vkr::ui {
 EditCommands::EditCommands(LeagueSession& session, const MainWindowLinks& link, CommandSource& menus)
     : CommandFamily(session, link, menus)
 {
-    onAction("mnuEditUndo", [this] { mnuEditUndo_Click(); });
+    onAction(CommandId::EditUndo, [this] { mnuEditUndo_Click(); });
 }
 
 void EditCommands::mnuEditUndo_Click()

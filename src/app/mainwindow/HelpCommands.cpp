@@ -8,10 +8,10 @@ namespace vkr::ui {
 HelpCommands::HelpCommands(LeagueSession& session, const MainWindowLinks& link, CommandSource& menus)
     : CommandFamily(session, link, menus)
 {
-    onAction("mnuHelpAbout", [this] { mnuHelpAbout_Click(); });
+    onAction(CommandId::HelpAbout, [this] { mnuHelpAbout_Click(); });
     // The forum item has no command of its own; it opens the forum page like the toolbar's Help.
-    onAction("mnuWebHelp", [this] { OpenWebTopic(ForumTopic, window()); });
-    onToolButton(9, [this] { OpenWebTopic(ForumTopic, window()); });
+    onAction(CommandId::WebHelp, [this] { OpenWebTopic(ForumTopic, window()); });
+    onToolButton(ToolButtonId::Help, [this] { OpenWebTopic(ForumTopic, window()); });
 }
 
 void HelpCommands::mnuHelpAbout_Click()

@@ -9,33 +9,32 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
+#include <stdexcept>
 
 namespace vkr::ui {
 
 namespace {
 
-constexpr int RecentEntries = 10;
-
 struct ToolButton {
-    int id;
+    ToolButtonId id;
     const char* text;
     const char* tip;  // nullptr: the same as the text
     bool gapAfter;
 };
 
-// Left to right; the ids are what the window dispatches on.
+// Left to right.
 constexpr ToolButton ToolButtons[] = {
-    {1, "Open league", nullptr, false},
-    {2, "Save", nullptr, false},
-    {3, "Backup League", nullptr, true},
-    {41, "Import Profile", nullptr, false},
-    {42, "Export Profile", nullptr, false},
-    {5, "Print", nullptr, true},
-    {6, "Roster Mgmt", "Roster Management Tool", false},
-    {7, "Stat Reports", nullptr, false},
-    {8, "Brevix", nullptr, true},
-    {9, "Help", nullptr, false},
-    {10, "Exit", nullptr, false},
+    {ToolButtonId::OpenLeague, "Open league", nullptr, false},
+    {ToolButtonId::Save, "Save", nullptr, false},
+    {ToolButtonId::Backup, "Backup League", nullptr, true},
+    {ToolButtonId::ImportProfile, "Import Profile", nullptr, false},
+    {ToolButtonId::ExportProfile, "Export Profile", nullptr, false},
+    {ToolButtonId::Print, "Print", nullptr, true},
+    {ToolButtonId::RosterManager, "Roster Mgmt", "Roster Management Tool", false},
+    {ToolButtonId::StatReports, "Stat Reports", nullptr, false},
+    {ToolButtonId::Brevix, "Brevix", nullptr, true},
+    {ToolButtonId::Help, "Help", nullptr, false},
+    {ToolButtonId::Exit, "Exit", nullptr, false},
 };
 
 } // namespace
@@ -55,167 +54,182 @@ vkr::ui::MainMenus::MainMenus(QMainWindow* window, std::function<MenuState()> st
     qApp->installEventFilter(this);
 }
 
-QMenu* vkr::ui::MainMenus::topMenu(const QString& name, const QString& caption)
+void vkr::ui::MainMenus::named(QMenu* menu, CommandId id)
+{
+    menu->setObjectName(vkr::commandObjectName(id));
+    named(menu->menuAction(), id, 0);
+}
+
+QAction* vkr::ui::MainMenus::named(QAction* a, CommandId id, int index)
+{
+    a->setObjectName(vkr::commandObjectName(id, index));
+    addEntry(id, index, a);
+    return a;
+}
+
+QMenu* vkr::ui::MainMenus::topMenu(CommandId id, const QString& caption)
 {
     QMenu* m = window_->menuBar()->addMenu(caption);
-    m->setObjectName(name);
-    m->menuAction()->setObjectName(name);
-    connect(m, &QMenu::aboutToShow, this, [this, name] { applyRules(name); });
+    named(m, id);
+    connect(m, &QMenu::aboutToShow, this, [this, id] { applyRules(id); });
     return m;
 }
 
-QMenu* vkr::ui::MainMenus::subMenu(QMenu* parent, const QString& name, const QString& caption)
+QMenu* vkr::ui::MainMenus::subMenu(QMenu* parent, CommandId id, const QString& caption)
 {
     QMenu* m = parent->addMenu(caption);
-    m->setObjectName(name);
-    m->menuAction()->setObjectName(name);
+    named(m, id);
     return m;
 }
 
-QAction* vkr::ui::MainMenus::item(QMenu* menu, const QString& name, const QString& caption, const QKeySequence& shortcut)
+QMenu* vkr::ui::MainMenus::popup(CommandId id, const QString& caption)
 {
-    QAction* a = item(menu, name, caption);
+    auto* m = new QMenu(caption, window_);
+    named(m, id);
+    return m;
+}
+
+QAction* vkr::ui::MainMenus::item(QMenu* menu, CommandId id, const QString& caption, const QKeySequence& shortcut)
+{
+    QAction* a = item(menu, id, caption);
     a->setShortcut(shortcut);
     return a;
 }
 
-QAction* vkr::ui::MainMenus::item(QMenu* menu, const QString& name, const QString& caption)
+QAction* vkr::ui::MainMenus::item(QMenu* menu, CommandId id, const QString& caption)
 {
-    QAction* a = menu->addAction(caption);
-    a->setObjectName(name);
-    return a;
+    return named(menu->addAction(caption), id, 0);
 }
 
-QAction* vkr::ui::MainMenus::separator(QMenu* menu, const QString& name)
+QAction* vkr::ui::MainMenus::element(QMenu* menu, CommandId id, int index)
 {
-    QAction* a = menu->addSeparator();
-    a->setObjectName(name);
-    return a;
+    return named(menu->addAction(QString()), id, index);
+}
+
+QAction* vkr::ui::MainMenus::separator(QMenu* menu, CommandId id)
+{
+    return named(menu->addSeparator(), id, 0);
 }
 
 void vkr::ui::MainMenus::buildFileMenu()
 {
-    QMenu* file = topMenu("mnuFile", "&File");
-    item(file, "mnuFileOpen", "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O));
-    item(file, "mnuFileSave", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S));
-    item(file, "mnuBackup", "&Backup Utility", QKeySequence(Qt::CTRL | Qt::Key_B));
-    separator(file, "mnuFileSep1");
-    item(file, "mnuFileImport", "&Import Profile...");
-    item(file, "mnuFileExport", "&Export Profile...");
-    item(file, "mnuFileStats", "Export Player St&ats...");
-    item(file, "mnuFileTmStats", "Export Tea&m Stats...");
-    QMenu* sortTeam = subMenu(file, "mnuFileSortTeam", "Sort &Teams");
-    item(sortTeam, "mnuFileSortTeamCity", "by &City within League");
-    item(sortTeam, "mnuFileSortTeamDiv", "by City within &Division");
-    QMenu* sortPlyr = subMenu(file, "mnuFileSortPlyr", "Sort P&layers");
-    item(sortPlyr, "mnuFileSortPlyrAlphaLg", "&Alphabetically within League");
-    item(sortPlyr, "mnuFileSortPlyrAlphaTm", "Alphabetically within &Team");
-    item(sortPlyr, "mnuFileSortPlyrPosLg", "&Positionally within League");
-    item(sortPlyr, "mnuFileSortPlyrPosTm", "P&ositionally within Team");
-    item(sortPlyr, "mnuFileSortPlyrPtsReal", "Statistically within Team (&Real)");
-    item(sortPlyr, "mnuFileSortPlyrPtsVESK", "&Statistically within Team (VESK)");
-    separator(file, "mnuFileSep2");
-    item(file, "mnuFileProtect", "Re&quire Password")->setCheckable(true);
-    item(file, "mnuFileEnable", "Enable Prote&cted Functions");
-    item(file, "mnuImportBatch", "&Fix Names For Stat Reports");
-    item(file, "mnuNewSeason", "Start &New Season")->setVisible(false);  // nothing shows it
-    separator(file, "mnuFileSep3");
-    item(file, "mnuFilePrint", "&Print Profile", QKeySequence(Qt::CTRL | Qt::Key_P));
-    item(file, "mnuFilePrtset", "Print Set&up...");
-    separator(file, "mnuFileSep4");
+    QMenu* file = topMenu(CommandId::File, "&File");
+    item(file, CommandId::FileOpen, "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O));
+    item(file, CommandId::FileSave, "&Save", QKeySequence(Qt::CTRL | Qt::Key_S));
+    item(file, CommandId::Backup, "&Backup Utility", QKeySequence(Qt::CTRL | Qt::Key_B));
+    separator(file, CommandId::FileSep1);
+    item(file, CommandId::FileImport, "&Import Profile...");
+    item(file, CommandId::FileExport, "&Export Profile...");
+    item(file, CommandId::FileStats, "Export Player St&ats...");
+    item(file, CommandId::FileTmStats, "Export Tea&m Stats...");
+    QMenu* sortTeam = subMenu(file, CommandId::FileSortTeam, "Sort &Teams");
+    item(sortTeam, CommandId::FileSortTeamCity, "by &City within League");
+    item(sortTeam, CommandId::FileSortTeamDiv, "by City within &Division");
+    QMenu* sortPlyr = subMenu(file, CommandId::FileSortPlyr, "Sort P&layers");
+    item(sortPlyr, CommandId::FileSortPlyrAlphaLg, "&Alphabetically within League");
+    item(sortPlyr, CommandId::FileSortPlyrAlphaTm, "Alphabetically within &Team");
+    item(sortPlyr, CommandId::FileSortPlyrPosLg, "&Positionally within League");
+    item(sortPlyr, CommandId::FileSortPlyrPosTm, "P&ositionally within Team");
+    item(sortPlyr, CommandId::FileSortPlyrPtsReal, "Statistically within Team (&Real)");
+    item(sortPlyr, CommandId::FileSortPlyrPtsVESK, "&Statistically within Team (VESK)");
+    separator(file, CommandId::FileSep2);
+    item(file, CommandId::FileProtect, "Re&quire Password")->setCheckable(true);
+    item(file, CommandId::FileEnable, "Enable Prote&cted Functions");
+    item(file, CommandId::ImportBatch, "&Fix Names For Stat Reports");
+    item(file, CommandId::NewSeason, "Start &New Season")->setVisible(false);  // nothing shows it
+    separator(file, CommandId::FileSep3);
+    item(file, CommandId::FilePrint, "&Print Profile", QKeySequence(Qt::CTRL | Qt::Key_P));
+    item(file, CommandId::FilePrtset, "Print Set&up...");
+    separator(file, CommandId::FileSep4);
     // The recent leagues: the window captions and shows the entries in use.
-    for (int i = 1; i <= RecentEntries; ++i)
-        item(file, QStringLiteral("mnuFilePath_%1").arg(i), QString())->setVisible(false);
-    separator(file, "mnuFileSep5")->setVisible(false);
-    item(file, "mnuFileExit", "E&xit");
+    for (int i = 1; i <= vkr::commandArraySize(CommandId::FilePath); ++i)
+        element(file, CommandId::FilePath, i)->setVisible(false);
+    separator(file, CommandId::FileSep5)->setVisible(false);
+    item(file, CommandId::FileExit, "E&xit");
 }
 
 void vkr::ui::MainMenus::buildEditMenu()
 {
-    QMenu* edit = topMenu("mnuEdit", "&Edit");
-    item(edit, "mnuEditAlign", "&Divisional Alignment");
-    item(edit, "mnuEditRecords", "League &Records");
-    separator(edit, "mnuEditSep1");
-    item(edit, "mnuEditCode", "&Change Team Code...");
-    item(edit, "mnuEditPlyr", "&Player");
-    separator(edit, "mnuEditSep2");
-    item(edit, "mnuEditUndo", "&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QMenu* edit = topMenu(CommandId::Edit, "&Edit");
+    item(edit, CommandId::EditAlign, "&Divisional Alignment");
+    item(edit, CommandId::EditRecords, "League &Records");
+    separator(edit, CommandId::EditSep1);
+    item(edit, CommandId::EditCode, "&Change Team Code...");
+    item(edit, CommandId::EditPlyr, "&Player");
+    separator(edit, CommandId::EditSep2);
+    item(edit, CommandId::EditUndo, "&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z));
 }
 
 void vkr::ui::MainMenus::buildToolMenu()
 {
-    QMenu* tool = topMenu("mnuTool", "&Tools");
-    item(tool, "mnuToolRoster", "Manage &Rosters", QKeySequence(Qt::CTRL | Qt::Key_R));
-    QMenu* rel = subMenu(tool, "mnuToolRel", "Release &All Players");
-    item(rel, "mnuToolRelTeam", "Current &Team");
-    item(rel, "mnuToolRelLeague", "Entire &League");
-    item(tool, "mnuToolPool", "Create Player &Pool");
-    item(tool, "mnuRerate", "Rerate All Players");
-    separator(tool, "mnuToolSep1");
-    item(tool, "mnuToolNew", "&New Team");
-    QMenu* del = subMenu(tool, "mnuToolDel", "&Delete Team");
-    QMenu* delTeam = subMenu(del, "mnuToolDelTeam", "Current &Team");
-    item(delTeam, "mnuToolDelTeamRel", "&Release Players");
-    item(delTeam, "mnuToolDelTeamDel", "&Delete Players");
-    item(del, "mnuToolDelLeague", "Entire &League");
-    QMenu* clear = subMenu(tool, "mnuToolClear", "&Zero Team Stats");
-    item(clear, "mnuToolClearTeam", "Current &Team");
-    item(clear, "mnuToolClearLeague", "Entire &League");
-    separator(tool, "mnuToolSep2");
-    QMenu* zero = subMenu(tool, "mnuToolZero", "Zero Player &Stats");
-    item(zero, "mnuToolZeroTeam", "Current &Team");
-    item(zero, "mnuToolZeroLeague", "Entire &League");
-    item(tool, "mnuToolPDel", "Delete Pla&yer");
-    separator(tool, "mnuToolSep3");
-    item(tool, "mnuToolUsage", "Display Player &Usage");
-    QMenu* tmUsage = subMenu(tool, "mnuToolTmUsage", "Display &Team Usage");
-    item(tmUsage, "mnuToolTmUsageTotal", "&Total Usage");
-    item(tmUsage, "mnuToolTmUsageRemain", "&Remaining Usage");
-    item(tool, "mnuToolFatigue", "Display &Fatigue Minutes by Position");
-    separator(tool, "mnuToolSep4");
-    item(tool, "mnuStats", "Stats");
-    item(tool, "mnuBrevix", "&Brevix Utility");
-    item(tool, "mnuFTP", "FTP")->setVisible(false);  // nothing shows it either
+    QMenu* tool = topMenu(CommandId::Tool, "&Tools");
+    item(tool, CommandId::ToolRoster, "Manage &Rosters", QKeySequence(Qt::CTRL | Qt::Key_R));
+    QMenu* rel = subMenu(tool, CommandId::ToolRel, "Release &All Players");
+    item(rel, CommandId::ToolRelTeam, "Current &Team");
+    item(rel, CommandId::ToolRelLeague, "Entire &League");
+    item(tool, CommandId::ToolPool, "Create Player &Pool");
+    item(tool, CommandId::Rerate, "Rerate All Players");
+    separator(tool, CommandId::ToolSep1);
+    item(tool, CommandId::ToolNew, "&New Team");
+    QMenu* del = subMenu(tool, CommandId::ToolDel, "&Delete Team");
+    QMenu* delTeam = subMenu(del, CommandId::ToolDelTeam, "Current &Team");
+    item(delTeam, CommandId::ToolDelTeamRel, "&Release Players");
+    item(delTeam, CommandId::ToolDelTeamDel, "&Delete Players");
+    item(del, CommandId::ToolDelLeague, "Entire &League");
+    QMenu* clear = subMenu(tool, CommandId::ToolClear, "&Zero Team Stats");
+    item(clear, CommandId::ToolClearTeam, "Current &Team");
+    item(clear, CommandId::ToolClearLeague, "Entire &League");
+    separator(tool, CommandId::ToolSep2);
+    QMenu* zero = subMenu(tool, CommandId::ToolZero, "Zero Player &Stats");
+    item(zero, CommandId::ToolZeroTeam, "Current &Team");
+    item(zero, CommandId::ToolZeroLeague, "Entire &League");
+    item(tool, CommandId::ToolPDel, "Delete Pla&yer");
+    separator(tool, CommandId::ToolSep3);
+    item(tool, CommandId::ToolUsage, "Display Player &Usage");
+    QMenu* tmUsage = subMenu(tool, CommandId::ToolTmUsage, "Display &Team Usage");
+    item(tmUsage, CommandId::ToolTmUsageTotal, "&Total Usage");
+    item(tmUsage, CommandId::ToolTmUsageRemain, "&Remaining Usage");
+    item(tool, CommandId::ToolFatigue, "Display &Fatigue Minutes by Position");
+    separator(tool, CommandId::ToolSep4);
+    item(tool, CommandId::Stats, "Stats");
+    item(tool, CommandId::Brevix, "&Brevix Utility");
+    item(tool, CommandId::FTP, "FTP")->setVisible(false);  // nothing shows it either
 }
 
 void vkr::ui::MainMenus::buildOptionsMenu()
 {
-    QMenu* opt = topMenu("mnuOpt", "&Options");
-    for (auto [name, caption] : {std::pair{"mnuOptAutosave", "&Autosave"},
-                                 std::pair{"mnuOptIgnore", "&Ignore Warnings"},
-                                 std::pair{"mnuOptIgnoreErr", "Ignore &Errors"}})
-        item(opt, name, caption)->setCheckable(true);
+    QMenu* opt = topMenu(CommandId::Opt, "&Options");
+    for (auto [id, caption] : {std::pair{CommandId::OptAutosave, "&Autosave"},
+                               std::pair{CommandId::OptIgnore, "&Ignore Warnings"},
+                               std::pair{CommandId::OptIgnoreErr, "Ignore &Errors"}})
+        item(opt, id, caption)->setCheckable(true);
 }
 
 void vkr::ui::MainMenus::buildHelpMenu()
 {
-    QMenu* help = topMenu("mnuHelp", "&Help");
-    item(help, "mnuWebHelp", "Icevault &Web Forum");
-    separator(help, "mnuHelpSep1");
-    item(help, "mnuHelpAbout", "&About...");
+    QMenu* help = topMenu(CommandId::Help, "&Help");
+    item(help, CommandId::WebHelp, "Icevault &Web Forum");
+    separator(help, CommandId::HelpSep1);
+    item(help, CommandId::HelpAbout, "&About...");
 }
 
 void vkr::ui::MainMenus::buildPopups()
 {
     // Not in the menu bar: the roster and lines grids pop them up.
-    auto* plyr = new QMenu("Player", window_);
-    plyr->setObjectName("mnuPlyr");
-    plyr->menuAction()->setObjectName("mnuPlyr");
-    item(plyr, "mnuPlyrStats", "Show &Stats");
-    item(plyr, "mnuPlyrActive", "Set &Active");
-    item(plyr, "mnuMaxed", "Mark as maxed");
-    item(plyr, "mnuPlyrEdit", "&Edit");
-    separator(plyr, "mnuPlyrSep1");
-    item(plyr, "mnuPlyrZero", "&Zero Stats");
-    item(plyr, "mnuPlyrRelease", "&Release");
-    item(plyr, "mnuPlyrDelete", "&Delete");
+    QMenu* plyr = popup(CommandId::Plyr, "Player");
+    item(plyr, CommandId::PlyrStats, "Show &Stats");
+    item(plyr, CommandId::PlyrActive, "Set &Active");
+    item(plyr, CommandId::Maxed, "Mark as maxed");
+    item(plyr, CommandId::PlyrEdit, "&Edit");
+    separator(plyr, CommandId::PlyrSep1);
+    item(plyr, CommandId::PlyrZero, "&Zero Stats");
+    item(plyr, CommandId::PlyrRelease, "&Release");
+    item(plyr, CommandId::PlyrDelete, "&Delete");
 
-    auto* lines = new QMenu("Lines", window_);
-    lines->setObjectName("mnuLines");
-    lines->menuAction()->setObjectName("mnuLines");
-    item(lines, "mnuLinesStats", "Show &Stats");
-    item(lines, "mnuLinesEdit", "&Edit");
-    item(lines, "mnuLinesClear", "&Clear Cell");
+    QMenu* lines = popup(CommandId::Lines, "Lines");
+    item(lines, CommandId::LinesStats, "Show &Stats");
+    item(lines, CommandId::LinesEdit, "&Edit");
+    item(lines, CommandId::LinesClear, "&Clear Cell");
 }
 
 void vkr::ui::MainMenus::buildToolBar()
@@ -225,38 +239,33 @@ void vkr::ui::MainMenus::buildToolBar()
     toolBar_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     for (const ToolButton& b : ToolButtons) {
         QAction* a = toolBar_->addAction(toolBarIcon(b.id, window_->style()), b.text);
-        a->setObjectName(QStringLiteral("tbMainButton%1").arg(b.id));
-        a->setData(b.id);
+        a->setObjectName(QStringLiteral("tbMainButton%1").arg(static_cast<int>(b.id)));
+        a->setData(static_cast<int>(b.id));
+        addToolButton(b.id, a);
         a->setToolTip(b.tip ? b.tip : b.text);
         if (b.gapAfter)
             toolBar_->addSeparator();
     }
     connect(toolBar_, &QToolBar::actionTriggered, this, [this](QAction* a) {
         if (a->data().isValid())
-            emit toolButtonClicked(a->data().toInt());
+            emit toolButtonClicked(static_cast<ToolButtonId>(a->data().toInt()));
     });
 }
 
-QAction* vkr::ui::MainMenus::action(const QString& name) const { return window_->findChild<QAction*>(name); }
-
-QMenu* vkr::ui::MainMenus::menu(const QString& name) const { return window_->findChild<QMenu*>(name); }
-
-QAction* vkr::ui::MainMenus::toolButton(int id) const
+QMenu* vkr::ui::MainMenus::menu(CommandId id) const
 {
-    for (QAction* a : toolBar_->actions())
-        if (!a->isSeparator() && a->data().toInt() == id)
-            return a;
-    return nullptr;
+    QMenu* m = action(id)->menu();
+    if (!m)
+        throw std::out_of_range(vkr::commandObjectName(id).toStdString() + " is not a menu");
+    return m;
 }
 
-void vkr::ui::MainMenus::applyRules(const QString& menu)
+void vkr::ui::MainMenus::applyRules(CommandId menu)
 {
     if (!state_)
         return;
     for (const vkr::MenuItemMarks& m : vkr::MenuOpeningRules(menu, state_())) {
         QAction* a = action(m.item);
-        if (!a)
-            continue;
         a->setEnabled(m.enabled);
         if (m.checked)
             a->setChecked(*m.checked);
@@ -265,7 +274,7 @@ void vkr::ui::MainMenus::applyRules(const QString& menu)
 
 void vkr::ui::MainMenus::applyState()
 {
-    for (const QString& menu : vkr::MenusWithRules())
+    for (CommandId menu : vkr::MenusWithRules())
         applyRules(menu);
 }
 

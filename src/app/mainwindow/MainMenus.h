@@ -1,8 +1,9 @@
 #pragma once
 // The main window's menu bar, its two pop-up menus and the toolbar tbMain:
 // every item with its caption, access key and shortcut, and the rules that
-// enable and check items each time a menu opens. The window connects the
-// commands; this class holds no state of its own.
+// enable and check items each time a menu opens. Every entry is built under
+// its CommandId's objectName and recorded in the CommandSource, which the
+// command families connect through; this class holds no state of its own.
 
 #include "common/CommandSource.h"
 #include "mainwindow/MenuRules.h"
@@ -26,14 +27,11 @@ public:
     // asked each time a menu opens.
     MainMenus(QMainWindow* window, std::function<MenuState()> state);
 
-    // Items by objectName ("mnuFileOpen", "mnuFilePath_3", ...); nullptr when none.
-    // A sub-menu's item ("mnuFileSortTeam") is the action that opens it.
-    QAction* action(const QString& name) const override;
-    // Menus and pop-ups by objectName ("mnuFile", "mnuPlyr", "mnuLines").
-    QMenu* menu(const QString& name) const;
+    // A menu's or sub-menu's entry (action(CommandId::FileSortTeam)) is the
+    // action that opens it; menu() gives the menu or pop-up itself and
+    // throws for an entry that is not one.
+    QMenu* menu(vkr::CommandId id) const;
     QToolBar* toolBar() const { return toolBar_; }
-    // Toolbar buttons by their id (1, 2, 3, 41, 42, 5 ... 10); nullptr for others.
-    QAction* toolButton(int id) const;
     // Applies the enable and check rules of every menu now.
     void applyState();
 
@@ -48,12 +46,16 @@ private:
     void buildHelpMenu();
     void buildPopups();
     void buildToolBar();
-    QMenu* topMenu(const QString& name, const QString& caption);
-    QMenu* subMenu(QMenu* parent, const QString& name, const QString& caption);
-    QAction* item(QMenu* menu, const QString& name, const QString& caption, const QKeySequence& shortcut);
-    QAction* item(QMenu* menu, const QString& name, const QString& caption);
-    QAction* separator(QMenu* menu, const QString& name);
-    void applyRules(const QString& menu);
+    void named(QMenu* menu, vkr::CommandId id);
+    QAction* named(QAction* a, vkr::CommandId id, int index);
+    QMenu* topMenu(vkr::CommandId id, const QString& caption);
+    QMenu* subMenu(QMenu* parent, vkr::CommandId id, const QString& caption);
+    QMenu* popup(vkr::CommandId id, const QString& caption);
+    QAction* item(QMenu* menu, vkr::CommandId id, const QString& caption, const QKeySequence& shortcut);
+    QAction* item(QMenu* menu, vkr::CommandId id, const QString& caption);
+    QAction* element(QMenu* menu, vkr::CommandId id, int index);
+    QAction* separator(QMenu* menu, vkr::CommandId id);
+    void applyRules(vkr::CommandId menu);
 
     QMainWindow* window_;
     std::function<MenuState()> state_;

@@ -7,17 +7,17 @@ namespace vkr::ui {
 OptionCommands::OptionCommands(LeagueSession& session, const MainWindowLinks& link, CommandSource& menus)
     : CommandFamily(session, link, menus)
 {
-    onAction("mnuOptAutosave", [this] {
+    onAction(CommandId::OptAutosave, [this] {
         MainOptions o = session_.options();
         o.autoSave = !o.autoSave;
         session_.setOptions(o);
     });
-    onAction("mnuOptIgnore", [this] {
+    onAction(CommandId::OptIgnore, [this] {
         MainOptions o = session_.options();
         o.toggleIgnoreWarnings();
         session_.setOptions(o);
     });
-    onAction("mnuOptIgnoreErr", [this] {
+    onAction(CommandId::OptIgnoreErr, [this] {
         MainOptions o = session_.options();
         o.toggleIgnoreErrors();
         session_.setOptions(o);

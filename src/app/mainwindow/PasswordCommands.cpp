@@ -25,8 +25,8 @@ bool fitsCodePage(const QString& text) { return fromCp1252(toCp1252(text)) == te
 PasswordCommands::PasswordCommands(LeagueSession& session, const MainWindowLinks& link, CommandSource& menus)
     : CommandFamily(session, link, menus)
 {
-    onAction("mnuFileProtect", [this] { mnuFileProtect_Click(); });
-    onAction("mnuFileEnable", [this] { mnuFileEnable_Click(); });
+    onAction(CommandId::FileProtect, [this] { mnuFileProtect_Click(); });
+    onAction(CommandId::FileEnable, [this] { mnuFileEnable_Click(); });
 }
 
 bool PasswordCommands::writePassword(const std::string& pw)

@@ -9,7 +9,7 @@ PrinterCommands::PrinterCommands(LeagueSession& session, const MainWindowLinks& 
     : CommandFamily(session, link, menus)
 {
     // Cancel leaves the printer as it was.
-    onAction("mnuFilePrtset", [this] { dialogs().pageSetup(window(), session_.printer()); });
+    onAction(CommandId::FilePrtset, [this] { dialogs().pageSetup(window(), session_.printer()); });
 }
 
 } // namespace vkr::ui

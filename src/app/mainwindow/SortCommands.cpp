@@ -15,14 +15,14 @@ namespace vkr::ui {
 SortCommands::SortCommands(LeagueSession& session, const MainWindowLinks& link, CommandSource& menus)
     : CommandFamily(session, link, menus)
 {
-    onAction("mnuFileSortPlyrAlphaLg", [this] { sortPlayers(PlayerSort::AlphaLeague); });
-    onAction("mnuFileSortPlyrAlphaTm", [this] { sortPlayers(PlayerSort::AlphaTeam); });
-    onAction("mnuFileSortPlyrPosLg", [this] { sortPlayers(PlayerSort::PosLeague); });
-    onAction("mnuFileSortPlyrPosTm", [this] { sortPlayers(PlayerSort::PosTeam); });
-    onAction("mnuFileSortPlyrPtsReal", [this] { sortPlayers(PlayerSort::StatsReal); });
-    onAction("mnuFileSortPlyrPtsVESK", [this] { sortPlayers(PlayerSort::StatsGame); });
-    onAction("mnuFileSortTeamCity", [this] { sortTeams(TeamSort::City); });
-    onAction("mnuFileSortTeamDiv", [this] { sortTeams(TeamSort::DivisionCity); });
+    onAction(CommandId::FileSortPlyrAlphaLg, [this] { sortPlayers(PlayerSort::AlphaLeague); });
+    onAction(CommandId::FileSortPlyrAlphaTm, [this] { sortPlayers(PlayerSort::AlphaTeam); });
+    onAction(CommandId::FileSortPlyrPosLg, [this] { sortPlayers(PlayerSort::PosLeague); });
+    onAction(CommandId::FileSortPlyrPosTm, [this] { sortPlayers(PlayerSort::PosTeam); });
+    onAction(CommandId::FileSortPlyrPtsReal, [this] { sortPlayers(PlayerSort::StatsReal); });
+    onAction(CommandId::FileSortPlyrPtsVESK, [this] { sortPlayers(PlayerSort::StatsGame); });
+    onAction(CommandId::FileSortTeamCity, [this] { sortTeams(TeamSort::City); });
+    onAction(CommandId::FileSortTeamDiv, [this] { sortTeams(TeamSort::DivisionCity); });
 }
 
 bool SortCommands::mayGoOn(bool players)

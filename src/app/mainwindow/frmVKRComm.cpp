@@ -74,24 +74,20 @@ void frmVKRComm::buildWindow()
 // The main window's own commands: opening, saving and leaving the league.
 void frmVKRComm::connectCommands()
 {
-    auto onAction = [this](const QString& name, std::function<void()> fn) {
-        if (QAction* a = menus_->action(name))
-            connect(a, &QAction::triggered, this, [this, fn] { guarded(this, {}, fn); });
+    using vkr::CommandId;
+    using vkr::ui::ToolButtonId;
+    auto onAction = [this](CommandId id, int index, std::function<void()> fn) {
+        menus_->connectCommand(id, index, this, [this, fn] { guarded(this, {}, fn); });
     };
-    onAction("mnuFileOpen", [this] { OpenLeague(0); });
-    onAction("mnuFileSave", [this] { SaveChanges(); });
-    for (int n = 1; n <= vkr::RecentLeagues::MaxEntries; ++n)
-        onAction(QStringLiteral("mnuFilePath_%1").arg(n), [this, n] { OpenLeague(n); });
-    onAction("mnuFileExit", [this] { close(); });
+    onAction(CommandId::FileOpen, 0, [this] { OpenLeague(0); });
+    onAction(CommandId::FileSave, 0, [this] { SaveChanges(); });
+    for (int n = 1; n <= vkr::commandArraySize(CommandId::FilePath); ++n)
+        onAction(CommandId::FilePath, n, [this, n] { OpenLeague(n); });
+    onAction(CommandId::FileExit, 0, [this] { close(); });
     // The toolbar's buttons are never disabled: each runs its command whatever the menus say.
-    connect(menus_, &vkr::ui::MainMenus::toolButtonClicked, this, [this](int id) {
-        switch (id) {
-        case 1: guarded(this, {}, [this] { OpenLeague(0); }); break;
-        case 2: guarded(this, {}, [this] { SaveChanges(); }); break;
-        case 10: close(); break;
-        default: break;  // the other buttons belong to the command families
-        }
-    });
+    menus_->connectToolButton(ToolButtonId::OpenLeague, this, [this] { guarded(this, {}, [this] { OpenLeague(0); }); });
+    menus_->connectToolButton(ToolButtonId::Save, this, [this] { guarded(this, {}, [this] { SaveChanges(); }); });
+    menus_->connectToolButton(ToolButtonId::Exit, this, [this] { close(); });
 }
 
 // The team pages' pop-up menus are items of the main menus.
@@ -99,27 +95,23 @@ void frmVKRComm::connectTeamMenus()
 {
     connect(editor_, &vkr::ui::TeamEditor::playerMenuRequested, this,
             [this](const QString& activeCaption, const QPoint& pos) {
-                if (QAction* active = menus_->action("mnuPlyrActive"))
-                    active->setText(activeCaption);
-                menus_->menu("mnuPlyr")->popup(pos);
+                menus_->action(vkr::CommandId::PlyrActive)->setText(activeCaption);
+                menus_->menu(vkr::CommandId::Plyr)->popup(pos);
             });
     connect(editor_, &vkr::ui::TeamEditor::linesMenuRequested, this,
-            [this](const QPoint& pos) { menus_->menu("mnuLines")->popup(pos); });
+            [this](const QPoint& pos) { menus_->menu(vkr::CommandId::Lines)->popup(pos); });
 }
 
 // Captions and visibility of the recent entries follow the list.
 void frmVKRComm::showRecentMenu()
 {
     for (int n = 1; n <= vkr::RecentLeagues::MaxEntries; ++n) {
-        QAction* a = menus_->action(QStringLiteral("mnuFilePath_%1").arg(n));
-        if (!a)
-            continue;
+        QAction* a = menus_->action(vkr::CommandId::FilePath, n);
         const QString& dir = recent_.entry(n);
         a->setText(vkr::RecentLeagues::caption(n, dir));
         a->setVisible(!dir.isEmpty());
     }
-    if (QAction* sep = menus_->action("mnuFileSep5"))
-        sep->setVisible(!recent_.entry(1).isEmpty());
+    menus_->action(vkr::CommandId::FileSep5)->setVisible(!recent_.entry(1).isEmpty());
 }
 
 MenuState frmVKRComm::menuState() const

@@ -13,15 +13,15 @@ PlayerCommands::PlayerCommands(LeagueSession& session, const MainWindowLinks& li
     : CommandFamily(session, link, menus)
 {
     // Edit > Player: the roster's current player, else the first player record.
-    onAction("mnuEditPlyr", [this] {
+    onAction(CommandId::EditPlyr, [this] {
         const int recNo = roster_.rosterPlayerRecNo();
         EditPlayer(recNo > 0 ? recNo : 2);
     });
-    onAction("mnuPlyrEdit", [this] {
+    onAction(CommandId::PlyrEdit, [this] {
         if (const int recNo = roster_.rosterPlayerRecNo(); recNo > 0)
             EditPlayer(recNo);
     });
-    onAction("mnuLinesEdit", [this] {
+    onAction(CommandId::LinesEdit, [this] {
         if (const int recNo = roster_.linesPlayerRecNo(); recNo > 0)
             EditPlayer(recNo);
     });

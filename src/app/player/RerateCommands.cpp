@@ -13,7 +13,7 @@ namespace vkr::ui {
 RerateCommands::RerateCommands(LeagueSession& session, const MainWindowLinks& link, CommandSource& menus)
     : CommandFamily(session, link, menus)
 {
-    onAction("mnuRerate", [this] { mnuRerate_Click(); });
+    onAction(CommandId::Rerate, [this] { mnuRerate_Click(); });
 }
 
 void RerateCommands::mnuRerate_Click()

@@ -8,8 +8,8 @@ namespace vkr::ui {
 ExportCommands::ExportCommands(LeagueSession& session, const MainWindowLinks& link, CommandSource& menus)
     : CommandFamily(session, link, menus)
 {
-    onAction("mnuFileStats", [this] { showExportWindow(false); });
-    onAction("mnuFileTmStats", [this] { showExportWindow(true); });
+    onAction(CommandId::FileStats, [this] { showExportWindow(false); });
+    onAction(CommandId::FileTmStats, [this] { showExportWindow(true); });
 }
 
 void ExportCommands::showExportWindow(bool teamMode)

@@ -11,7 +11,7 @@ namespace vkr::ui {
 RecordsCommands::RecordsCommands(LeagueSession& session, const MainWindowLinks& link, CommandSource& menus)
     : CommandFamily(session, link, menus)
 {
-    onAction("mnuEditRecords", [this] { mnuEditRecords_Click(); });
+    onAction(CommandId::EditRecords, [this] { mnuEditRecords_Click(); });
 }
 
 void RecordsCommands::mnuEditRecords_Click()

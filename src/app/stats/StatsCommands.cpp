@@ -7,8 +7,8 @@ namespace vkr::ui {
 StatsCommands::StatsCommands(LeagueSession& session, const MainWindowLinks& link, CommandSource& menus)
     : CommandFamily(session, link, menus)
 {
-    onAction("mnuStats", [this] { ShowStatReports(); });
-    onToolButton(7, [this] { ShowStatReports(); });
+    onAction(CommandId::Stats, [this] { ShowStatReports(); });
+    onToolButton(ToolButtonId::StatReports, [this] { ShowStatReports(); });
 }
 
 // Shown without an owner; a second showing only brings it to the front.

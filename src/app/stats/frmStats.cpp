@@ -119,7 +119,7 @@ QPushButton* frmStats::printButton(int index, QWidget* page)
 {
     auto* b = new QPushButton(page);
     b->setObjectName(QStringLiteral("cmdPrintStats_%1").arg(index));
-    b->setIcon(toolBarIcon(5, style()));  // the main toolbar's printer
+    b->setIcon(toolBarIcon(vkr::ui::ToolButtonId::Print, style()));  // the main toolbar's printer
     b->setToolTip("Print");
     connect(b, &QPushButton::clicked, this, [this, index] { cmdPrintStats_Click(index); });
     return b;

@@ -7,49 +7,49 @@ namespace {
 // The items that act on the shown team; the Edit menu marks them too.
 void addTeamToolItems(std::vector<MenuItemMarks>& out, bool teamSelected)
 {
-    for (const char* name : {"mnuToolDelTeam", "mnuToolRelTeam", "mnuToolClearTeam"})
-        out.push_back({name, teamSelected, {}});
+    for (CommandId item : {CommandId::ToolDelTeam, CommandId::ToolRelTeam, CommandId::ToolClearTeam})
+        out.push_back({item, teamSelected, {}});
 }
 
 } // namespace
 
-std::vector<MenuItemMarks> MenuOpeningRules(const QString& menu, const MenuState& s)
+std::vector<MenuItemMarks> MenuOpeningRules(CommandId menu, const MenuState& s)
 {
     const bool dirty = s.teamDirty || s.leagueDirty;
     std::vector<MenuItemMarks> out;
-    if (menu == u"mnuFile") {
+    if (menu == CommandId::File) {
         out = {
-            {"mnuFileSave", dirty, {}},
-            {"mnuFileExport", s.teamSelected, {}},
-            {"mnuFileSortTeam", !s.functionsLocked, {}},
-            {"mnuFileSortPlyr", !s.functionsLocked, {}},
-            {"mnuFileProtect", true, s.requirePassword},
-            {"mnuFileEnable", s.functionsLocked, {}},
-            {"mnuFilePrint", s.teamSelected, {}},
+            {CommandId::FileSave, dirty, {}},
+            {CommandId::FileExport, s.teamSelected, {}},
+            {CommandId::FileSortTeam, !s.functionsLocked, {}},
+            {CommandId::FileSortPlyr, !s.functionsLocked, {}},
+            {CommandId::FileProtect, true, s.requirePassword},
+            {CommandId::FileEnable, s.functionsLocked, {}},
+            {CommandId::FilePrint, s.teamSelected, {}},
         };
-    } else if (menu == u"mnuEdit") {
+    } else if (menu == CommandId::Edit) {
         out = {
-            {"mnuEditCode", s.teamSelected, {}},
-            {"mnuEditUndo", dirty, {}},
+            {CommandId::EditCode, s.teamSelected, {}},
+            {CommandId::EditUndo, dirty, {}},
         };
         addTeamToolItems(out, s.teamSelected);
-    } else if (menu == u"mnuTool") {
+    } else if (menu == CommandId::Tool) {
         addTeamToolItems(out, s.teamSelected);
-        out.push_back({"mnuToolUsage", s.teamSelected, {}});
-        out.push_back({"mnuToolTmUsage", s.teamSelected, {}});
-    } else if (menu == u"mnuOpt") {
+        out.push_back({CommandId::ToolUsage, s.teamSelected, {}});
+        out.push_back({CommandId::ToolTmUsage, s.teamSelected, {}});
+    } else if (menu == CommandId::Opt) {
         out = {
-            {"mnuOptAutosave", true, s.autoSave},
-            {"mnuOptIgnore", true, s.ignoreWarnings},
-            {"mnuOptIgnoreErr", true, s.ignoreErrors},
+            {CommandId::OptAutosave, true, s.autoSave},
+            {CommandId::OptIgnore, true, s.ignoreWarnings},
+            {CommandId::OptIgnoreErr, true, s.ignoreErrors},
         };
     }
     return out;
 }
 
-const std::vector<QString>& MenusWithRules()
+const std::vector<CommandId>& MenusWithRules()
 {
-    static const std::vector<QString> menus = {"mnuFile", "mnuEdit", "mnuTool", "mnuOpt"};
+    static const std::vector<CommandId> menus = {CommandId::File, CommandId::Edit, CommandId::Tool, CommandId::Opt};
     return menus;
 }
 

@@ -3,7 +3,8 @@
 // checks when it opens. Menus keep no state of their own; every opening
 // recomputes the marks from the window's state.
 
-#include <QString>
+#include "CommandId.h"
+
 #include <optional>
 #include <vector>
 
@@ -24,17 +25,16 @@ struct MenuState {
 namespace vkr {
 
 struct MenuItemMarks {
-    QString item;                 // objectName of the item or sub-menu
+    CommandId item;               // the item or sub-menu
     bool enabled = true;
     std::optional<bool> checked;  // set only for items that carry a check mark
 };
 
-// The marks the top-level menu `menu` ("mnuFile", "mnuEdit", "mnuTool",
-// "mnuOpt") sets when it opens. Items not listed are always enabled and left
+// The marks the top-level menu `menu` (File, Edit, Tool, Opt) sets when it opens. Items not listed are always enabled and left
 // alone; a disabled sub-menu cannot be opened, so its items need no rule.
-std::vector<MenuItemMarks> MenuOpeningRules(const QString& menu, const MenuState& state);
+std::vector<MenuItemMarks> MenuOpeningRules(CommandId menu, const MenuState& state);
 
 // The top-level menus that have opening rules, in menu-bar order.
-const std::vector<QString>& MenusWithRules();
+const std::vector<CommandId>& MenusWithRules();
 
 } // namespace vkr

@@ -81,7 +81,7 @@ TEST_F(BackupCommands, ZipCreateFolderRestoreAndTheLeagueOpensAgain)
         EXPECT_EQ(restoreFolder(b), restored);
         b.close(); // the close box
     });
-    w->menus()->toolButton(3)->trigger();
+    w->menus()->toolButton(vkr::ui::ToolButtonId::Backup)->trigger();
     EXPECT_EQ(shownWindow, first);
     EXPECT_TRUE(session->league().isOpen());
 
@@ -124,7 +124,7 @@ TEST_F(BackupCommands, AfterAFailedOpenTheWindowStartsInTheLeagueDirectoryBox)
 TEST_F(BackupCommands, NewSeasonItemIsHiddenAndOpensItsWindowModeless)
 {
     startOn(makeLeague("League"));
-    QAction* item = w->menus()->action("mnuNewSeason");
+    QAction* item = w->findChild<QAction*>("mnuNewSeason");
     ASSERT_NE(item, nullptr);
     w->menus()->applyState();
     EXPECT_FALSE(item->isVisible());

@@ -221,7 +221,7 @@ TEST_F(LeagueTools, CurrentTeamToolsDoNothingWithoutATeam)
     startOn(makeTeamLeague("Lg"));
     for (const char* item : {"mnuToolRelTeam", "mnuToolZeroTeam", "mnuToolClearTeam", "mnuEditCode",
                              "mnuToolDelTeamRel", "mnuToolDelTeamDel"})
-        w->menus()->action(item)->trigger();  // also past the menus' own rules
+        w->findChild<QAction*>(item)->trigger();  // also past the menus' own rules
     EXPECT_TRUE(dlg.asked().empty());
 }
 

@@ -112,14 +112,14 @@ TEST_F(RosterManager, ToolbarAsksToSaveTheShownTeamFirst)
     start();
     session->setTeamDirty(true);
     dlg.answer(Answer::Cancel);
-    w->menus()->toolButton(6)->trigger();  // Cancel: no window
+    w->menus()->toolButton(vkr::ui::ToolButtonId::RosterManager)->trigger();  // Cancel: no window
     EXPECT_TRUE(dlg.last().text.startsWith("If you do not save your changes first, any changes to team data"));
     EXPECT_TRUE(session->teamDirty());
 
     bool shown = false;
     onModal<frmTrade>([&](frmTrade&) { shown = true; });
     dlg.answer(Answer::No);  // the edits are dropped and the window opens
-    w->menus()->toolButton(6)->trigger();
+    w->menus()->toolButton(vkr::ui::ToolButtonId::RosterManager)->trigger();
     EXPECT_TRUE(shown);
     EXPECT_FALSE(session->teamDirty());
 }

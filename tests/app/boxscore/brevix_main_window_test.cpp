@@ -42,7 +42,7 @@ TEST_F(BrevixFromMainWindow, OneWindowBesideTheMainWindowThatEndsWithIt)
     EXPECT_FALSE(b->isModal());
     EXPECT_EQ(b->findChild<QListWidget*>("lstGames")->count(), 40); // the demo league's saved games
 
-    w->menus()->toolButton(8)->trigger();
+    w->menus()->toolButton(vkr::ui::ToolButtonId::Brevix)->trigger();
     EXPECT_EQ(openBoxScoreWindow(), b.data());
 
     // The program ends with the window open: it closes without its unload,

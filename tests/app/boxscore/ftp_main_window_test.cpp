@@ -26,7 +26,7 @@ TEST_F(FtpFromMainWindow, ToolsFtpIsHiddenAndItsFamilyShowsTheTestWindowModeless
 {
     startOn(makeLeague("L"));
     w->menus()->applyState();
-    QAction* item = w->menus()->action("mnuFTP");
+    QAction* item = w->findChild<QAction*>("mnuFTP");
     ASSERT_NE(item, nullptr);
     EXPECT_FALSE(item->isVisible());
     item->trigger();

@@ -209,7 +209,7 @@ TEST_F(ProfileCommands, PrintProfileFromTheMenuAndTheToolbar)
 {
     RecordingPrintJobs jobs;
     startOn(makeTeamLeague("print"));
-    w->menus()->toolButton(5)->trigger();  // no team shown: nothing to print
+    w->menus()->toolButton(vkr::ui::ToolButtonId::Print)->trigger();  // no team shown: nothing to print
     EXPECT_TRUE(jobs.documents.empty());
 
     selectTeam(0);
@@ -225,7 +225,7 @@ TEST_F(ProfileCommands, PrintProfileFromTheMenuAndTheToolbar)
     EXPECT_NE(page.find("Line 5"), nullptr);
     EXPECT_EQ(page.calls.back().kind, PrintCall::EndDoc);
 
-    w->menus()->toolButton(5)->trigger();
+    w->menus()->toolButton(vkr::ui::ToolButtonId::Print)->trigger();
     EXPECT_EQ(jobs.documents.size(), 2u);
     EXPECT_TRUE(dlg.messages().isEmpty());
 }

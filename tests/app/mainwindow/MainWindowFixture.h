@@ -168,7 +168,7 @@ protected:
     void trigger(const QString& name)
     {
         w->menus()->applyState();
-        QAction* a = w->menus()->action(name);
+        QAction* a = w->findChild<QAction*>(name);
         ASSERT_NE(a, nullptr) << name.toStdString();
         a->trigger();
     }

@@ -17,6 +17,10 @@ struct Window {
     MenuState state;
     QMainWindow window;
     MainMenus* menus = new vkr::ui::MainMenus(&window, [this] { return state; });
+    // Items and menus by objectName, as the user's scripts and the other
+    // tests see them.
+    QAction* item(const QString& name) const { return window.findChild<QAction*>(name); }
+    QMenu* menu(const QString& name) const { return window.findChild<QMenu*>(name); }
 };
 
 struct Item {
@@ -107,7 +111,7 @@ const Item Items[] = {
     {"mnuLines", "mnuLinesClear", "&Clear Cell"},
 };
 
-void open(MainMenus* menus, const char* menu) { emit menus->menu(menu)->aboutToShow(); }
+void open(const Window& w, const char* menu) { emit w.menu(menu)->aboutToShow(); }
 
 } // namespace
 
@@ -117,8 +121,8 @@ TEST(MainMenus, EveryItemSitsInItsMenuInOrderWithCaptionAndShortcut)
     std::map<QString, qsizetype> lastPosition;
     for (const Item& it : Items) {
         SCOPED_TRACE(it.name);
-        QAction* a = w.menus->action(it.name);
-        QMenu* menu = w.menus->menu(it.menu);
+        QAction* a = w.item(it.name);
+        QMenu* menu = w.menu(it.menu);
         ASSERT_TRUE(a);
         ASSERT_TRUE(menu);
         EXPECT_EQ(a->text(), it.caption);
@@ -141,64 +145,63 @@ TEST(MainMenus, StartsAsDesignedWithHiddenItemsAndPopups)
 {
     Window w;
     for (const Item& it : Items)  // hidden items cannot be chosen, so Qt reports them disabled
-        EXPECT_EQ(w.menus->action(it.name)->isEnabled(), w.menus->action(it.name)->isVisible()) << it.name;
+        EXPECT_EQ(w.item(it.name)->isEnabled(), w.item(it.name)->isVisible()) << it.name;
     for (int i = 1; i <= 10; ++i)
-        EXPECT_FALSE(w.menus->action(QString("mnuFilePath_%1").arg(i))->isVisible()) << i;
+        EXPECT_FALSE(w.item(QString("mnuFilePath_%1").arg(i))->isVisible()) << i;
     for (const char* hidden : {"mnuFileSep5", "mnuNewSeason", "mnuFTP"})
-        EXPECT_FALSE(w.menus->action(hidden)->isVisible()) << hidden;
+        EXPECT_FALSE(w.item(hidden)->isVisible()) << hidden;
     for (const char* popup : {"mnuPlyr", "mnuLines"}) {
-        EXPECT_FALSE(w.window.menuBar()->actions().contains(w.menus->menu(popup)->menuAction())) << popup;
-        EXPECT_FALSE(w.menus->menu(popup)->isVisible()) << popup;
+        EXPECT_FALSE(w.window.menuBar()->actions().contains(w.menu(popup)->menuAction())) << popup;
+        EXPECT_FALSE(w.menu(popup)->isVisible()) << popup;
     }
     for (const char* checkable : {"mnuFileProtect", "mnuOptAutosave", "mnuOptIgnore", "mnuOptIgnoreErr"}) {
-        EXPECT_TRUE(w.menus->action(checkable)->isCheckable()) << checkable;
-        EXPECT_FALSE(w.menus->action(checkable)->isChecked()) << checkable;
+        EXPECT_TRUE(w.item(checkable)->isCheckable()) << checkable;
+        EXPECT_FALSE(w.item(checkable)->isChecked()) << checkable;
     }
-    EXPECT_EQ(w.menus->action("nothing"), nullptr);
 }
 
 TEST(MainMenus, OpeningAMenuAppliesItsRules)
 {
     Window w;
     w.state.functionsLocked = w.state.requirePassword = true;
-    open(w.menus, "mnuFile");
-    EXPECT_FALSE(w.menus->action("mnuFileSave")->isEnabled());
-    EXPECT_FALSE(w.menus->action("mnuFileSortTeam")->isEnabled());
-    EXPECT_FALSE(w.menus->action("mnuFileSortPlyr")->isEnabled());
-    EXPECT_TRUE(w.menus->action("mnuFileEnable")->isEnabled());
-    EXPECT_TRUE(w.menus->action("mnuFileProtect")->isChecked());
-    EXPECT_FALSE(w.menus->action("mnuFilePrint")->isEnabled());
-    EXPECT_TRUE(w.menus->action("mnuFileOpen")->isEnabled());
+    open(w, "mnuFile");
+    EXPECT_FALSE(w.item("mnuFileSave")->isEnabled());
+    EXPECT_FALSE(w.item("mnuFileSortTeam")->isEnabled());
+    EXPECT_FALSE(w.item("mnuFileSortPlyr")->isEnabled());
+    EXPECT_TRUE(w.item("mnuFileEnable")->isEnabled());
+    EXPECT_TRUE(w.item("mnuFileProtect")->isChecked());
+    EXPECT_FALSE(w.item("mnuFilePrint")->isEnabled());
+    EXPECT_TRUE(w.item("mnuFileOpen")->isEnabled());
     // only the opened menu's items change
-    EXPECT_TRUE(w.menus->action("mnuEditUndo")->isEnabled());
-    EXPECT_TRUE(w.menus->action("mnuToolUsage")->isEnabled());
+    EXPECT_TRUE(w.item("mnuEditUndo")->isEnabled());
+    EXPECT_TRUE(w.item("mnuToolUsage")->isEnabled());
 
-    open(w.menus, "mnuEdit");  // also marks the current-team tool items
-    EXPECT_FALSE(w.menus->action("mnuEditUndo")->isEnabled());
-    EXPECT_FALSE(w.menus->action("mnuToolDelTeam")->isEnabled());
-    EXPECT_TRUE(w.menus->action("mnuToolUsage")->isEnabled());
+    open(w, "mnuEdit");  // also marks the current-team tool items
+    EXPECT_FALSE(w.item("mnuEditUndo")->isEnabled());
+    EXPECT_FALSE(w.item("mnuToolDelTeam")->isEnabled());
+    EXPECT_TRUE(w.item("mnuToolUsage")->isEnabled());
 
     w.state = {};
     w.state.teamSelected = w.state.leagueDirty = true;
     w.state.ignoreWarnings = true;
-    open(w.menus, "mnuFile");
-    open(w.menus, "mnuTool");
-    open(w.menus, "mnuOpt");
-    EXPECT_TRUE(w.menus->action("mnuFileSave")->isEnabled());
-    EXPECT_TRUE(w.menus->action("mnuFileSortTeam")->isEnabled());
-    EXPECT_FALSE(w.menus->action("mnuFileEnable")->isEnabled());
-    EXPECT_FALSE(w.menus->action("mnuFileProtect")->isChecked());
-    EXPECT_TRUE(w.menus->action("mnuToolDelTeam")->isEnabled());
-    EXPECT_TRUE(w.menus->action("mnuToolUsage")->isEnabled());
-    EXPECT_TRUE(w.menus->action("mnuOptIgnore")->isChecked());
-    EXPECT_FALSE(w.menus->action("mnuOptIgnoreErr")->isChecked());
+    open(w, "mnuFile");
+    open(w, "mnuTool");
+    open(w, "mnuOpt");
+    EXPECT_TRUE(w.item("mnuFileSave")->isEnabled());
+    EXPECT_TRUE(w.item("mnuFileSortTeam")->isEnabled());
+    EXPECT_FALSE(w.item("mnuFileEnable")->isEnabled());
+    EXPECT_FALSE(w.item("mnuFileProtect")->isChecked());
+    EXPECT_TRUE(w.item("mnuToolDelTeam")->isEnabled());
+    EXPECT_TRUE(w.item("mnuToolUsage")->isEnabled());
+    EXPECT_TRUE(w.item("mnuOptIgnore")->isChecked());
+    EXPECT_FALSE(w.item("mnuOptIgnoreErr")->isChecked());
 
     w.state = {};
     w.menus->applyState();
     for (const char* off : {"mnuFileSave", "mnuEditUndo", "mnuToolTmUsage", "mnuEditCode"})
-        EXPECT_FALSE(w.menus->action(off)->isEnabled()) << off;
-    EXPECT_FALSE(w.menus->action("mnuOptIgnore")->isChecked());
-    EXPECT_TRUE(w.menus->action("mnuToolZeroTeam")->isEnabled());
+        EXPECT_FALSE(w.item(off)->isEnabled()) << off;
+    EXPECT_FALSE(w.item("mnuOptIgnore")->isChecked());
+    EXPECT_TRUE(w.item("mnuToolZeroTeam")->isEnabled());
 }
 
 TEST(MainMenus, ShortcutSeesTheStateOfTheMomentNotOfTheLastOpening)
@@ -207,9 +210,9 @@ TEST(MainMenus, ShortcutSeesTheStateOfTheMomentNotOfTheLastOpening)
     w.window.show();
     w.window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window));
-    QSignalSpy saved(w.menus->action("mnuFileSave"), &QAction::triggered);
-    open(w.menus, "mnuFile");  // nothing to save: Save greys out
-    ASSERT_FALSE(w.menus->action("mnuFileSave")->isEnabled());
+    QSignalSpy saved(w.item("mnuFileSave"), &QAction::triggered);
+    open(w, "mnuFile");  // nothing to save: Save greys out
+    ASSERT_FALSE(w.item("mnuFileSave")->isEnabled());
     QTest::keyClick(&w.window, Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(saved.count(), 0);
 
@@ -241,7 +244,7 @@ TEST(MainMenus, ToolBarButtonsCarryTheirIdsAndAreNeverDisabled)
     w.menus->applyState();  // a clean state with no team: menus grey out, buttons do not
     for (const auto& [id, text, tip] : buttons) {
         SCOPED_TRACE(id);
-        QAction* a = w.menus->toolButton(id);
+        QAction* a = w.menus->toolButton(static_cast<vkr::ui::ToolButtonId>(id));
         ASSERT_TRUE(a);
         EXPECT_EQ(a->text(), text);
         EXPECT_EQ(a->toolTip(), tip);
@@ -249,7 +252,7 @@ TEST(MainMenus, ToolBarButtonsCarryTheirIdsAndAreNeverDisabled)
         EXPECT_TRUE(a->isEnabled());
         a->trigger();
         ASSERT_EQ(clicked.count(), 1);
-        EXPECT_EQ(clicked.takeFirst().at(0).toInt(), id);
+        EXPECT_EQ(clicked.takeFirst().at(0).value<vkr::ui::ToolButtonId>(), static_cast<vkr::ui::ToolButtonId>(id));
     }
-    EXPECT_EQ(w.menus->toolButton(4), nullptr);
+    EXPECT_THROW(w.menus->toolButton(static_cast<vkr::ui::ToolButtonId>(4)), std::out_of_range);
 }

@@ -138,12 +138,12 @@ TEST_F(MenuCommands, MenuItemsAndToolButtonsRunTheirCommands)
     setRecent({a, b});
     w = std::make_unique<frmVKRComm>(*session);
     ASSERT_TRUE(w->Form_Load());
-    w->menus()->action("mnuOptAutosave")->trigger();
+    w->findChild<QAction*>("mnuOptAutosave")->trigger();
     EXPECT_TRUE(session->autoSave());
-    w->menus()->action("mnuFilePath_2")->trigger();
+    w->findChild<QAction*>("mnuFilePath_2")->trigger();
     EXPECT_EQ(w->txtPath()->text(), b);
     txtLgName()->setText("Saved");
-    w->menus()->toolButton(2)->trigger();
+    w->menus()->toolButton(vkr::ui::ToolButtonId::Save)->trigger();
     EXPECT_EQ(leagueFileBytes(b).substr(0, 5), "Saved");
 
     QList<QUrl> opened;
@@ -152,13 +152,13 @@ TEST_F(MenuCommands, MenuItemsAndToolButtonsRunTheirCommands)
         return true;
     });
     vkr::Settings().setValue("Options", "ForumURL", "https://forum.example.net/");
-    w->menus()->toolButton(9)->trigger();
+    w->menus()->toolButton(vkr::ui::ToolButtonId::Help)->trigger();
     vkr::ui::setUrlOpener({});
     EXPECT_EQ(opened, QList<QUrl>{QUrl("https://forum.example.net/")});
 
     // Help > About shows its one window, again and again.
-    w->menus()->action("mnuHelpAbout")->trigger();
-    w->menus()->action("mnuHelpAbout")->trigger();
+    w->findChild<QAction*>("mnuHelpAbout")->trigger();
+    w->findChild<QAction*>("mnuHelpAbout")->trigger();
     const auto abouts = w->findChildren<QWidget*>("frmAbout");
     ASSERT_EQ(abouts.size(), 1);
     EXPECT_TRUE(abouts.front()->isVisible());

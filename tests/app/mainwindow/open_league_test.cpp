@@ -34,12 +34,12 @@ TEST_F(OpenLeagueTest, RecentEntryFourMovesToTheTopWithRenumberedCaptions)
         EXPECT_EQ(w->recentLeagues().entry(n), expected[n - 1]);
     EXPECT_TRUE(dlg.asked().empty());
 
-    QAction* item = w->menus()->action("mnuFilePath_2");
+    QAction* item = w->findChild<QAction*>("mnuFilePath_2");
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->text(), "&2  " + dirs[0].toLower());
     EXPECT_TRUE(item->isVisible());
-    EXPECT_FALSE(w->menus()->action("mnuFilePath_5")->isVisible());
-    EXPECT_TRUE(w->menus()->action("mnuFileSep5")->isVisible());
+    EXPECT_FALSE(w->findChild<QAction*>("mnuFilePath_5")->isVisible());
+    EXPECT_TRUE(w->findChild<QAction*>("mnuFileSep5")->isVisible());
 }
 
 TEST_F(OpenLeagueTest, AFolderWithoutTheFilesBringsTheDialogBackAndCancelRereadsTheLeague)
@@ -146,7 +146,7 @@ TEST_F(OpenLeagueTest, AFileInUseIsReportedAndNoHalfOpenLeagueIsShown)
     // Nothing can be typed or saved, and leaving asks nothing.
     EXPECT_FALSE(txtLgName()->isEnabled());
     w->menus()->applyState();
-    EXPECT_FALSE(w->menus()->action("mnuFileSave")->isEnabled());
+    EXPECT_FALSE(w->findChild<QAction*>("mnuFileSave")->isEnabled());
     EXPECT_FALSE(session->isDirty());
     // The league left behind is closed: another copy may open it.
     vkr::League again;

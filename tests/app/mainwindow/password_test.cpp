@@ -78,16 +78,16 @@ TEST_F(Password, SortMenusFollowTheLock)
     startOn(leagueWithPassword("Se7ret"));
     auto enabled = [&](const char* item) {
         w->menus()->applyState();
-        return w->menus()->action(item)->isEnabled();
+        return w->findChild<QAction*>(item)->isEnabled();
     };
     EXPECT_FALSE(enabled("mnuFileSortTeam"));
     EXPECT_FALSE(enabled("mnuFileSortPlyr"));
     EXPECT_TRUE(enabled("mnuFileEnable"));
-    EXPECT_TRUE(w->menus()->action("mnuFileProtect")->isChecked());
+    EXPECT_TRUE(w->findChild<QAction*>("mnuFileProtect")->isChecked());
 
     dlg.answerInput(QString("Se7ret"));
     dlg.answer(Answer::OK);
-    w->menus()->action("mnuFileEnable")->trigger();
+    w->findChild<QAction*>("mnuFileEnable")->trigger();
     EXPECT_TRUE(enabled("mnuFileSortTeam"));
     EXPECT_TRUE(enabled("mnuFileSortPlyr"));
     EXPECT_FALSE(enabled("mnuFileEnable"));

@@ -65,8 +65,8 @@ TEST_F(SortCommands, LockedLeagueCannotSort)
     startOn(makeTeamLeague("Lg"));
     session->setFunctionsLocked(true);
     w->menus()->applyState();
-    EXPECT_FALSE(w->menus()->action("mnuFileSortPlyr")->isEnabled());
-    w->menus()->action("mnuFileSortPlyrAlphaLg")->trigger();
+    EXPECT_FALSE(w->findChild<QAction*>("mnuFileSortPlyr")->isEnabled());
+    w->findChild<QAction*>("mnuFileSortPlyrAlphaLg")->trigger();
     EXPECT_TRUE(dlg.asked().empty());
 }
 

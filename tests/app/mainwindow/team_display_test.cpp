@@ -272,8 +272,8 @@ TEST_F(TeamDisplay, RightClicksPopTheGridsMenus)
     }));
     w->teamEditor()->cmbCode()->setCurrentIndex(w->teamEditor()->cmbCode()->findData(2));
     vkr::ui::RosterLinesPage* page = w->teamEditor()->rosterPage();
-    QMenu* plyr = w->menus()->menu("mnuPlyr");
-    QMenu* lines = w->menus()->menu("mnuLines");
+    QMenu* plyr = w->findChild<QMenu*>("mnuPlyr");
+    QMenu* lines = w->findChild<QMenu*>("mnuLines");
     const QPoint at(40, 40);
 
     // The roster pop-up's active item follows the clicked row's box.
@@ -285,7 +285,7 @@ TEST_F(TeamDisplay, RightClicksPopTheGridsMenus)
         }
         emit page->rosterGrid()->menuRequested(2, vkr::ColPlayer, at);
         EXPECT_TRUE(plyr->isVisible());
-        EXPECT_EQ(w->menus()->action("mnuPlyrActive")->text(), active ? "Set In&active" : "Set &Active");
+        EXPECT_EQ(w->findChild<QAction*>("mnuPlyrActive")->text(), active ? "Set In&active" : "Set &Active");
         plyr->hide();
     }
     // A title cell takes no player command.

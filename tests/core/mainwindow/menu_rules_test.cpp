@@ -12,16 +12,18 @@ struct Marks {
 };
 
 // Every mark the four menus set for one state, by item; an item marked by
-// two menus (Edit and Tools) must get the same marks from both.
+// two menus (Edit and Tools) must get the same marks from both. Keyed by
+// objectName, so the cases below also pin the names the items are built under.
 std::map<QString, Marks> marksFor(const MenuState& state)
 {
     std::map<QString, Marks> all;
-    for (const QString& menu : vkr::MenusWithRules())
+    for (vkr::CommandId menu : vkr::MenusWithRules())
         for (const auto& m : vkr::MenuOpeningRules(menu, state)) {
-            auto [it, inserted] = all.insert({m.item, {m.enabled, m.checked}});
+            const QString name = vkr::commandObjectName(m.item);
+            auto [it, inserted] = all.insert({name, {m.enabled, m.checked}});
             if (!inserted) {
-                EXPECT_EQ(it->second.enabled, m.enabled) << m.item.toStdString();
-                EXPECT_EQ(it->second.checked, m.checked) << m.item.toStdString();
+                EXPECT_EQ(it->second.enabled, m.enabled) << name.toStdString();
+                EXPECT_EQ(it->second.checked, m.checked) << name.toStdString();
             }
         }
     return all;
@@ -115,7 +117,7 @@ TEST(MenuRules, AlwaysEnabledItemsAreLeftAlone)
     for (const char* item : {"mnuFileOpen", "mnuBackup", "mnuToolZeroTeam", "mnuToolRoster", "mnuBrevix",
                              "mnuStats", "mnuHelpAbout", "mnuFileSortTeamCity"})
         EXPECT_EQ(marks.count(item), 0u) << item;
-    EXPECT_TRUE(vkr::MenuOpeningRules("mnuHelp", worst).empty());
+    EXPECT_TRUE(vkr::MenuOpeningRules(vkr::CommandId::Help, worst).empty());
 }
 
 TEST(VersionLine, WritesEachPartWithoutLeadingZeros)
