@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+
 #include <cstdint>
 #include <fcntl.h>
 #include <stdexcept>
@@ -89,6 +91,35 @@ inline void rawReadWriteLoop(benchmark::State& state, const std::string& path)
         benchmark::DoNotOptimize(::pwrite(fd, buf.data(), buf.size(), 0));
         ::close(fd);
     }
+}
+
+// The floor of work that replaces a file durably: the whole file read raw,
+// its bytes written to a new file beside it and flushed, the folder flushed,
+// the new file renamed over the old one and the folder flushed again, as a
+// crash-safe replace of one file must at least do. A copy of the file is
+// replaced, so that whoever holds the file open keeps it.
+inline void rawDurableReplaceLoop(benchmark::State& state, const std::string& original)
+{
+    std::vector<char> buf;
+    rawRead(original, buf);
+    const std::string path = original + ".copy";
+    rawWrite(path, buf);
+    const std::string temp = path + ".new";
+    const std::string folder = path.substr(0, path.find_last_of('/') + 1);
+    const auto flushFolder = [&] {
+        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ::fsync(fd);
+        ::close(fd);
+    };
+    for (auto _ : state) {
+        rawRead(path, buf);
+        rawWrite(temp, buf, 1);
+        flushFolder();
+        if (::rename(temp.c_str(), path.c_str()) != 0)
+            throw std::runtime_error("cannot rename over " + path);
+        flushFolder();
+    }
+    ::unlink(path.c_str());
 }
 
 // The yardstick of work that reads its inputs and writes (or builds) output

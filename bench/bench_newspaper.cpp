@@ -43,7 +43,8 @@ void everyGame(benchmark::State& state, bool bothOptions, Build fn)
         vkr::GameFile f;
         if (!f.open(bench->games()).ok())
             throw std::runtime_error("cannot open the game file");
-        for (int n = 1; n <= f.count(); ++n) {
+        // Counted once, as the window lists the games once (a count is a stat).
+        for (int n = 1, games = f.count(); n <= games; ++n) {
             const std::string text = fn(f.read(n), options, styles);
             bytes += text.size();
             benchmark::DoNotOptimize(text.data());

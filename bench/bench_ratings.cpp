@@ -22,10 +22,20 @@ void BM_RawReadWrite_PlayerFile(benchmark::State& state)
     vkrbench::rawReadWriteLoop(state, vkrbench::bench->file(vkr::leaguefile::Players));
 }
 
+// The same bytes replaced with the flushes a crash-safe replace makes.
+void BM_RawDurableReplace_PlayerFile(benchmark::State& state)
+{
+    vkrbench::rawDurableReplaceLoop(state, vkrbench::bench->file(vkr::leaguefile::Players));
+}
+
 BENCHMARK(BM_RawReadWrite_PlayerFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawDurableReplace_PlayerFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RerateAllPlayers)->Unit(benchmark::kMillisecond);
 
-constexpr vkrbench::RatioPair Ratios[] = {{"BM_RerateAllPlayers", "BM_RawReadWrite_PlayerFile"}};
+constexpr vkrbench::RatioPair Ratios[] = {
+    {"BM_RerateAllPlayers", "BM_RawReadWrite_PlayerFile"},
+    {"BM_RerateAllPlayers", "BM_RawDurableReplace_PlayerFile"},
+};
 
 } // namespace
 

@@ -79,7 +79,8 @@ void saveEveryGame(benchmark::State& state, vkr::SaveFileMode mode)
         if (!f.open(bench->games()).ok())
             throw std::runtime_error("cannot open the game file");
         vkr::SavePlanner planner(naming, false);
-        for (int n = 1; n <= f.count(); ++n) {
+        // Counted once, as the window lists the games once (a count is a stat).
+        for (int n = 1, games = f.count(); n <= games; ++n) {
             const vkr::BuiltWebControl built = build(f.read(n));
             const std::string text = built.box.text + "\r\n";
             vkr::writeSavedText(planner.next(vkr::fromCp1252(built.box.matchup)), text);

@@ -51,37 +51,52 @@ bool liesIn(const QString& path, const QString& folder)
     return !info.exists() || QFileInfo(info.canonicalFilePath()).absolutePath() == folder;
 }
 
-SaveTarget namedTargetIn(const SaveNaming& naming, const QString& matchupOrClassName, const QString& resolved)
-{
-    const QString stem = gameFileStem(naming, matchupOrClassName);
-    SaveTarget t;
-    QString folder = naming.folder;
-    if (!folder.endsWith('/'))
-        folder += '/';
-    t.path = folder + stem + "." + cleanNamePart(naming.extension);
-    t.refused = stem.isEmpty() || stem == "." || stem == ".." || !liesIn(t.path, resolved);
-    return t;
-}
+// The folder with its closing "/", which every target's path starts with.
+QString folderPrefix(const QString& folder) { return folder.endsWith('/') ? folder : folder + '/'; }
+
+QString extensionPart(const QString& extension) { return "." + cleanNamePart(extension); }
+
+bool refusedStem(const QString& stem) { return stem.isEmpty() || stem == "." || stem == ".."; }
 
 } // namespace
 
 SaveTarget namedTarget(const SaveNaming& naming, const QString& matchupOrClassName)
 {
-    return namedTargetIn(naming, matchupOrClassName, resolvedFolder(naming.folder));
+    const QString stem = gameFileStem(naming, matchupOrClassName);
+    SaveTarget t;
+    t.path = folderPrefix(naming.folder) + stem + extensionPart(naming.extension);
+    t.refused = refusedStem(stem) || !liesIn(t.path, resolvedFolder(naming.folder));
+    return t;
 }
 
 SavePlanner::SavePlanner(SaveNaming naming, bool append)
-    : naming_(std::move(naming)), append_(append),
-      resolvedFolder_(naming_.mode == SaveFileMode::OneFile ? QString() : resolvedFolder(naming_.folder))
+    : naming_(std::move(naming)), append_(append)
 {
+    if (naming_.mode == SaveFileMode::OneFile)
+        return;
+    resolvedFolder_ = resolvedFolder(naming_.folder);
+    folderPrefix_ = folderPrefix(naming_.folder);
+    extension_ = extensionPart(naming_.extension);
 }
 
 SaveTarget SavePlanner::next(const QString& matchupOrClassName)
 {
-    SaveTarget t = naming_.mode == SaveFileMode::OneFile ? SaveTarget{naming_.singleFile, false, false, true}
-                                                         : namedTargetIn(naming_, matchupOrClassName, resolvedFolder_);
-    if (!t.refused && !append_)
-        t.emptyFirst = written_.insert(QFileInfo(t.path).absoluteFilePath()).second;
+    if (naming_.mode == SaveFileMode::OneFile) {
+        SaveTarget t{naming_.singleFile, false, false, true};
+        t.emptyFirst = !append_ && seen_.emplace(t.path, false).second;
+        return t;
+    }
+    const QString stem = gameFileStem(naming_, matchupOrClassName);
+    SaveTarget t;
+    t.path = folderPrefix_ + stem + extension_;
+    // The folder is the same for the whole save, so one path is one file:
+    // it is judged (a disk look-up) at the first game it receives only. A
+    // link put in its place later is still refused by the write itself.
+    const auto [it, first] = seen_.try_emplace(t.path, false);
+    if (first)
+        it->second = refusedStem(stem) || !liesIn(t.path, resolvedFolder_);
+    t.refused = it->second;
+    t.emptyFirst = first && !t.refused && !append_;
     return t;
 }
 

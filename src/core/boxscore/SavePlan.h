@@ -7,7 +7,7 @@
 // In replace mode a target is emptied once, at the first game it receives.
 
 #include <QString>
-#include <set>
+#include <map>
 #include <vector>
 
 namespace vkr {
@@ -55,8 +55,10 @@ public:
 private:
     SaveNaming naming_;
     bool append_;
-    QString resolvedFolder_; // the folder with links resolved, once per save
-    std::set<QString> written_;
+    // Worked out once per save: the folder with links resolved, the folder
+    // with its "/" and the cleaned extension with its full stop.
+    QString resolvedFolder_, folderPrefix_, extension_;
+    std::map<QString, bool> seen_;    // each target so far: refused?
 };
 
 // The whole plan at once: each game's target, in order.

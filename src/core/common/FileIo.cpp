@@ -4,6 +4,7 @@
 
 #include "IoFaults.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <dirent.h>
@@ -15,6 +16,7 @@
 #include <sys/statvfs.h>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
 
 namespace vkr {
 
@@ -225,8 +227,13 @@ std::vector<std::uint8_t> FileHandle::readAll(std::size_t maxBytes)
     std::vector<std::uint8_t> bytes;
     const std::size_t limit = maxBytes == SIZE_MAX ? SIZE_MAX : maxBytes + 1;
     constexpr std::size_t Chunk = 1 << 16;
+    // The file's present size (and one byte more, to meet its end) is the
+    // first read: a whole file costs one buffer and one read instead of a
+    // buffer regrown and copied chunk by chunk. A file that grows meanwhile
+    // is read on in chunks.
+    std::size_t next = std::max(Chunk, static_cast<std::size_t>(std::max<std::int64_t>(size(), 0)) + 1);
     for (;;) {
-        const std::size_t want = std::min(Chunk, limit - bytes.size());
+        const std::size_t want = std::min(std::exchange(next, Chunk), limit - bytes.size());
         const std::size_t had = bytes.size();
         bytes.resize(had + want);
         const std::size_t got = read(std::span<std::uint8_t>(bytes.data() + had, want));

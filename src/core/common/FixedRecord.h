@@ -105,11 +105,17 @@ public:
 protected:
     static void checkIndex(int i, int count)
     {
-        if (i < 1 || i > count)
-            throw std::out_of_range("element " + std::to_string(i) + " outside 1.." + std::to_string(count));
+        if (i < 1 || i > count) [[unlikely]]
+            indexOutOfRange(i, count);
     }
 
 private:
+    // Kept out of line so that the message building does not stop the check,
+    // called by every array accessor, from being inlined.
+    [[noreturn, gnu::cold, gnu::noinline]] static void indexOutOfRange(int i, int count)
+    {
+        throw std::out_of_range("element " + std::to_string(i) + " outside 1.." + std::to_string(count));
+    }
     static void check(std::size_t off, std::size_t width)
     {
         if (off + width > N)

@@ -224,22 +224,6 @@ void League::setNumTeams(int n)
     numTeams_ = n;
 }
 
-void League::forEachPlayer(const std::function<void(int, const PlayerRecord&)>& fn) const
-{
-    // Large blocks read straight into the records: a scan of the whole file
-    // costs a handful of system calls and no copying.
-    constexpr int Block = 1024;
-    if (numPlayers_ < 1)
-        return;
-    std::vector<PlayerRecord> block(static_cast<std::size_t>(std::min(Block, numPlayers_)));
-    for (int first = 2; first <= numPlayers_ + 1; first += Block) {
-        const int count = std::min(Block, numPlayers_ + 2 - first);
-        players_.readRecords(first, std::span<PlayerRecord>(block.data(), static_cast<std::size_t>(count)));
-        for (int i = 0; i < count; ++i)
-            fn(first + i, block[static_cast<std::size_t>(i)]);
-    }
-}
-
 void League::forEachTeam(const std::function<void(int, const TeamRecord&)>& fn) const
 {
     if (numTeams_ < 1)

@@ -9,7 +9,11 @@
 #include "ScheduleRecord.h"
 #include "TeamRecord.h"
 
+#include <algorithm>
 #include <functional>
+#include <span>
+#include <utility>
+#include <vector>
 #include <string>
 
 namespace vkr {
@@ -90,8 +94,24 @@ public:
     void setNumPlayers(int n);
     void setNumTeams(int n);
 
-    // Every player record 2 .. NumPlayers + 1 in order, read in large blocks.
-    void forEachPlayer(const std::function<void(int recNo, const PlayerRecord&)>& fn) const;
+    // Every player record 2 .. NumPlayers + 1 in order, read in large blocks
+    // straight into the records: a scan of the whole file costs a handful of
+    // system calls and no copying. fn(recNo, const PlayerRecord&) is called
+    // inline, not through a std::function: the scan is the hot loop of
+    // showing a team, the statistics and the league tools.
+    template <class Fn>
+    void forEachPlayer(Fn&& fn) const
+    {
+        if (numPlayers_ < 1)
+            return;
+        std::vector<PlayerRecord> block(static_cast<std::size_t>(std::min(PlayerBlock, numPlayers_)));
+        for (int first = 2; first <= numPlayers_ + 1; first += PlayerBlock) {
+            const int count = std::min(PlayerBlock, numPlayers_ + 2 - first);
+            players_.readRecords(first, std::span<PlayerRecord>(block.data(), static_cast<std::size_t>(count)));
+            for (int i = 0; i < count; ++i)
+                fn(first + i, std::as_const(block[static_cast<std::size_t>(i)]));
+        }
+    }
     // Every team record 2 .. NumTeams + 1 in order.
     void forEachTeam(const std::function<void(int recNo, const TeamRecord&)>& fn) const;
 
@@ -103,6 +123,7 @@ public:
     bool convertedLegacyPassword() const { return convertedLegacy_; }
 
 private:
+    static constexpr int PlayerBlock = 1024; // records per read of a scan
     // A batch puts the counts back with the headers when a change fails.
     friend class LeagueEdit;
     void openAll(const std::string& dir);

@@ -64,6 +64,17 @@ RosterRow makeRosterRow(int recNo, const PlayerRecord& p)
     return row;
 }
 
+namespace {
+
+[[gnu::noinline]] void addPlayer(TeamRoster& out, int recNo, const PlayerRecord& p)
+{
+    out.roster.rows.push_back(makeRosterRow(recNo, p));
+    if (p.isGoalie())
+        out.goalies.push_back({FormatPlayerName(p.LastName(), 5), recNo});
+}
+
+} // namespace
+
 TeamRoster buildTeamRoster(const League& league, std::string_view code)
 {
     TeamRoster out;
@@ -73,12 +84,10 @@ TeamRoster buildTeamRoster(const League& league, std::string_view code)
         return out;
     out.roster.rows.reserve(64);
     league.forEachPlayer([&](int recNo, const PlayerRecord& p) {
-        // Compared in place: most records belong to other teams.
-        if (std::memcmp(p.bytes().data() + PlayerRecord::TeamCodeOffset, code.data(), 3) != 0)
-            return;
-        out.roster.rows.push_back(makeRosterRow(recNo, p));
-        if (p.isGoalie())
-            out.goalies.push_back({FormatPlayerName(p.LastName(), 5), recNo});
+        // Compared in place: most records belong to other teams, so the
+        // loop stays this small and the rest is a call.
+        if (std::memcmp(p.bytes().data() + PlayerRecord::TeamCodeOffset, code.data(), 3) == 0)
+            addPlayer(out, recNo, p);
     });
     SortRosters(out.roster, {ColPosRank, ColPlayer, ColActive}, {SortAscending, SortAscending, SortAscending});
     std::stable_sort(out.goalies.begin(), out.goalies.end(),
