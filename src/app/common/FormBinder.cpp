@@ -3,9 +3,12 @@
 #include "common/Cp1252.h"
 #include "FieldRoutines.h"
 #include "TypedLength.h"
+#include "WinColourQt.h"
 #include "common/Form.h"
+#include "lines/ShiftForecheck.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -40,6 +43,20 @@ void fitWidth(QLineEdit* edit, const FieldSpec& def, int chars)
     edit->setFixedWidth(charWidth * chars + 14);
 }
 
+// The mark is kept as the box's background colour, as the rule that toggles
+// it works on colours.
+constexpr const char* MarkProperty = "vkrBack";
+
+void setMark(QLineEdit* box, WinColour back)
+{
+    box->setProperty(MarkProperty, back);
+    QPalette p = box->palette();
+    p.setColor(QPalette::Base, toQColor(back));
+    box->setPalette(p);
+}
+
+bool isForecheck(const FieldSpec& def) { return def.kind == ControlKind::Forecheck; }
+
 } // namespace
 
 FormBinder::FormBinder(QWidget* page, const FieldTable& table, Recompute recompute)
@@ -50,12 +67,16 @@ FormBinder::FormBinder(QWidget* page, const FieldTable& table, Recompute recompu
 QLineEdit* FormBinder::text(const std::string& name, int widthChars)
 {
     const FieldSpec* def = table_.find(name);
-    if (!def || (def->kind != ControlKind::Text))
+    if (!def || (def->kind != ControlKind::Text && !isForecheck(*def)))
         throw std::logic_error("no text box named " + name);
     auto* edit = new QLineEdit(page_);
     edit->setObjectName(QString::fromStdString(name));
     setUpTextBox(edit, def->maxLength, def->keys, def->readOnly);
     fitWidth(edit, *def, widthChars);
+    if (isForecheck(*def)) {
+        setMark(edit, colours::White);
+        edit->installEventFilter(this);
+    }
     const Box box{edit, def};
     boxes_.push_back(box);
     connect(edit, &QLineEdit::textChanged, this, [this, box] { onTextChanged(box); });
@@ -81,6 +102,21 @@ QCheckBox* FormBinder::check(const std::string& name, const QString& caption)
     return box;
 }
 
+bool FormBinder::isRed(const QLineEdit* box) { return box->property(MarkProperty).toUInt() == colours::Red; }
+
+bool FormBinder::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick)
+        for (const Box& b : boxes_)
+            if (b.edit == watched && isForecheck(*b.def)) {
+                setMark(b.edit, toggleForecheckMark(b.edit->property(MarkProperty).toUInt()));
+                if (b.def->marksDirty)
+                    emit changed();
+                return true;
+            }
+    return QObject::eventFilter(watched, event);
+}
+
 void FormBinder::onTextChanged(const Box& box)
 {
     if (!box.def->readOnly && recompute_) {
@@ -98,8 +134,11 @@ void FormBinder::onTextChanged(const Box& box)
 void FormBinder::fill(const Form& form)
 {
     for (const Box& b : boxes_)
-        if (!b.def->readOnly)
+        if (!b.def->readOnly) {
             b.edit->setText(fromCp1252(form.text(b.def->name)));
+            if (isForecheck(*b.def))
+                setMark(b.edit, form.red(b.def->name) ? colours::Red : colours::White);
+        }
     for (const Check& c : checks_)
         c.box->setChecked(form.checked(c.name));
     for (const Box& b : boxes_)
@@ -109,8 +148,11 @@ void FormBinder::fill(const Form& form)
 
 void FormBinder::collect(Form& form) const
 {
-    for (const Box& b : boxes_)
+    for (const Box& b : boxes_) {
         form.setText(b.def->name, toCp1252(b.edit->text()));
+        if (isForecheck(*b.def))
+            form.setRed(b.def->name, isRed(b.edit));
+    }
     for (const Check& c : checks_)
         form.setChecked(c.name, c.box->isChecked());
 }
@@ -121,6 +163,9 @@ void FormBinder::clearTexts()
         for (const Box& b : boxes_)
             if (b.def->readOnly == computed)
                 b.edit->clear();
+    for (const Box& b : boxes_)
+        if (isForecheck(*b.def))
+            setMark(b.edit, colours::White);
 }
 
 } // namespace vkr::ui

@@ -4,7 +4,9 @@
 // locked), filled from a form and read back into one. A Change or Click
 // first lets the window's field rules refresh the computed boxes that follow
 // the edited one, then reports changed() when the control marks the window
-// changed; programmatic writes count as edits too.
+// changed; programmatic writes count as edits too. A forecheck box is a text
+// box with a red mark as well: a double click toggles the mark, which counts
+// as an edit, and the mark travels with the text through the form.
 
 #include <QObject>
 #include <QString>
@@ -35,8 +37,9 @@ public:
 
     FormBinder(QWidget* page, const FieldTable& table, Recompute recompute = {});
 
-    // A text box for control `name` of the table, parented to the page,
-    // wide enough for `widthChars` characters (0: as many as it takes typed).
+    // A text box (or forecheck box) for control `name` of the table, parented
+    // to the page, wide enough for `widthChars` characters (0: as many as it
+    // takes typed).
     QLineEdit* text(const std::string& name, int widthChars = 0);
     // Element i of a control array ("txtBehind", 2 -> txtBehind_2).
     QLineEdit* element(std::string_view array, int index, int widthChars = 0);
@@ -46,10 +49,15 @@ public:
     // form holds are written last, so the form's values win over what the
     // field rules derived while their inputs were written.
     void fill(const Form& form);
-    // Adds every box's text (Windows-1252) and check state to the form.
+    // Adds every box's text (Windows-1252), forecheck mark and check state to
+    // the form.
     void collect(Form& form) const;
-    // Empties the text boxes, computed ones last so none is left refilled.
+    // Empties the text boxes, computed ones last so none is left refilled,
+    // and takes the red mark off every forecheck box.
     void clearTexts();
+
+    // Whether a forecheck box shows its red mark.
+    static bool isRed(const QLineEdit* box);
 
 signals:
     void changed();
@@ -65,6 +73,7 @@ private:
     };
 
     void onTextChanged(const Box& box);
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     QWidget* page_;
     const FieldTable& table_;

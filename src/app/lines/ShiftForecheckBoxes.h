@@ -2,7 +2,8 @@
 // The shift boxes of the five even-strength lines with their totals, and the
 // forecheck boxes of all nine lines in three play modes. A forecheck box
 // shows one digit 0-4; a double click marks it red, which adds 5 to the
-// value stored for it.
+// value stored for it. The boxes come from the team field table through the
+// binder, like the other team pages' boxes; this widget only lays them out.
 
 #include <QWidget>
 #include <array>
@@ -14,6 +15,8 @@ class TeamForm;
 }
 
 namespace vkr::ui {
+
+class FormBinder;
 
 class ShiftForecheckBoxes : public QWidget {
     Q_OBJECT
@@ -39,20 +42,11 @@ public:
 signals:
     void changed();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override;
-
 private:
-    void setMark(QLineEdit* box, unsigned back);
-    void updateTotal(bool defence);
-    void edited();
-
+    FormBinder* binder_;
     std::array<QLineEdit*, ShiftLines> fwd_{};
     std::array<QLineEdit*, ShiftLines> def_{};
-    QLineEdit* totFwd_ = nullptr;
-    QLineEdit* totDef_ = nullptr;
     std::array<std::array<QLineEdit*, ForecheckLines>, 3> fchk_{};
-    bool filling_ = false;
 };
 
 } // namespace vkr::ui

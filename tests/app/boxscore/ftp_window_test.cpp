@@ -1,3 +1,4 @@
+#include "BrevixSettingsTest.h"
 #include "FtpTestServer.h"
 #include "ScriptedDialogs.h"
 
@@ -22,9 +23,13 @@ QString settingsText()
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
+// The window keeps the server, the user and the plain-FTP choice in the
+// box-score settings; each test starts without them.
+class FtpWindow : public BrevixSettingsTest {};
+
 } // namespace
 
-TEST(FtpWindow, LogsInOverTlsShowsTheNumberAndNeverKeepsThePassword)
+TEST_F(FtpWindow, LogsInOverTlsShowsTheNumberAndNeverKeepsThePassword)
 {
     VKR_SKIP_WITHOUT_PYTHON();
     FtpTestServer server;
@@ -71,7 +76,7 @@ TEST(FtpWindow, LogsInOverTlsShowsTheNumberAndNeverKeepsThePassword)
     }
 }
 
-TEST(FtpWindow, PlainServerIsRefusedUnlessAllowedAndTheChoiceIsRemembered)
+TEST_F(FtpWindow, PlainServerIsRefusedUnlessAllowedAndTheChoiceIsRemembered)
 {
     VKR_SKIP_WITHOUT_PYTHON();
     FtpTestServer server;

@@ -104,3 +104,38 @@ TEST_F(Boxes, RedMarkRoundTripsToTheStoredDigit)
         EXPECT_EQ(vkr::getForecheckValue(saved), c.savedAs);
     }
 }
+
+// Tab walks down each shift row (forwards, then defence), skips the locked
+// totals, then walks each forecheck column from line 1 to 9.
+TEST_F(Boxes, TabOrderAndTypingLimits)
+{
+    QStringList expected;
+    for (int i = 1; i <= 5; ++i)
+        expected << QString("txtShiftFwd_%1").arg(i) << QString("txtShiftDef_%1").arg(i);
+    for (const char* mode : {"txtFchkNorm", "txtFchkOff", "txtFchkDef"})
+        for (int i = 1; i <= 9; ++i)
+            expected << QString("%1_%2").arg(mode).arg(i);
+    QStringList walked;
+    QWidget* start = box("txtShiftFwd_1");
+    for (QWidget* w = start; walked.size() < expected.size() + 1; w = w->nextInFocusChain()) {
+        if (w == start && !walked.isEmpty())
+            break;
+        const QString name = w->objectName();
+        if ((w->focusPolicy() & Qt::TabFocus) && (name.startsWith("txtShift") || name.startsWith("txtFchk")
+                                                  || name.startsWith("txtTot")))
+            walked << name;
+    }
+    EXPECT_EQ(walked, expected);
+
+    const struct {
+        const char* box;
+        const char* typed;
+        const char* shown;
+    } typing[] = {{"txtShiftDef_3", "9a87", "98"}, {"txtFchkNorm_1", "44", "4"}, {"txtFchkDef_9", "x0", "0"}};
+    for (const auto& t : typing) {
+        QTest::keyClicks(box(t.box), t.typed);
+        EXPECT_EQ(box(t.box)->text(), QString(t.shown)) << t.box;
+    }
+    for (const char* total : {"txtTotFwd", "txtTotDef"})
+        EXPECT_TRUE(box(total)->isReadOnly()) << total;
+}

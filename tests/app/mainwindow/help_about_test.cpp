@@ -1,4 +1,5 @@
 #include "ScriptedDialogs.h"
+#include "SettingsClearingTest.h"
 #include "common/Help.h"
 #include "common/Settings.h"
 #include "mainwindow/frmAbout.h"
@@ -27,9 +28,12 @@ struct OpenedUrls {
 
 void setForum(const QString& address) { vkr::Settings().setValue("Options", "ForumURL", address); }
 
+// The forum address lives in the program's settings; each test starts without it.
+class Help : public vkrtest::SettingsClearingTest {};
+
 } // namespace
 
-TEST(Help, LocalPagesOpenFromTheHelpFolderBesideTheProgram)
+TEST_F(Help, LocalPagesOpenFromTheHelpFolderBesideTheProgram)
 {
     OpenedUrls opened;
     const QString contents = vkr::ui::GetHelpTarget(1);
@@ -49,7 +53,7 @@ TEST(Help, LocalPagesOpenFromTheHelpFolderBesideTheProgram)
 
 // Without a browser or opener a help page says it could not be opened and
 // names its file, for the contents and for a context page alike.
-TEST(Help, APageThatCannotBeOpenedIsReportedWithItsFile)
+TEST_F(Help, APageThatCannotBeOpenedIsReportedWithItsFile)
 {
     vkrtest::ScriptedDialogs dialogs;
     vkr::ui::setUrlOpener([](const QUrl&) { return false; });
@@ -66,7 +70,7 @@ TEST(Help, APageThatCannotBeOpenedIsReportedWithItsFile)
     EXPECT_EQ(dialogs.last().icon, vkr::ui::Icon::Exclamation);
 }
 
-TEST(Help, ForumOpensOnlyWebAddresses)
+TEST_F(Help, ForumOpensOnlyWebAddresses)
 {
     const std::pair<const char*, bool> cases[] = {
         {"https://forum.example.net/icevault", true},
@@ -102,11 +106,8 @@ TEST(Help, ForumOpensOnlyWebAddresses)
     }
 }
 
-TEST(Help, ForumWithoutAnAddressSaysWhereToSetItAndOtherTopicsOpenNothing)
+TEST_F(Help, ForumWithoutAnAddressSaysWhereToSetItAndOtherTopicsOpenNothing)
 {
-    QSettings raw;
-    raw.remove("Options");
-    raw.sync();
     OpenedUrls opened;
     vkrtest::ScriptedDialogs dialogs;
     dialogs.answer(vkr::ui::Answer::OK);

@@ -4,6 +4,7 @@
 #include "ExportLeague.h"
 #include "FakeMainWindowRoles.h"
 #include "ScriptedDialogs.h"
+#include "SettingsClearingTest.h"
 #include "TempDir.h"
 
 #include "stats/frmExport.h"
@@ -26,11 +27,11 @@ using namespace vkr::ui;
 
 namespace {
 
-class ExportWindow : public ::testing::Test {
+class ExportWindow : public vkrtest::SettingsClearingTest {
 protected:
     void SetUp() override
     {
-        QSettings("VKRComm", "VKRComm").remove("Export");
+        SettingsClearingTest::SetUp();
         fixture.write(dir.path());
         session.open(dir.path());
         link.directory = QString::fromStdString(dir.path());

@@ -1,9 +1,6 @@
-// Records written out by hand, byte by byte from the game's layouts, not by
-// this program's own setters: each field must read its value from these
-// bytes, and setting every field on an empty record must give these bytes
-// again. A wrong offset or width shared by a codec and a generator made from
-// it would pass a round trip; it cannot pass these.
+// Records of the league files and the record book, written out by hand.
 
+#include "HandWrittenRecords.h"
 #include "boxscore/LeagueIdRecord.h"
 #include "common/HeaderRecords.h"
 #include "common/LeagueRecord.h"
@@ -13,80 +10,15 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cstdint>
-#include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 using namespace vkr;
+using namespace vkrtest;
 using namespace std::string_literals;
 
 namespace {
-
-// "41 42 00" -> the three bytes; blanks between bytes are for the reader.
-std::string hex(std::string_view text)
-{
-    std::string out;
-    int high = -1;
-    for (const char c : text) {
-        if (std::isspace(static_cast<unsigned char>(c)))
-            continue;
-        const int v = std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
-                                                                  : std::tolower(static_cast<unsigned char>(c)) - 'a' + 10;
-        if (v < 0 || v > 15)
-            throw std::invalid_argument("not a hex digit in a fixture");
-        if (high < 0) {
-            high = v;
-        } else {
-            out.push_back(static_cast<char>(high * 16 + v));
-            high = -1;
-        }
-    }
-    if (high >= 0)
-        throw std::invalid_argument("odd number of hex digits in a fixture");
-    return out;
-}
-
-// n bytes of one value, for long reserved areas.
-std::string fill(std::size_t n, std::uint8_t byte) { return std::string(n, static_cast<char>(byte)); }
-
-template <class R>
-std::string bytesOf(const R& r)
-{
-    return std::string(r.bytes().begin(), r.bytes().end());
-}
-
-template <class R>
-struct FieldCase {
-    const char* name;
-    std::function<void(const R&)> read;  // expects the field's value
-    std::function<void(R&)> write;       // sets the field to that value
-};
-
-// A field with the value it must read, set through its setter.
-#define FIELD(Name, value)                                                                                   \
-    FieldCase<R>{#Name, [&](const R& r) { EXPECT_EQ(r.Name(), value) << #Name; },                             \
-                 [&](R& r) { r.set##Name(value); }}
-#define ELEMENT(Name, i, value)                                                                              \
-    FieldCase<R>{#Name "(" #i ")", [&](const R& r) { EXPECT_EQ(r.Name(i), value) << #Name "(" #i ")"; },      \
-                 [&](R& r) { r.set##Name(i, value); }}
-
-// Reads every field from the hand-written bytes, then writes every field
-// into an empty record and compares with those bytes.
-template <class R>
-void checkRecord(const std::string& raw, const std::vector<FieldCase<R>>& fields)
-{
-    ASSERT_EQ(raw.size(), R::Size) << "the fixture is not one record long";
-    const R read(std::span(reinterpret_cast<const std::uint8_t*>(raw.data()), raw.size()));
-    for (const auto& f : fields)
-        f.read(read);
-    R written;
-    for (const auto& f : fields)
-        f.write(written);
-    EXPECT_EQ(bytesOf(written), raw);
-}
 
 TEST(HandWrittenRecords, FileHeaders)
 {
