@@ -338,9 +338,11 @@ void syncFolder(const std::string& dir)
         throw systemError(dir, err);
 }
 
-void syncFileSystem(const std::string& path)
+namespace {
+
+// syncfs of the file system holding path, the hook not asked.
+void flushFileSystemOf(const std::string& path)
 {
-    askHook(io::Step::FlushDir, path);
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         throw systemError(path, errno);
@@ -349,6 +351,14 @@ void syncFileSystem(const std::string& path)
     ::close(fd);
     if (rc != 0)
         throw systemError(path, err);
+}
+
+} // namespace
+
+void syncFileSystem(const std::string& path)
+{
+    askHook(io::Step::FlushDir, path);
+    flushFileSystemOf(path);
 }
 
 BatchFlush::BatchFlush(const std::string& folder) : folder_(folder)
@@ -377,14 +387,7 @@ void BatchFlush::flush(const std::vector<std::string>& paths)
         if (std::find(done.begin(), done.end(), st.st_dev) != done.end())
             continue;
         // A folder mounted below the batch's own: its file system flushed too.
-        const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0)
-            throw systemError(p, errno);
-        const int rc = ::syncfs(fd);
-        const int err = errno;
-        ::close(fd);
-        if (rc != 0)
-            throw systemError(p, err);
+        flushFileSystemOf(p);
         done.push_back(st.st_dev);
     }
 }
