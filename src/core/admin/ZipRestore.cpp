@@ -104,36 +104,44 @@ bool isSymlinkEntry(zip_t* za, zip_uint64_t i)
 
 std::string cannotWrite(int err) { return "it cannot be written: " + errorDescription(err); }
 
-// Removes the temporary file unless the rename took it.
-struct TempFile {
-    std::string path;
-    FileHandle file;
-    bool kept = false;
-    ~TempFile()
+// Files written under temporary names, waiting for their rename; any
+// temporary file still listed when this goes is removed.
+struct StagedFile {
+    std::string entry;
+    std::string temp;  // emptied once the rename took it
+    std::string target;
+};
+struct StagedFiles {
+    std::vector<StagedFile> files;
+    StagedFiles() = default;
+    StagedFiles(const StagedFiles&) = delete;
+    StagedFiles& operator=(const StagedFiles&) = delete;
+    ~StagedFiles()
     {
-        file = FileHandle();
-        if (!kept && !path.empty())
-            discardFile(path);
+        for (const StagedFile& f : files)
+            if (!f.temp.empty())
+                discardFile(f.temp);
     }
 };
 
-// Writes one file entry through a temporary file beside the target, flushed
-// to the disk and then renamed over it; the reason on failure, and the
-// temporary file gone. An entry that inflates past the size the archive
-// declares for it is stopped there: a small archive must not fill the disk.
-std::string writeEntry(zip_t* za, zip_uint64_t i, std::uint64_t declared, const QString& target)
+// Writes one file entry into a temporary file beside the target, staged for
+// its rename; the reason on failure, and the temporary file gone. An entry
+// that inflates past the size the archive declares for it is stopped there:
+// a small archive must not fill the disk.
+std::string stageEntry(zip_t* za, zip_uint64_t i, std::uint64_t declared, const std::string& entry,
+                       const QString& target, StagedFiles& staged)
 {
     zip_file_t* zf = zip_fopen_index(za, i, 0);
     if (!zf)
         return std::string("it cannot be read from the archive: ") + zip_strerror(za);
     const std::string targetPath = QFile::encodeName(target).toStdString();
-    TempFile out;
+    std::string tempPath;
     std::string reason;
     try {
         std::string pattern =
             QFile::encodeName(QFileInfo(target).dir().filePath(QStringLiteral(".restore-XXXXXX"))).toStdString();
-        out.file = FileHandle::createUnique(pattern);
-        out.path = pattern;
+        FileHandle out = FileHandle::createUnique(pattern);
+        tempPath = pattern;
         std::uint8_t buf[64 * 1024];
         std::uint64_t total = 0;
         for (;;) {
@@ -150,23 +158,49 @@ std::string writeEntry(zip_t* za, zip_uint64_t i, std::uint64_t declared, const 
                          + " bytes the archive declares for it";
                 break;
             }
-            out.file.writeAll(std::span<const std::uint8_t>(buf, static_cast<std::size_t>(n)));
+            out.writeAll(std::span<const std::uint8_t>(buf, static_cast<std::size_t>(n)));
         }
         if (reason.empty()) {
             // A replaced file keeps its permissions; a new one gets the usual ones.
-            out.file.setPermissions(permissionsOf(targetPath, 0644));
-            // On the disk before it takes the target's name, so that a crash
-            // leaves the old file or the whole new one.
-            out.file.sync();
-            out.file.close();
-            renameFile(out.path, targetPath);
-            out.kept = true;
+            out.setPermissions(permissionsOf(targetPath, 0644));
+            out.close();
+            staged.files.push_back({entry, tempPath, targetPath});
+            tempPath.clear();
         }
     } catch (const FileError& e) {
         reason = cannotWrite(errorNumber(e));
     }
+    if (!tempPath.empty())
+        discardFile(tempPath);
     zip_fclose(zf);
     return reason;
+}
+
+// Every staged file on the disk with one flush, then each renamed over its
+// target, so that a crash leaves the old file or the whole new one. When the
+// flush fails nothing is renamed: every entry fails and its old file stays.
+void putInPlace(BatchFlush& flusher, StagedFiles& staged, RestoreResult& result)
+{
+    std::vector<std::string> temps;
+    temps.reserve(staged.files.size());
+    for (const StagedFile& f : staged.files)
+        temps.push_back(f.temp);
+    try {
+        flusher.flush(temps);
+    } catch (const FileError& e) {
+        for (const StagedFile& f : staged.files)
+            result.failures.push_back({f.entry, cannotWrite(errorNumber(e))});
+        return;  // the temporary files go with staged
+    }
+    for (StagedFile& f : staged.files) {
+        try {
+            renameFile(f.temp, f.target);
+            f.temp.clear();
+            ++result.written;
+        } catch (const FileError& e) {
+            result.failures.push_back({f.entry, cannotWrite(errorNumber(e))});
+        }
+    }
 }
 
 // Everything written, renames included, reaches the disk before the restore
@@ -230,6 +264,17 @@ RestoreResult restoreArchive(const std::string& archive, const std::string& fold
         zip_discard(za);
         return result;
     }
+    std::optional<BatchFlush> flusher;
+    try {
+        flusher.emplace(root.toStdString());
+    } catch (const FileError& e) {
+        result.archiveError = "The folder " + folder + " cannot be used: " + errorDescription(errorNumber(e));
+        zip_discard(za);
+        return result;
+    }
+    // Every entry is written under a temporary name first, then all are
+    // flushed at once and renamed: one wait for the disk instead of one per file.
+    StagedFiles staged;
     std::map<QString, QStringList> listings;
     for (zip_uint64_t i = 0; i < static_cast<zip_uint64_t>(count); ++i) {
         const char* raw = zip_get_name(za, i, ZIP_FL_ENC_GUESS);
@@ -270,12 +315,12 @@ RestoreResult restoreArchive(const std::string& archive, const std::string& fold
         zip_stat_t st;
         zip_stat_init(&st);
         zip_stat_index(za, i, 0, &st);
-        if (const std::string why = writeEntry(za, i, st.size, target); !why.empty())
+        if (const std::string why = stageEntry(za, i, st.size, name, target, staged); !why.empty())
             fail(why);
-        else
-            ++result.written;
     }
     zip_discard(za); // opened read-only: nothing to write back
+    if (!staged.files.empty())
+        putInPlace(*flusher, staged, result);
     if (result.written > 0)
         if (const std::string why = syncRestored(root); !why.empty())
             result.syncError = "The restored files could not be flushed to the disk: " + why;

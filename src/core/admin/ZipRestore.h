@@ -2,11 +2,12 @@
 // Restoring an archive into a folder. Entry names come from a file of
 // unknown origin, so an entry may land only inside the chosen folder: names
 // that would leave it and symbolic links are refused. Each file is written
-// through a temporary file beside it, flushed to the disk and renamed into
-// place, so a failed entry (or a crash) leaves the file it would have
-// replaced whole. An archive is refused before anything is written when its
-// files would not fit in the free space, and an entry that inflates past its
-// declared size is stopped and removed.
+// to a temporary file beside it; once all are written they are flushed to
+// the disk together and renamed into place, so a failed entry (or a crash)
+// leaves the file it would have replaced whole. An archive is refused
+// before anything is written when its files would not fit in the free space
+// (all of them at once, beside the old files), and an entry that inflates
+// past its declared size is stopped and removed.
 
 #include "common/FileIo.h"
 #include "common/MessageText.h"

@@ -338,9 +338,11 @@ void syncFolder(const std::string& dir)
         throw systemError(dir, err);
 }
 
-void syncFileSystem(const std::string& path)
+namespace {
+
+// syncfs of the file system holding path, the hook not asked.
+void flushFileSystemOf(const std::string& path)
 {
-    askHook(io::Step::FlushDir, path);
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         throw systemError(path, errno);
@@ -349,6 +351,45 @@ void syncFileSystem(const std::string& path)
     ::close(fd);
     if (rc != 0)
         throw systemError(path, err);
+}
+
+} // namespace
+
+void syncFileSystem(const std::string& path)
+{
+    askHook(io::Step::FlushDir, path);
+    flushFileSystemOf(path);
+}
+
+BatchFlush::BatchFlush(const std::string& folder) : folder_(folder)
+{
+    fd_ = ::open(folder.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0)
+        throw systemError(folder, errno);
+}
+
+BatchFlush::~BatchFlush() { ::close(fd_); }
+
+void BatchFlush::flush(const std::vector<std::string>& paths)
+{
+    for (const std::string& p : paths)
+        askHook(io::Step::Flush, p);
+    struct stat home {};
+    if (::fstat(fd_, &home) != 0)
+        throw systemError(folder_, errno);
+    if (::syncfs(fd_) != 0)
+        throw systemError(folder_, errno);
+    std::vector<dev_t> done{home.st_dev};
+    for (const std::string& p : paths) {
+        struct stat st {};
+        if (::stat(p.c_str(), &st) != 0)
+            throw systemError(p, errno);
+        if (std::find(done.begin(), done.end(), st.st_dev) != done.end())
+            continue;
+        // A folder mounted below the batch's own: its file system flushed too.
+        flushFileSystemOf(p);
+        done.push_back(st.st_dev);
+    }
 }
 
 std::optional<std::uint64_t> freeSpace(const std::string& path)

@@ -97,6 +97,26 @@ void syncFolder(const std::string& dir);
 // every folder changed there, so the hook sees it as a folder flush of path.
 // Throws FileError.
 void syncFileSystem(const std::string& path);
+// One flush for a batch of new files instead of one wait per file. Made
+// before the first of them is written, on the folder that will hold them:
+// the system then reports a failed write-back of any file on that file
+// system since this moment, not only of those written after the flush began.
+class BatchFlush {
+public:
+    explicit BatchFlush(const std::string& folder);  // throws FileError
+    ~BatchFlush();
+    BatchFlush(const BatchFlush&) = delete;
+    BatchFlush& operator=(const BatchFlush&) = delete;
+    // Every file in paths on the disk, data and size: the hook sees a Flush
+    // of each, then each file system holding them is flushed once (a file
+    // on another file system than the folder's flushes that one as well).
+    // Throws FileError naming the file or folder whose flush failed.
+    void flush(const std::vector<std::string>& paths);
+
+private:
+    int fd_ = -1;
+    std::string folder_;
+};
 // The bytes free to the user on the file system that holds path; nothing
 // when the system cannot tell.
 std::optional<std::uint64_t> freeSpace(const std::string& path);

@@ -82,6 +82,12 @@ public:
         check(off, width);
         return std::string(reinterpret_cast<const char*>(bytes_.data() + off), width);
     }
+    // The same bytes without a copy, valid while the record lives.
+    std::string_view textView(std::size_t off, std::size_t width) const
+    {
+        check(off, width);
+        return std::string_view(reinterpret_cast<const char*>(bytes_.data() + off), width);
+    }
     // Writes the bytes given; a shorter text is NUL-padded, a longer one cut.
     void setText(std::size_t off, std::size_t width, std::string_view raw)
     {
@@ -143,6 +149,7 @@ private:
     static constexpr std::size_t Name##Offset = Off;                                                         \
     static constexpr std::size_t Name##Width = Len;                                                          \
     std::string Name() const { return text(Off, Len); }                                                      \
+    std::string_view Name##View() const { return textView(Off, Len); }                                       \
     void set##Name(std::string_view v) { setText(Off, Len, v); }
 #define VK_BLOCK(Type, Name, Off)                                                                            \
     static constexpr std::size_t Name##Offset = Off;                                                         \
@@ -159,6 +166,7 @@ private:
     static constexpr std::size_t Name##Offset = Off;                                                         \
     static constexpr std::size_t Name##Width = Len;                                                          \
     std::string Name(int i) const { checkIndex(i, Count); return text(Off + Len * (i - 1), Len); }          \
+    std::string_view Name##View(int i) const { checkIndex(i, Count); return textView(Off + Len * (i - 1), Len); } \
     void set##Name(int i, std::string_view v) { checkIndex(i, Count); setText(Off + Len * (i - 1), Len, v); }
 #define VK_BLOCK_ARR(Type, Name, Off, Count)                                                                 \
     Type Name(int i) const { checkIndex(i, Count); return blockAt<Type>(Off + Type::Size * (i - 1)); }         \

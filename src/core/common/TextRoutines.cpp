@@ -4,13 +4,15 @@
 
 namespace vkr {
 
-std::string trimBlanks(std::string_view t)
+std::string trimBlanks(std::string_view t) { return std::string(trimmedView(t)); }
+
+std::string_view trimmedView(std::string_view t)
 {
     auto b = t.find_first_not_of(' ');
     if (b == std::string_view::npos)
         return {};
     auto e = t.find_last_not_of(' ');
-    return std::string(t.substr(b, e - b + 1));
+    return t.substr(b, e - b + 1);
 }
 
 std::string TrimNull(std::string_view t)
@@ -22,11 +24,24 @@ std::string TrimNull(std::string_view t)
 std::string RemoveNulls(std::string_view t)
 {
     std::string out;
-    out.reserve(t.size());
+    appendWithoutNulls(out, t);
+    return out;
+}
+
+void appendWithoutNulls(std::string& out, std::string_view t)
+{
+    // Blanks on either side of the text are trimmed, NULs or not between them.
+    const std::size_t start = out.size();
+    bool begun = false;
     for (char c : t)
-        if (c != '\0')
+        if (c != '\0' && (begun || c != ' ')) {
             out += c;
-    return trimBlanks(out);
+            begun = true;
+        }
+    std::size_t end = out.size();
+    while (end > start && out[end - 1] == ' ')
+        --end;
+    out.resize(end);
 }
 
 int CountOccurrences(std::string_view needle, std::string_view text)
@@ -74,19 +89,20 @@ char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' +
 
 std::string FormatPlayerName(std::string_view stored, std::int32_t style)
 {
+    std::string result;
+    appendPlayerName(result, stored, style);
+    return result;
+}
+
+void appendPlayerName(std::string& result, std::string_view stored, std::int32_t style)
+{
     const bool marker = !stored.empty() && stored[0] == '@';
     std::string_view t = marker ? stored.substr(1) : stored;
     if (auto n = t.find('\0'); n != std::string_view::npos)
         t = t.substr(0, n);
-    // Views until the one string built at the end: the name search runs this
-    // on every player of the file.
-    auto trim = [](std::string_view v) {
-        while (!v.empty() && v.front() == ' ')
-            v.remove_prefix(1);
-        while (!v.empty() && v.back() == ' ')
-            v.remove_suffix(1);
-        return v;
-    };
+    // Views until the text is appended: the name search and the exports run
+    // this on every player of the file.
+    const auto trim = trimmedView;
     auto dot = t.find('.');
     std::size_t p = dot == std::string_view::npos ? 0 : dot + 1; // 1-based position
     bool hasInitial = false;
@@ -95,7 +111,8 @@ std::string FormatPlayerName(std::string_view stored, std::int32_t style)
         hasInitial = !(head.size() == 4 && upper(head[0]) == 'S' && upper(head[1]) == 'T' && head[2] == '.'
                        && head[3] == ' ');
     }
-    std::string result = marker ? "@" : "";
+    if (marker)
+        result += '@';
     if (hasInitial && (style & NameSurnameFirst)) {
         result += trim(t.substr(p));
         result += ", ";
@@ -105,7 +122,6 @@ std::string FormatPlayerName(std::string_view stored, std::int32_t style)
     } else {
         result += trim(t);
     }
-    return result;
 }
 
 std::string NormalizePositionCode(std::string_view code)

@@ -15,12 +15,16 @@ inline constexpr std::array<const char*, 6> PositionNames = {"C", "LW", "RW", "L
 
 // Leading and trailing blanks removed (blanks only, as the records pad).
 std::string trimBlanks(std::string_view text);
+// The same as a view into text.
+std::string_view trimmedView(std::string_view text);
 
 // The text before its first NUL, exactly as it stands; without a NUL, the
 // text trimmed of blanks.
 std::string TrimNull(std::string_view text);
 // Every NUL removed, then blanks trimmed.
 std::string RemoveNulls(std::string_view text);
+// The same appended to out, for text built in one buffer.
+void appendWithoutNulls(std::string& out, std::string_view text);
 // Places in text where needle begins, overlapping matches included.
 int CountOccurrences(std::string_view needle, std::string_view text);
 // Every occurrence of the one character removed; a longer ch matches nothing.
@@ -43,6 +47,8 @@ enum PlayerNameStyle : std::int32_t {
     NameAsStored = 2,
 };
 std::string FormatPlayerName(std::string_view stored, std::int32_t style);
+// The same appended to out, for text built in one buffer.
+void appendPlayerName(std::string& out, std::string_view stored, std::int32_t style);
 
 // "C" and a NUL become "C "; two-letter codes ending in a letter are kept.
 std::string NormalizePositionCode(std::string_view code);

@@ -22,9 +22,15 @@ namespace {
 using L = PlayerLine;
 
 // Surname without its initial, ", ", and the first name's 13 stored
-// characters, padding and all.
-std::string fullName(const L& l) { return FormatPlayerName(trimBlanks(l.p.LastName()), 4) + ", " + l.p.FirstName(); }
-std::string shortName(const L& l) { return FormatPlayerName(trimBlanks(l.p.LastName()), 6); }
+// characters, padding and all; appended in place, as the exports run this
+// for every player.
+void appendFullName(std::string& o, const L& l)
+{
+    appendPlayerName(o, trimmedView(l.p.LastNameView()), 4);
+    o += ", ";
+    o += l.p.FirstNameView();
+}
+void appendShortName(std::string& o, const L& l) { appendPlayerName(o, trimmedView(l.p.LastNameView()), 6); }
 std::string otherPositions(const L& l)
 {
     std::array<std::string, 6> ranks;
@@ -43,16 +49,23 @@ std::string withBlank(long long v) { return " " + numText(v); }
 
 #define NUM(expr) [](const L& l, std::string& o) { appendNum(o, l.expr); }
 #define TEXT(expr) [](const L& l, std::string& o) { o += expr; }
+#define CLEAN(view) [](const L& l, std::string& o) { appendWithoutNulls(o, l.view); }
 
 constexpr PlayerColumn DelimitedColumns[] = {
-    {"Name", TEXT(l.separator == ',' ? "\"" + fullName(l) + "\"" : fullName(l))},
-    {"Short Name", TEXT(shortName(l))},
-    {"Team", TEXT(cleanedText(l.p.TeamCode()))},
+    {"Name", [](const L& l, std::string& o) {
+         if (l.separator == ',')
+             o += '"';
+         appendFullName(o, l);
+         if (l.separator == ',')
+             o += '"';
+     }},
+    {"Short Name", [](const L& l, std::string& o) { appendShortName(o, l); }},
+    {"Team", CLEAN(p.TeamCodeView())},
     {"ShotPct", NUM(p.ShotPctRating(6))},
     {"SOGPlus", NUM(p.SOGPlusRating(6))},
-    {"Pos", TEXT(cleanedText(l.p.Position()))},
+    {"Pos", CLEAN(p.PositionView())},
     {"Other Pos", TEXT(otherPositions(l))},
-    {"Rook", TEXT(cleanedText(l.p.Rookie()))},
+    {"Rook", CLEAN(p.RookieView())},
     {"GP", NUM(s.GP())},
     {"Goals", NUM(s.Goals())},
     {"Asst", NUM(s.Assists())},
@@ -78,13 +91,13 @@ constexpr PlayerColumn DelimitedColumns[] = {
     {"Blks", NUM(s.BlockedShots())},
     {"Saves", NUM(g.Saves())},
     {"Gls A", NUM(g.GoalsAgainst())},
-    {"GAA", TEXT(cleanedText(l.g.GAAvg()))},
+    {"GAA", CLEAN(g.GAAvgView())},
     {"W", NUM(g.W())},
     {"L", NUM(g.L())},
     {"T", NUM(g.T())},
     {"EN", NUM(g.EN())},
     {"ShO", NUM(g.ShO())},
-    {"Sv Pct", TEXT(cleanedText(l.g.SvPct()))},
+    {"Sv Pct", CLEAN(g.SvPctView())},
     {"Sh Fat", NUM(p.ShiftFatigue())},
     {"Gm Fat", TEXT(fatigueText(l.p.GameFatigue()))},
     {"Inj Rt", NUM(p.InjuryRating())},
@@ -121,10 +134,10 @@ constexpr PlayerColumn RatingColumns[] = {
 const std::string Nul(1, '\0');
 
 constexpr PlayerField FixedFields[] = {
-    {30, TEXT(fullName(l))},
-    {15, TEXT(shortName(l))},
-    {3, TEXT(cleanedText(l.p.TeamCode()))},
-    {2, TEXT(cleanedText(l.p.Position()))},
+    {30, [](const L& l, std::string& o) { appendFullName(o, l); }},
+    {15, [](const L& l, std::string& o) { appendShortName(o, l); }},
+    {3, CLEAN(p.TeamCodeView())},
+    {2, CLEAN(p.PositionView())},
     {11, TEXT(otherPositions(l))},
     {2, NUM(s.GP())},
     {3, NUM(s.Goals())},
@@ -182,6 +195,7 @@ constexpr PlayerField FixedFields[] = {
 
 #undef NUM
 #undef TEXT
+#undef CLEAN
 
 static_assert(std::size(DelimitedColumns) == 59);
 static_assert(totalWidth(FixedFields) + 2 == FixedPlayerRecordLength);

@@ -136,6 +136,33 @@ TEST(ZipRestoreLimits, AFailedFlushIsReportedNotFinished)
     }
 }
 
+TEST(ZipRestoreLimits, AFlushFailingBeforeAnyRenameReplacesNothingAndLeavesNoTemporaries)
+{
+    vkrtest::TempDir dir;
+    vkrtest::writeAll(dir.file("LEAGUE.DAT"), "old league");
+    vkrtest::writeAll(dir.file("TEAMV3.DAT"), "old teams");
+    vkrtest::writeArchive(dir.file("a.zip"), {{"LEAGUE.DAT", "new league"},
+                                              {"TEAMV3.DAT", "new teams"},
+                                              {"BOX/G0001.TXT", "a new file in a new folder"}});
+    // The flush of the last file fails: no file may have taken its name yet.
+    int flushes = 0, renames = 0;
+    io::ScopedFaultHook fail([&](io::Step step, const std::string&) {
+        renames += step == io::Step::Rename;
+        return step == io::Step::Flush && ++flushes == 3 ? EIO : 0;
+    });
+    const RestoreResult r = restoreArchive(dir.file("a.zip"), dir.path());
+    EXPECT_EQ(renames, 0);
+    EXPECT_EQ(r.written, 0);
+    EXPECT_EQ(r.failures.size(), 3u);
+    const std::string text = restoreMessage(r).text;
+    EXPECT_NE(text.find(std::strerror(EIO)), std::string::npos) << text;
+    EXPECT_EQ(vkrtest::readAll(dir.file("LEAGUE.DAT")), "old league");
+    EXPECT_EQ(vkrtest::readAll(dir.file("TEAMV3.DAT")), "old teams");
+    EXPECT_FALSE(fs::exists(dir.file("BOX/G0001.TXT")));
+    EXPECT_EQ(leftovers(dir.path()), std::vector<std::string>());
+    EXPECT_EQ(leftovers(dir.file("BOX")), std::vector<std::string>());
+}
+
 TEST(ZipRestoreLimits, AKillAtAnyStepLeavesEveryFileWholeAndTheLeagueOpens)
 {
     // The folder holds a league; the archive holds the same league with other
