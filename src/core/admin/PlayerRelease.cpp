@@ -45,14 +45,8 @@ int createPlayerPool(League& league)
             orphans.push_back(recNo);
     });
     editLeague(league, [&](LeagueEdit& edit) {
-        for (int n : orphans) {
-            PlayerRecord p = league.readPlayer(n);
-            p.setTeamCode(PlayerPoolCode);
-            edit.writePlayer(n, p);
-            PlayerIndexRecord x = league.readIndex(n);
-            x.setTeamCode(PlayerPoolCode);
-            edit.writeIndex(n, x);
-        }
+        for (int n : orphans)
+            setPlayerTeamCode(edit, n, PlayerPoolCode);
     });
     return static_cast<int>(orphans.size());
 }
