@@ -87,13 +87,15 @@ void saveEveryGame(benchmark::State& state, vkr::SaveFileMode mode)
         if (!f.open(bench->games()).ok())
             throw std::runtime_error("cannot open the game file");
         vkr::SavePlanner planner(naming, false);
+        vkr::SavedTextWriter writer;
         // Counted once, as the window lists the games once (a count is a stat).
         for (int n = 1, games = f.count(); n <= games; ++n) {
-            const vkr::BuiltWebControl built = build(f.read(n));
-            const std::string text = built.box.text + "\r\n";
-            vkr::writeSavedText(planner.next(vkr::fromCp1252(built.box.matchup)), text);
+            vkr::BuiltWebControl built = build(f.read(n));
+            std::string text = std::move(built.box.text) + "\r\n";
             bytes += text.size();
+            writer.add(planner.next(vkr::fromCp1252(built.box.matchup)), std::move(text));
         }
+        writer.finish();
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
 }

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <system_error>
+#include <utility>
 
 namespace vkr {
 
@@ -29,12 +30,9 @@ public:
     BadFileName() : std::runtime_error("Bad file name or number") {}
 };
 
-} // namespace
-
-void writeSavedText(const SaveTarget& target, std::string_view bytes)
+// The whole text of one target, in one write.
+void writeTarget(const SaveTarget& target, std::string_view bytes)
 {
-    if (target.refused || target.path.isEmpty())
-        throw BadFileName();
     const std::string path = onDisk(target.userNamed ? followLinks(target.path) : target.path);
     if (target.emptyFirst) {
         // A file not there yet has no old contents to keep safe: it is made
@@ -64,6 +62,50 @@ void writeSavedText(const SaveTarget& target, std::string_view bytes)
         path, FileHandle::Write | FileHandle::Append | FileHandle::Create | FileHandle::NoFollow);
     f.writeAll(bytes);
     f.close();
+}
+
+bool refused(const SaveTarget& target) { return target.refused || target.path.isEmpty(); }
+
+} // namespace
+
+void SavedTextWriter::add(const SaveTarget& target, std::string bytes)
+{
+    if (refused(target)) {
+        finish();
+        failedPath_ = target.path;
+        throw BadFileName();
+    }
+    bytes_ += bytes.size();
+    if (const auto it = slotOf_.constFind(target.path); it != slotOf_.cend()) {
+        gathered_[*it].bytes += bytes;
+    } else {
+        slotOf_.insert(target.path, gathered_.size());
+        gathered_.push_back({target, std::move(bytes)});
+    }
+    if (bytes_ > mostGathered_)
+        finish();
+}
+
+void SavedTextWriter::finish()
+{
+    std::vector<Gathered> all = std::exchange(gathered_, {});
+    slotOf_.clear();
+    bytes_ = 0;
+    for (const Gathered& g : all) {
+        try {
+            writeTarget(g.target, g.bytes);
+        } catch (...) {
+            failedPath_ = g.target.path;
+            throw;
+        }
+    }
+}
+
+void writeSavedText(const SaveTarget& target, std::string_view bytes)
+{
+    SavedTextWriter writer;
+    writer.add(target, std::string(bytes));
+    writer.finish();
 }
 
 QString saveFailureText(const QString& path, int number, const QString& description)
