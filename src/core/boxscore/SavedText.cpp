@@ -31,8 +31,9 @@ public:
 };
 
 // The whole text of one target, in one write.
-void writeTarget(const SaveTarget& target, std::string_view bytes)
+void writeTarget(const SaveTarget& target, const std::vector<std::string>& texts)
 {
+    const std::vector<std::string_view> pieces(texts.begin(), texts.end());
     const std::string path = onDisk(target.userNamed ? followLinks(target.path) : target.path);
     if (target.emptyFirst) {
         // A file not there yet has no old contents to keep safe: it is made
@@ -43,7 +44,7 @@ void writeTarget(const SaveTarget& target, std::string_view bytes)
             path, FileHandle::Write | FileHandle::Create | FileHandle::Exclusive | FileHandle::NoFollow, err);
         if (made.isOpen()) {
             try {
-                made.writeAll(bytes);
+                made.writePieces(pieces);
                 made.close();
             } catch (...) {
                 made = FileHandle();
@@ -54,13 +55,16 @@ void writeTarget(const SaveTarget& target, std::string_view bytes)
         }
         if (err != EEXIST)
             throw systemError(path, err);
-        replaceFileWithBytes(path, bytes);
+        std::string whole;
+        for (const std::string& t : texts)
+            whole += t;
+        replaceFileWithBytes(path, whole);
         return;
     }
     // A link in the folder is not followed out of it.
     FileHandle f = FileHandle::open(
         path, FileHandle::Write | FileHandle::Append | FileHandle::Create | FileHandle::NoFollow);
-    f.writeAll(bytes);
+    f.writePieces(pieces);
     f.close();
 }
 
@@ -77,10 +81,11 @@ void SavedTextWriter::add(const SaveTarget& target, std::string bytes)
     }
     bytes_ += bytes.size();
     if (const auto it = slotOf_.constFind(target.path); it != slotOf_.cend()) {
-        gathered_[*it].bytes += bytes;
+        gathered_[*it].texts.push_back(std::move(bytes));
     } else {
         slotOf_.insert(target.path, gathered_.size());
-        gathered_.push_back({target, std::move(bytes)});
+        gathered_.push_back({target, {}});
+        gathered_.back().texts.push_back(std::move(bytes));
     }
     if (bytes_ > mostGathered_)
         finish();
@@ -93,7 +98,7 @@ void SavedTextWriter::finish()
     bytes_ = 0;
     for (const Gathered& g : all) {
         try {
-            writeTarget(g.target, g.bytes);
+            writeTarget(g.target, g.texts);
         } catch (...) {
             failedPath_ = g.target.path;
             throw;

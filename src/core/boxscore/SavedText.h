@@ -42,8 +42,8 @@ public:
 
 private:
     struct Gathered {
-        SaveTarget target;  // as planned for its first text
-        std::string bytes;
+        SaveTarget target;               // as planned for its first text
+        std::vector<std::string> texts;  // kept apart: written in one go, never copied together
     };
     std::vector<Gathered> gathered_;
     QHash<QString, std::size_t> slotOf_;  // path -> gathered_ index
