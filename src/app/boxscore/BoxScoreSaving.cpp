@@ -6,17 +6,26 @@
 
 namespace vkr::ui {
 
-bool writeSavedGame(QWidget* parent, const SaveTarget& target, const std::string& bytes)
+bool saveStep(QWidget* parent, const SavedTextWriter& writer, const std::function<void()>& step)
 {
     try {
-        writeSavedText(target, bytes);
+        step();
         return true;
     } catch (const std::exception& e) {
         const SaveFailure f = saveFailure(e);
-        dialogs().message(parent, saveFailureText(target.path, f.number, f.description), Buttons::OK,
+        dialogs().message(parent, saveFailureText(writer.failedPath(), f.number, f.description), Buttons::OK,
                           Icon::Exclamation);
         return false;
     }
+}
+
+bool writeSavedGame(QWidget* parent, const SaveTarget& target, const std::string& bytes)
+{
+    SavedTextWriter writer;
+    return saveStep(parent, writer, [&] {
+        writer.add(target, bytes);
+        writer.finish();
+    });
 }
 
 void savePreviewText(QWidget* parent, const std::string& text, const QString& matchup, const QString& gameFileFolder)

@@ -1,15 +1,24 @@
 #pragma once
-// What the two box-score saves share: the write of one text to its target,
-// told to the user when it fails, and the save of the preview's text.
+// What the two box-score saves share: the writes of a save, each failure
+// told to the user, and the save of the preview's text.
 
 #include "boxscore/SavePlan.h"
 
 #include <QString>
+#include <functional>
 #include <string>
 
 class QWidget;
 
+namespace vkr {
+class SavedTextWriter;
+}
+
 namespace vkr::ui {
+
+// Runs one step of writer's save (an add or the finish); false (after the
+// save's failure message naming the target that failed) when it threw.
+bool saveStep(QWidget* parent, const SavedTextWriter& writer, const std::function<void()>& step);
 
 // Writes bytes to target; false (after the save's failure message) when it
 // could not.

@@ -4,6 +4,7 @@
 #include "boxscore/BoxScoreSaving.h"
 #include "boxscore/SaveBuild.h"
 #include "boxscore/SaveFolder.h"
+#include "boxscore/SavedText.h"
 #include "boxscore/frmSave.h"
 #include "common/Cp1252.h"
 #include "common/Dialogs.h"
@@ -67,6 +68,10 @@ void frmBrevix::DoSave()
     const vkr::SaveBuilder build = vkr::saveBuilderFor(choice, brevix);
 
     vkr::SavePlanner planner(naming, append);
+    // The games' texts are gathered per file and written when the save
+    // ends; a save that stops writes what came before the game it stopped at.
+    vkr::SavedTextWriter writer;
+    const auto finishSave = [&] { return saveStep(this, writer, [&] { writer.finish(); }); };
     bool wrote = false;
     bool stopped = false;
     for (int record : selectedRecords(true)) {
@@ -74,15 +79,18 @@ void frmBrevix::DoSave()
         try {
             built = build(gameFile_.read(record));
         } catch (const std::exception& e) {
-            dialogs().message(this, vkr::buildFailureText(lstGames_->item(record - 1)->text().trimmed(), e),
-                              Buttons::OK, Icon::Exclamation);
+            // The games before this one are saved first, as they were
+            // written before it was built; a failure there is told instead.
+            if (finishSave())
+                dialogs().message(this, vkr::buildFailureText(lstGames_->item(record - 1)->text().trimmed(), e),
+                                  Buttons::OK, Icon::Exclamation);
             stopped = true;
             break;
         }
         const QString name = naming.classNames && naming.mode == vkr::SaveFileMode::PerGame
                                  ? QString::fromStdString(built.className)
                                  : vkr::fromCp1252(built.box.matchup);
-        if (!writeSavedGame(this, planner.next(name), built.box.text + "\r\n")) {
+        if (!saveStep(this, writer, [&] { writer.add(planner.next(name), std::move(built.box.text) + "\r\n"); })) {
             stopped = true;
             break;
         }
@@ -90,6 +98,8 @@ void frmBrevix::DoSave()
     }
     // One file is made (or emptied) even when no game went into it.
     if (!wrote && !stopped && naming.mode == vkr::SaveFileMode::OneFile)
-        writeSavedGame(this, planner.next({}), {});
+        stopped = !saveStep(this, writer, [&] { writer.add(planner.next({}), {}); });
+    if (!stopped)
+        finishSave();
     options.Form_Unload();
 }

@@ -10,20 +10,20 @@ SaveBuilder saveBuilderFor(const SaveBuildChoice& choice, const Settings& brevix
     BoxScoreOptions o = choice.options;
     o.detailed = choice.kind == 1;
     if (choice.kind != 2)
-        return [o](GameRecord g) { return BuiltWebControl{CreateBoxScore(std::move(g), o), {}}; };
+        return [o](const GameRecord& g) { return BuiltWebControl{CreateBoxScore(g, o), {}}; };
     // Nothing can change the colours while a save runs: read once per save.
     const HTMLStyleSet styles = choice.format == TextFormat ? HTMLStyleSet{} : LoadHTMLStyles(brevix);
     switch (choice.format) {
     case HtmlFormat:
-        return [o, styles](GameRecord g) {
-            return BuiltWebControl{CreateNewspaperSummaryHTML(std::move(g), o, styles), {}};
+        return [o, styles](const GameRecord& g) {
+            return BuiltWebControl{CreateNewspaperSummaryHTML(g, o, styles), {}};
         };
     case WebControlFormat:
-        return [o, styles, prefix = choice.prefix, dir = choice.leagueDir](GameRecord g) {
-            return BuildWebControl(std::move(g), o, styles, prefix, dir);
+        return [o, styles, prefix = choice.prefix, dir = choice.leagueDir](const GameRecord& g) {
+            return BuildWebControl(g, o, styles, prefix, dir);
         };
     default:
-        return [o](GameRecord g) { return BuiltWebControl{CreateNewspaperSummary(std::move(g), o), {}}; };
+        return [o](const GameRecord& g) { return BuiltWebControl{CreateNewspaperSummary(g, o), {}}; };
     }
 }
 

@@ -22,8 +22,9 @@ struct SaveBuildChoice {
     std::string leagueDir;      // where League.id is read for web controls
 };
 
-// The built game; className is set for a web control only.
-using SaveBuilder = std::function<BuiltWebControl(GameRecord)>;
+// The built game; className is set for a web control only. The game is
+// taken by reference: a record is 20 KB, and a save builds hundreds.
+using SaveBuilder = std::function<BuiltWebControl(const GameRecord&)>;
 
 // The HTML styles are read from brevix when the builder is made, once per save.
 SaveBuilder saveBuilderFor(const SaveBuildChoice& choice, const Settings& brevix);

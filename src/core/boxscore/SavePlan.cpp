@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <utility>
 
 namespace vkr {
 
@@ -77,26 +78,41 @@ SavePlanner::SavePlanner(SaveNaming naming, bool append)
     resolvedFolder_ = resolvedFolder(naming_.folder);
     folderPrefix_ = folderPrefix(naming_.folder);
     extension_ = extensionPart(naming_.extension);
+    // One listing instead of a look-up per new file: a save by game makes
+    // hundreds. A name that appears later is a new file the write makes
+    // without following a link, or refuses.
+    if (QFileInfo(resolvedFolder_).isReadable()) {
+        const QStringList names = QDir(resolvedFolder_).entryList(
+            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+        present_.emplace(names.begin(), names.end());
+    }
 }
 
 SaveTarget SavePlanner::next(const QString& matchupOrClassName)
 {
     if (naming_.mode == SaveFileMode::OneFile) {
         SaveTarget t{naming_.singleFile, false, false, true};
-        t.emptyFirst = !append_ && seen_.emplace(t.path, false).second;
+        t.emptyFirst = !append_ && seen_.try_emplace(t.path).second;
         return t;
     }
-    const QString stem = gameFileStem(naming_, matchupOrClassName);
+    auto known = targetOf_.constFind(matchupOrClassName);
+    if (known == targetOf_.cend()) {
+        const QString stem = gameFileStem(naming_, matchupOrClassName);
+        const auto [it, first] = seen_.try_emplace(folderPrefix_ + stem + extension_);
+        // The folder is the same for the whole save, so one path is one
+        // file: it is judged at the first game it receives only, on disk
+        // when the folder held it. A link put in its place later is still
+        // refused by the write itself.
+        const bool wasThere = !present_ || present_->contains(stem + extension_);
+        if (first)
+            it->second.refused = refusedStem(stem) || (wasThere && !liesIn(it->first, resolvedFolder_));
+        known = targetOf_.insert(matchupOrClassName, it);
+    }
+    const auto it = *known;
     SaveTarget t;
-    t.path = folderPrefix_ + stem + extension_;
-    // The folder is the same for the whole save, so one path is one file:
-    // it is judged (a disk look-up) at the first game it receives only. A
-    // link put in its place later is still refused by the write itself.
-    const auto [it, first] = seen_.try_emplace(t.path, false);
-    if (first)
-        it->second = refusedStem(stem) || !liesIn(t.path, resolvedFolder_);
-    t.refused = it->second;
-    t.emptyFirst = first && !t.refused && !append_;
+    t.path = it->first;
+    t.refused = it->second.refused;
+    t.emptyFirst = !std::exchange(it->second.given, true) && !t.refused && !append_;
     return t;
 }
 

@@ -6,8 +6,11 @@
 // control characters, and a name that would leave the folder is refused.
 // In replace mode a target is emptied once, at the first game it receives.
 
+#include <QHash>
+#include <QSet>
 #include <QString>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace vkr {
@@ -58,7 +61,18 @@ private:
     // Worked out once per save: the folder with links resolved, the folder
     // with its "/" and the cleaned extension with its full stop.
     QString resolvedFolder_, folderPrefix_, extension_;
-    std::map<QString, bool> seen_;    // each target so far: refused?
+    // The names in the folder when the save starts: only those can be links
+    // out of it, so only those are looked up on disk (every name is, when
+    // the folder cannot be listed).
+    std::optional<QSet<QString>> present_;
+    struct Seen {
+        bool refused = false;
+        bool given = false;  // handed out to a game already
+    };
+    std::map<QString, Seen> seen_;  // each target so far
+    // The games of two teams come back many times in a save: each name's
+    // target is worked out once.
+    QHash<QString, std::map<QString, Seen>::iterator> targetOf_;
 };
 
 // The whole plan at once: each game's target, in order.

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <system_error>
+#include <utility>
 
 namespace vkr {
 
@@ -29,12 +30,10 @@ public:
     BadFileName() : std::runtime_error("Bad file name or number") {}
 };
 
-} // namespace
-
-void writeSavedText(const SaveTarget& target, std::string_view bytes)
+// The whole text of one target, in one write.
+void writeTarget(const SaveTarget& target, const std::vector<std::string>& texts)
 {
-    if (target.refused || target.path.isEmpty())
-        throw BadFileName();
+    const std::vector<std::string_view> pieces(texts.begin(), texts.end());
     const std::string path = onDisk(target.userNamed ? followLinks(target.path) : target.path);
     if (target.emptyFirst) {
         // A file not there yet has no old contents to keep safe: it is made
@@ -45,7 +44,7 @@ void writeSavedText(const SaveTarget& target, std::string_view bytes)
             path, FileHandle::Write | FileHandle::Create | FileHandle::Exclusive | FileHandle::NoFollow, err);
         if (made.isOpen()) {
             try {
-                made.writeAll(bytes);
+                made.writePieces(pieces);
                 made.close();
             } catch (...) {
                 made = FileHandle();
@@ -56,14 +55,62 @@ void writeSavedText(const SaveTarget& target, std::string_view bytes)
         }
         if (err != EEXIST)
             throw systemError(path, err);
-        replaceFileWithBytes(path, bytes);
+        std::string whole;
+        for (const std::string& t : texts)
+            whole += t;
+        replaceFileWithBytes(path, whole);
         return;
     }
     // A link in the folder is not followed out of it.
     FileHandle f = FileHandle::open(
         path, FileHandle::Write | FileHandle::Append | FileHandle::Create | FileHandle::NoFollow);
-    f.writeAll(bytes);
+    f.writePieces(pieces);
     f.close();
+}
+
+bool refused(const SaveTarget& target) { return target.refused || target.path.isEmpty(); }
+
+} // namespace
+
+void SavedTextWriter::add(const SaveTarget& target, std::string bytes)
+{
+    if (refused(target)) {
+        finish();
+        failedPath_ = target.path;
+        throw BadFileName();
+    }
+    bytes_ += bytes.size();
+    if (const auto it = slotOf_.constFind(target.path); it != slotOf_.cend()) {
+        gathered_[*it].texts.push_back(std::move(bytes));
+    } else {
+        slotOf_.insert(target.path, gathered_.size());
+        gathered_.push_back({target, {}});
+        gathered_.back().texts.push_back(std::move(bytes));
+    }
+    if (bytes_ > mostGathered_)
+        finish();
+}
+
+void SavedTextWriter::finish()
+{
+    std::vector<Gathered> all = std::exchange(gathered_, {});
+    slotOf_.clear();
+    bytes_ = 0;
+    for (const Gathered& g : all) {
+        try {
+            writeTarget(g.target, g.texts);
+        } catch (...) {
+            failedPath_ = g.target.path;
+            throw;
+        }
+    }
+}
+
+void writeSavedText(const SaveTarget& target, std::string_view bytes)
+{
+    SavedTextWriter writer;
+    writer.add(target, std::string(bytes));
+    writer.finish();
 }
 
 QString saveFailureText(const QString& path, int number, const QString& description)

@@ -1,17 +1,58 @@
 #pragma once
-// Writing one saved box score to its file. A replace starts the file afresh
-// through a temporary file renamed over it, so a failure never leaves it
-// half gone; an append adds the bytes at the end and creates a missing file.
+// Writing saved box scores to their files. A save gathers each target's
+// texts and writes every target once when it ends: a file that many games go
+// to is opened once, and a new file is made with its whole text in one write.
+// A replace starts the file afresh through a temporary file renamed over it,
+// so a failure never leaves it half gone; an append adds the bytes at the end
+// and creates a missing file.
 
 #include "SavePlan.h"
 
+#include <QHash>
 #include <QString>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace vkr {
 
-// Throws FileError with the system's error number; a refused
-// target throws the bad-file-name error without touching the disk.
+// One save's writes. Targets are written in the order they first received a
+// text, each with its texts in the order they came, so the files hold what
+// writing game by game would have left in them.
+class SavedTextWriter {
+public:
+    // Gathered texts past mostGathered bytes are written out before more are
+    // taken, so a save of a great many games never holds them all (the
+    // targets then take the rest as appends, as the planner marked them).
+    explicit SavedTextWriter(std::size_t mostGathered = std::size_t{32} << 20) : mostGathered_(mostGathered) {}
+
+    // Gathers bytes for target. A refused target first writes what was
+    // gathered (a failure there is the one thrown), then throws the
+    // bad-file-name error without touching the disk for it.
+    void add(const SaveTarget& target, std::string bytes);
+    // Writes every target gathered so far; throws FileError with the
+    // system's error number at the first that fails. Those before it are
+    // written, the rest dropped: the save stops there, as it stops at a
+    // failed game. Must be called: what is still gathered at destruction is
+    // not written.
+    void finish();
+    // The target's path as planned (not where a link leads) of the last
+    // failure thrown, for the message.
+    const QString& failedPath() const { return failedPath_; }
+
+private:
+    struct Gathered {
+        SaveTarget target;               // as planned for its first text
+        std::vector<std::string> texts;  // kept apart: written in one go, never copied together
+    };
+    std::vector<Gathered> gathered_;
+    QHash<QString, std::size_t> slotOf_;  // path -> gathered_ index
+    std::size_t bytes_ = 0;
+    std::size_t mostGathered_;
+    QString failedPath_;
+};
+
+// The same for one text: throws as add and finish do.
 void writeSavedText(const SaveTarget& target, std::string_view bytes);
 
 // "An error occurred while writing to <path>." CR LF "<description> RC= <n>".

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <dirent.h>
 #include <cstring>
@@ -14,6 +15,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/uio.h>
 #include <system_error>
 #include <unistd.h>
 #include <utility>
@@ -254,6 +256,33 @@ void FileHandle::writeAll(std::span<const std::uint8_t> bytes)
 void FileHandle::writeAll(std::string_view bytes)
 {
     writeAll(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+}
+
+void FileHandle::writePieces(std::span<const std::string_view> pieces)
+{
+    requireOpen();
+    askHook(io::Step::Write, path_);
+    std::vector<iovec> iov;
+    iov.reserve(pieces.size());
+    std::size_t total = 0;
+    for (std::string_view p : pieces) {
+        if (!p.empty())
+            iov.push_back({const_cast<char*>(p.data()), p.size()});
+        total += p.size();
+    }
+    // A write that stops short leaves the rest of its pieces for the next.
+    std::size_t first = 0, written = 0;
+    transfer(total, false, path_, [&](std::size_t done) {
+        for (std::size_t gone = done - std::exchange(written, done); gone > 0;) {
+            const std::size_t take = std::min(gone, iov[first].iov_len);
+            iov[first].iov_base = static_cast<char*>(iov[first].iov_base) + take;
+            iov[first].iov_len -= take;
+            gone -= take;
+            if (iov[first].iov_len == 0)
+                ++first;
+        }
+        return ::writev(fd_, iov.data() + first, static_cast<int>(std::min<std::size_t>(iov.size() - first, IOV_MAX)));
+    });
 }
 
 void FileHandle::sync()

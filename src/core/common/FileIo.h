@@ -66,6 +66,9 @@ public:
     // Every byte at the current position (the end, when appending).
     void writeAll(std::span<const std::uint8_t> bytes);
     void writeAll(std::string_view bytes);
+    // Every byte of every piece, in order, at the current position: pieces
+    // gathered apart go out without first being copied into one buffer.
+    void writePieces(std::span<const std::string_view> pieces);
     // Pushes what was written to the disk.
     void sync();
     // Cuts or extends (with NULs) the file to length bytes.

@@ -155,6 +155,28 @@ TEST_F(BrevixSaveTest, WebControlsAreNamedByClassAndAMissingLeagueIdStopsTheSave
     EXPECT_EQ(vkr::CountOccurrences("<HTML>", page), 2);
 }
 
+// A game that cannot be built stops the save there: the games before it
+// are in their files, then the failure is told, and nothing after it is made.
+TEST_F(BrevixSaveTest, AGameThatCannotBeBuiltKeepsTheGamesBeforeIt)
+{
+    auto gs = teams({{"TOR", "BOS"}, {"MTL", "BOS"}, {"BOS", "TOR"}});
+    gs[0].setCaption(" Game 5" + std::string(33, ' '));
+    gs[1].setCaption(" Game 99999" + std::string(29, ' '));
+    gs[2].setCaption(" Game 7" + std::string(33, ' '));
+    makeLeague(gs);
+    writeAll(tmp.file("league/League.id"), std::string("\x0c\0\0\0", 4) + std::string(52, '\0'));
+    open();
+    w->findChild<QRadioButton*>("optType_2")->click();
+
+    choose({"optFile_3", "optExisting_1", "optFormat_2", "optTERO"}, out());
+    dlg.answer(Answer::OK);
+    saveAll();
+    ASSERT_EQ(dlg.messages().size(), 1);
+    EXPECT_TRUE(dlg.messages()[0].contains("99999")) << dlg.messages()[0].toStdString();
+    EXPECT_EQ(QDir(out()).entryList(QDir::Files), QStringList{"TERO_12_005.ascx"});
+    EXPECT_EQ(readAll(outFile("TERO_12_005.ascx")).rfind("<%@ Control Language=\"VB\" ClassName=\"TERO_12_005\" %>", 0), 0u);
+}
+
 TEST_F(BrevixSaveTest, NamesFromGameDataStayInTheFolderAndFailuresStopTheSave)
 {
     const auto gs = teams({{"a/b", "BOS"}, {std::string("..\0", 3), "BOS"}, {"TOR", "BOS"}});

@@ -103,6 +103,37 @@ TEST(SavePlan, LinkOutOfTheFolderIsRefusedAndTheRootFolderWorks)
     EXPECT_EQ(namedTarget(naming(SaveFileMode::ByVisitor, "/"), "TOR@BOS").path, "/tor.txt");
 }
 
+// A save judges the names its folder held when it started; a link put in
+// the folder after that is not followed out of it by the write either.
+TEST(SavePlan, LinksOutOfTheFolderAreRefusedWhetherThereAtTheStartOrMadeLater)
+{
+    for (bool append : {false, true}) {
+        SCOPED_TRACE(append ? "append" : "replace");
+        TempDir tmp;
+        QDir().mkpath(QString::fromStdString(tmp.file("box")));
+        const std::string secret = tmp.file("secret.txt");
+        vkrtest::writeAll(secret, "keep");
+        const auto linkAs = [&](const char* name) {
+            ASSERT_TRUE(QFile::link(QString::fromStdString(secret), QString::fromStdString(tmp.file(name))));
+        };
+        linkAs("box/tor.txt");
+        SavePlanner planner(naming(SaveFileMode::ByVisitor, QString::fromStdString(tmp.file("box"))), append);
+        EXPECT_TRUE(planner.next("TOR@BOS").refused);
+        EXPECT_FALSE(planner.next("BOS@TOR").refused);
+
+        linkAs("box/mtl.txt");
+        const SaveTarget later = planner.next("MTL@BOS");
+        if (append) {
+            EXPECT_THROW(writeSavedText(later, "escape"), std::exception);
+        } else {
+            writeSavedText(later, "replaced\r\n");  // the link itself is replaced
+            EXPECT_FALSE(QFileInfo(later.path).isSymLink());
+            EXPECT_EQ(vkrtest::readAll(tmp.file("box/mtl.txt")), "replaced\r\n");
+        }
+        EXPECT_EQ(vkrtest::readAll(secret), "keep");
+    }
+}
+
 TEST(SavedText, ReplaceStartsAfreshAppendAddsAndRefusedWritesNothing)
 {
     TempDir tmp;

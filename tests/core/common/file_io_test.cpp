@@ -111,6 +111,11 @@ TEST(FileHandle, EveryChangingStepAsksTheHookFirst)
          }},
         {"writeAll", io::Step::Write,
          [](const std::string& d) { FileHandle::open(d + "/f", FileHandle::Write).writeAll("XY"); }},
+        {"writePieces", io::Step::Write,
+         [](const std::string& d) {
+             const std::string_view pieces[] = {"X", "Y"};
+             FileHandle::open(d + "/f", FileHandle::Write).writePieces(pieces);
+         }},
         {"writeFile", io::Step::Truncate, [](const std::string& d) { writeFile(d + "/f", "XY"); }},
         {"sync", io::Step::Flush, [](const std::string& d) { FileHandle::open(d + "/f", FileHandle::Read).sync(); }},
         {"truncate", io::Step::Truncate,
@@ -144,6 +149,26 @@ TEST(FileHandle, EveryChangingStepAsksTheHookFirst)
         EXPECT_EQ(vkrtest::readAll(dir.file("f")), "abc");
         EXPECT_EQ(vkrtest::readAll(dir.file("g")), "other");
     }
+}
+
+// More pieces than one system call takes, empty ones among them, all land
+// in order after what the file held.
+TEST(FileHandle, WritePiecesWritesEveryPieceInOrder)
+{
+    vkrtest::TempDir dir;
+    vkrtest::writeAll(dir.file("f"), "held|");
+    std::vector<std::string> texts;
+    std::string expected = "held|";
+    for (int i = 0; i < 3000; ++i) {
+        texts.push_back(i % 7 == 0 ? std::string() : std::to_string(i) + std::string(static_cast<std::size_t>(i % 50), '.'));
+        expected += texts.back();
+    }
+    const std::vector<std::string_view> pieces(texts.begin(), texts.end());
+    FileHandle f = FileHandle::open(dir.file("f"), FileHandle::Write | FileHandle::Append);
+    f.writePieces(pieces);
+    f.writePieces({});
+    f.close();
+    EXPECT_EQ(vkrtest::readAll(dir.file("f")), expected);
 }
 
 TEST(FileHandle, ReadAllStopsOneBytePastTheLimit)
