@@ -1,6 +1,7 @@
 #include "TextRoutines.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vkr {
 
@@ -30,18 +31,22 @@ std::string RemoveNulls(std::string_view t)
 
 void appendWithoutNulls(std::string& out, std::string_view t)
 {
-    // Blanks on either side of the text are trimmed, NULs or not between them.
-    const std::size_t start = out.size();
-    bool begun = false;
+    // Blanks on either side of the text are trimmed, NULs or not between them:
+    // what lies outside the first and last character that is neither goes.
+    const auto kept = [](char c) { return c != '\0' && c != ' '; };
+    std::size_t b = 0, e = t.size();
+    while (b < e && !kept(t[b]))
+        ++b;
+    while (e > b && !kept(t[e - 1]))
+        --e;
+    t = t.substr(b, e - b);
+    if (t.find('\0') == std::string_view::npos) {
+        out += t; // the usual text, in one piece
+        return;
+    }
     for (char c : t)
-        if (c != '\0' && (begun || c != ' ')) {
+        if (c != '\0')
             out += c;
-            begun = true;
-        }
-    std::size_t end = out.size();
-    while (end > start && out[end - 1] == ' ')
-        --end;
-    out.resize(end);
 }
 
 int CountOccurrences(std::string_view needle, std::string_view text)
@@ -134,17 +139,26 @@ std::string NormalizePositionCode(std::string_view code)
     return std::string(1, code[0]) + " ";
 }
 
-std::string ListSecondaryPositions(const std::array<std::string, 6>& ranks)
+void appendSecondaryPositions(std::string& out, const std::array<std::string_view, 6>& ranks)
 {
-    std::string out;
+    bool first = true;
     for (std::size_t i = 0; i < ranks.size(); ++i) {
-        const std::string& r = ranks[i];
+        const std::string_view r = ranks[i];
         if (!r.empty() && r[0] >= '2' && r[0] <= '9') {
+            if (!std::exchange(first, false))
+                out += ' ';
             out += PositionNames[i];
-            out += ' ';
         }
     }
-    return trimBlanks(out);
+}
+
+std::string ListSecondaryPositions(const std::array<std::string, 6>& ranks)
+{
+    std::array<std::string_view, 6> views;
+    std::copy(ranks.begin(), ranks.end(), views.begin());
+    std::string out;
+    appendSecondaryPositions(out, views);
+    return out;
 }
 
 } // namespace vkr

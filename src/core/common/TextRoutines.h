@@ -55,5 +55,7 @@ std::string NormalizePositionCode(std::string_view code);
 
 // The names of the positions whose rank is a digit above "1", blank-separated.
 std::string ListSecondaryPositions(const std::array<std::string, 6>& ranks);
+// The same appended to out, for text built in one buffer.
+void appendSecondaryPositions(std::string& out, const std::array<std::string_view, 6>& ranks);
 
 } // namespace vkr

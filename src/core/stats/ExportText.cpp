@@ -9,7 +9,7 @@
 
 namespace vkr {
 
-void appendNum(std::string& out, long long v)
+void exporttext::appendAnyNum(std::string& out, long long v)
 {
     char buf[24];
     const auto r = std::to_chars(buf, buf + sizeof buf, v);
@@ -30,7 +30,12 @@ std::string wholeText(double v)
 
 std::string storedValueText(std::string_view stored) { return wholeText(readNumber(stored)); }
 
-std::string plusMinusText(long long v) { return v > 0 ? "+" + numText(v) : numText(v); }
+std::string plusMinusText(long long v)
+{
+    std::string s;
+    appendPlusMinus(s, v);
+    return s;
+}
 
 std::string cleanedText(std::string_view text) { return RemoveNulls(text); }
 
@@ -39,14 +44,6 @@ void appendField(std::string& out, std::string_view text, std::size_t width)
     const std::size_t n = std::min(text.size(), width);
     out.append(text.data(), n);
     out.append(width - n, ' ');
-}
-
-void fitField(std::string& out, std::size_t start, std::size_t width)
-{
-    if (out.size() - start > width)
-        out.resize(start + width);
-    else
-        out.append(width - (out.size() - start), ' ');
 }
 
 } // namespace vkr

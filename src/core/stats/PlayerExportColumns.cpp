@@ -31,24 +31,40 @@ void appendFullName(std::string& o, const L& l)
     o += l.p.FirstNameView();
 }
 void appendShortName(std::string& o, const L& l) { appendPlayerName(o, trimmedView(l.p.LastNameView()), 6); }
-std::string otherPositions(const L& l)
+void appendOtherPositions(std::string& o, const L& l)
 {
-    std::array<std::string, 6> ranks;
+    std::array<std::string_view, 6> ranks;
     for (int i = 1; i <= 6; ++i)
-        ranks[static_cast<std::size_t>(i - 1)] = l.p.PosRank(i);
-    return ListSecondaryPositions(ranks);
+        ranks[static_cast<std::size_t>(i - 1)] = l.p.PosRankView(i);
+    appendSecondaryPositions(o, ranks);
 }
 // Minutes, ":" and the seconds in two digits.
-std::string fatigueText(long long seconds)
+void appendFatigue(std::string& o, long long seconds)
 {
     const long long rest = seconds % 60;
-    const std::string two = (std::llabs(rest) < 10 ? "0" : "") + numText(std::llabs(rest));
-    return numText(seconds / 60) + ":" + (rest < 0 ? "-" : "") + two;
+    appendNum(o, seconds / 60);
+    o += ':';
+    if (rest < 0)
+        o += '-';
+    if (std::llabs(rest) < 10)
+        o += '0';
+    appendNum(o, std::llabs(rest));
 }
-std::string withBlank(long long v) { return " " + numText(v); }
+void appendWithBlank(std::string& o, long long v)
+{
+    o += ' ';
+    appendNum(o, v);
+}
+// Every character but NUL, blanks kept.
+void appendNonNul(std::string& o, std::string_view text)
+{
+    for (char c : text)
+        if (c != '\0')
+            o += c;
+}
 
 #define NUM(expr) [](const L& l, std::string& o) { appendNum(o, l.expr); }
-#define TEXT(expr) [](const L& l, std::string& o) { o += expr; }
+#define BLANKNUM(expr) [](const L& l, std::string& o) { appendWithBlank(o, expr); }
 #define CLEAN(view) [](const L& l, std::string& o) { appendWithoutNulls(o, l.view); }
 
 constexpr PlayerColumn DelimitedColumns[] = {
@@ -64,7 +80,7 @@ constexpr PlayerColumn DelimitedColumns[] = {
     {"ShotPct", NUM(p.ShotPctRating(6))},
     {"SOGPlus", NUM(p.SOGPlusRating(6))},
     {"Pos", CLEAN(p.PositionView())},
-    {"Other Pos", TEXT(otherPositions(l))},
+    {"Other Pos", [](const L& l, std::string& o) { appendOtherPositions(o, l); }},
     {"Rook", CLEAN(p.RookieView())},
     {"GP", NUM(s.GP())},
     {"Goals", NUM(s.Goals())},
@@ -79,7 +95,7 @@ constexpr PlayerColumn DelimitedColumns[] = {
     {"GTG", NUM(s.GTG())},
     {"PIM", NUM(s.PIM())},
     {"Mins", NUM(s.Mins())},
-    {"+/-", TEXT(plusMinusText(l.s.PlusMinus()))},
+    {"+/-", [](const L& l, std::string& o) { appendPlusMinus(o, l.s.PlusMinus()); }},
     {"Pas C", NUM(s.PassCmp())},
     {"Pas I", NUM(s.PassInc())},
     {"Cor W", NUM(s.CornersWon())},
@@ -99,7 +115,7 @@ constexpr PlayerColumn DelimitedColumns[] = {
     {"ShO", NUM(g.ShO())},
     {"Sv Pct", CLEAN(g.SvPctView())},
     {"Sh Fat", NUM(p.ShiftFatigue())},
-    {"Gm Fat", TEXT(fatigueText(l.p.GameFatigue()))},
+    {"Gm Fat", [](const L& l, std::string& o) { appendFatigue(o, l.p.GameFatigue()); }},
     {"Inj Rt", NUM(p.InjuryRating())},
     {"Skate", NUM(p.Skating())},
     {"Pass", NUM(p.Passing())},
@@ -121,24 +137,22 @@ constexpr PlayerColumn DelimitedColumns[] = {
 
 // Always from the real-life blocks, whichever statistics are chosen.
 constexpr PlayerColumn RatingColumns[] = {
-    {"On Goal", TEXT(withBlank(l.p.RealStats().ShotOnGoalRating()))},
-    {"Wide", TEXT(withBlank(l.p.RealStats().ShotWideRating()))},
-    {"Deflect", TEXT(withBlank(l.p.RealStats().ShotDeflectedRating()))},
-    {"Defend", TEXT(withBlank(l.p.RealStats().ShotDefenseRating()))},
-    {"Sv/Reb", TEXT(withBlank(l.p.RealGoalie().SaveReboundRating()))},
-    {"Sv/Hold", TEXT(withBlank(l.p.RealGoalie().SaveFaceoffRating()))},
-    {"Sv/Clr", TEXT(withBlank(l.p.RealGoalie().SaveClearRating()))},
-    {"Goal", TEXT(withBlank(l.p.RealGoalie().GoalScoredRating()))},
+    {"On Goal", BLANKNUM(l.p.RealStats().ShotOnGoalRating())},
+    {"Wide", BLANKNUM(l.p.RealStats().ShotWideRating())},
+    {"Deflect", BLANKNUM(l.p.RealStats().ShotDeflectedRating())},
+    {"Defend", BLANKNUM(l.p.RealStats().ShotDefenseRating())},
+    {"Sv/Reb", BLANKNUM(l.p.RealGoalie().SaveReboundRating())},
+    {"Sv/Hold", BLANKNUM(l.p.RealGoalie().SaveFaceoffRating())},
+    {"Sv/Clr", BLANKNUM(l.p.RealGoalie().SaveClearRating())},
+    {"Goal", BLANKNUM(l.p.RealGoalie().GoalScoredRating())},
 };
-
-const std::string Nul(1, '\0');
 
 constexpr PlayerField FixedFields[] = {
     {30, [](const L& l, std::string& o) { appendFullName(o, l); }},
     {15, [](const L& l, std::string& o) { appendShortName(o, l); }},
     {3, CLEAN(p.TeamCodeView())},
     {2, CLEAN(p.PositionView())},
-    {11, TEXT(otherPositions(l))},
+    {11, [](const L& l, std::string& o) { appendOtherPositions(o, l); }},
     {2, NUM(s.GP())},
     {3, NUM(s.Goals())},
     {3, NUM(s.Assists())},
@@ -152,7 +166,7 @@ constexpr PlayerField FixedFields[] = {
     {2, NUM(s.GTG())},
     {3, NUM(s.PIM())},
     {4, NUM(s.Mins())},
-    {3, TEXT(plusMinusText(l.s.PlusMinus()))},
+    {3, [](const L& l, std::string& o) { appendPlusMinus(o, l.s.PlusMinus()); }},
     {4, NUM(s.PassCmp())},
     {4, NUM(s.PassInc())},
     {3, NUM(s.CornersWon())},
@@ -164,13 +178,13 @@ constexpr PlayerField FixedFields[] = {
     {3, NUM(s.BlockedShots())},
     {4, NUM(g.Saves())},
     {3, NUM(g.GoalsAgainst())},
-    {4, TEXT(RemoveChar(l.g.GAAvg(), Nul))}, // blanks kept
+    {4, [](const L& l, std::string& o) { appendNonNul(o, l.g.GAAvgView()); }}, // blanks kept
     {2, NUM(g.W())},
     {2, NUM(g.L())},
     {2, NUM(g.T())},
     {2, NUM(g.EN())},
     {2, NUM(g.ShO())},
-    {5, TEXT(RemoveChar(l.g.SvPct(), Nul))},
+    {5, [](const L& l, std::string& o) { appendNonNul(o, l.g.SvPctView()); }},
     {3, NUM(p.ShiftFatigue())},
     // Two characters cannot hold "m:ss": the whole minutes, cut like any field.
     {2, NUM(p.GameFatigue() / 60)},
@@ -194,8 +208,8 @@ constexpr PlayerField FixedFields[] = {
 };
 
 #undef NUM
-#undef TEXT
 #undef CLEAN
+#undef BLANKNUM
 
 static_assert(std::size(DelimitedColumns) == 59);
 static_assert(totalWidth(FixedFields) + 2 == FixedPlayerRecordLength);
