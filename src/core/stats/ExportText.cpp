@@ -9,12 +9,7 @@
 
 namespace vkr {
 
-void exporttext::appendAnyNum(std::string& out, long long v)
-{
-    char buf[24];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    out.append(buf, static_cast<std::size_t>(r.ptr - buf));
-}
+char* exporttext::putAnyNum(char* p, long long v) { return std::to_chars(p, p + MaxNumChars, v).ptr; }
 
 std::string wholeText(double v)
 {

@@ -4,40 +4,61 @@
 // The appends a player export runs for every value are inline: they run some
 // 600,000 times for a league of 10,000 players.
 
+#include <array>
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 
 namespace vkr {
 
 namespace exporttext {
-// "00" "01" .. "99": two digits per lookup.
-inline constexpr char DigitPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-                                     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-                                     "8081828384858687888990919293949596979899";
+// 0 .. 999 as text: the digits, left-aligned, and their count in one
+// four-byte entry, copied whole.
+struct SmallNum {
+    char digits[3];
+    unsigned char length;
+};
+constexpr std::array<SmallNum, 1000> makeSmallNums()
+{
+    std::array<SmallNum, 1000> t{};
+    for (unsigned n = 0; n < 1000; ++n) {
+        const unsigned length = n >= 100 ? 3 : n >= 10 ? 2 : 1;
+        for (unsigned i = 0, rest = n; i < length; ++i, rest /= 10)
+            t[n].digits[length - 1 - i] = static_cast<char>('0' + rest % 10);
+        t[n].length = static_cast<unsigned char>(length);
+    }
+    return t;
+}
+inline constexpr std::array<SmallNum, 1000> SmallNums = makeSmallNums();
 // Any value, through std::to_chars.
-void appendAnyNum(std::string& out, long long v);
+char* putAnyNum(char* p, long long v);
 } // namespace exporttext
 
-// A whole number in plain decimal digits, "-" first when negative.
+// The most characters a whole number takes: "-9223372036854775808".
+inline constexpr std::size_t MaxNumChars = 20;
+
+// A whole number in plain decimal digits, "-" first when negative, written at
+// p, which has room for MaxNumChars (bytes past the digits may be
+// overwritten up to there); returns the end of the digits.
+inline char* putNum(char* p, long long v)
+{
+    // Nearly every statistic and rating is below 1,000: one table entry,
+    // without a call and without a branch on the length, which the mixed
+    // values would mispredict.
+    if (v >= 0 && v < 1000) [[likely]] {
+        const exporttext::SmallNum& e = exporttext::SmallNums[static_cast<std::size_t>(v)];
+        static_assert(sizeof e == 4);
+        std::memcpy(p, &e, sizeof e);
+        return p + e.length;
+    }
+    return exporttext::putAnyNum(p, v);
+}
+// The same appended to out.
 inline void appendNum(std::string& out, long long v)
 {
-    // Nearly every statistic and rating is below 10,000: those digits are
-    // put straight into out, without a call.
-    if (v < 0 || v >= 10000) {
-        exporttext::appendAnyNum(out, v);
-        return;
-    }
-    const auto n = static_cast<unsigned>(v);
-    const char* hi = exporttext::DigitPairs + 2 * (n / 100);
-    const char* lo = exporttext::DigitPairs + 2 * (n % 100);
-    if (n >= 1000)
-        out += hi[0];
-    if (n >= 100)
-        out += hi[1];
-    if (n >= 10)
-        out += lo[0];
-    out += lo[1];
+    char buf[MaxNumChars];
+    out.append(buf, static_cast<std::size_t>(putNum(buf, v) - buf));
 }
 inline std::string numText(long long v)
 {

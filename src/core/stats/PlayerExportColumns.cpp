@@ -63,7 +63,7 @@ void appendNonNul(std::string& o, std::string_view text)
             o += c;
 }
 
-#define NUM(expr) [](const L& l, std::string& o) { appendNum(o, l.expr); }
+#define NUM(expr) [](const L& l) -> long long { return l.expr; }
 #define BLANKNUM(expr) [](const L& l, std::string& o) { appendWithBlank(o, expr); }
 #define CLEAN(view) [](const L& l, std::string& o) { appendWithoutNulls(o, l.view); }
 
