@@ -31,22 +31,9 @@ std::string RemoveNulls(std::string_view t)
 
 void appendWithoutNulls(std::string& out, std::string_view t)
 {
-    // Blanks on either side of the text are trimmed, NULs or not between them:
-    // what lies outside the first and last character that is neither goes.
-    const auto kept = [](char c) { return c != '\0' && c != ' '; };
-    std::size_t b = 0, e = t.size();
-    while (b < e && !kept(t[b]))
-        ++b;
-    while (e > b && !kept(t[e - 1]))
-        --e;
-    t = t.substr(b, e - b);
-    if (t.find('\0') == std::string_view::npos) {
-        out += t; // the usual text, in one piece
-        return;
-    }
-    for (char c : t)
-        if (c != '\0')
-            out += c;
+    const std::size_t start = out.size();
+    out.resize(start + t.size());
+    out.resize(static_cast<std::size_t>(putWithoutNulls(out.data() + start, t) - out.data()));
 }
 
 int CountOccurrences(std::string_view needle, std::string_view text)

@@ -5,11 +5,16 @@
 
 #include "stats/ExportText.h"
 
+#include "common/TextRoutines.h"
+
 #include <algorithm>
+#include <concepts>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <span>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -19,10 +24,45 @@ template <class Line>
 using ExportValue = void (*)(const Line&, std::string& out);
 template <class Line>
 using ExportNumber = long long (*)(const Line&);
+template <class Line>
+using ExportView = std::string_view (*)(const Line&);
 
-// What a column holds: a whole number, which the writer formats itself, or
-// text, which the column appends. Most columns are numbers; the writer puts
-// their digits into a buffer of its own rather than calling out per value.
+// A whole-number field read straight from the line's bytes: one of the
+// parts the line names (a record, a statistics block), the field's offset in
+// it and its width, one byte unsigned or two bytes signed little-endian.
+// fieldAt checks at compile time that the field lies inside its part.
+struct FieldAt {
+    std::uint8_t part;
+    std::uint16_t offset;
+    std::uint8_t bytes;
+};
+template <class Part>
+constexpr FieldAt fieldAt(std::uint8_t part, std::size_t offset, std::size_t bytes)
+{
+    if ((bytes != 1 && bytes != 2) || offset + bytes > Part::Size)
+        throw "a number field outside its part";
+    return {part, static_cast<std::uint16_t>(offset), static_cast<std::uint8_t>(bytes)};
+}
+inline long long readField(const std::uint8_t* part, FieldAt f)
+{
+    const std::uint8_t* q = part + f.offset;
+    return f.bytes == 1 ? q[0] : static_cast<std::int16_t>(q[0] | (q[1] << 8));
+}
+// A line whose columns may be FieldAt: parts(i) is the start of part i.
+template <class Line>
+concept HasParts = requires(const Line& l) { { l.part(0) } -> std::same_as<const std::uint8_t*>; };
+
+// A number shown with "+" when above zero ("+7", "-3", "0").
+template <class Line>
+struct PlusSign {
+    ExportNumber<Line> number;
+};
+
+// What a column holds: a whole number, which the writer formats itself; a
+// record field's text, which the writer puts cleaned (blanks and NULs
+// trimmed off, every NUL removed); or other text, which the column appends.
+// Most columns are numbers or fields: the writer puts those into a buffer of
+// its own rather than calling out per value.
 template <class Line>
 struct ExportSource {
     template <class F>
@@ -30,10 +70,18 @@ struct ExportSource {
     {
         if constexpr (std::is_invocable_r_v<long long, F, const Line&>)
             number = f;
+        else if constexpr (std::is_invocable_r_v<std::string_view, F, const Line&>)
+            view = f;
         else
             text = f;
     }
+    constexpr ExportSource(PlusSign<Line> s) : plusSigned(s.number) {}
+    constexpr ExportSource(FieldAt f) : field(f), isField(true) { static_assert(HasParts<Line>); }
+    FieldAt field{};
+    bool isField = false;
     ExportNumber<Line> number = nullptr;
+    ExportNumber<Line> plusSigned = nullptr;
+    ExportView<Line> view = nullptr;
     ExportValue<Line> text = nullptr;
 };
 
@@ -64,22 +112,69 @@ void appendHeaderNames(std::string& out, std::span<const ExportColumn<Line>> col
 }
 
 namespace exportrun {
-// The numbers of a line and what lies between them are put into a buffer on
-// the stack through a cursor the compiler keeps in a register, and moved to
-// the line in pieces: before each text value and when the buffer is nearly
-// full. Writing each digit to the std::string would reload its size and
-// pointer after every byte.
+// The numbers and fields of a line and what lies between them are put into
+// a buffer on the stack through a cursor the compiler keeps in a register,
+// and moved to the line in pieces: before other text and when the buffer is
+// nearly full. Writing each digit to the std::string would reload its size
+// and pointer after every byte.
 inline constexpr std::size_t Bytes = 512;
-// Room for a separator, one number or fixed field, the blanks after it and
-// a separator.
+// Room for a separator, a sign, one number or short field, the blanks after
+// it and a separator.
 inline constexpr std::size_t Room = 2 * MaxNumChars + 2;
-// The most blanks a fixed number field needs: written whole after the
-// number, then the field's end is set.
+// The most blanks a short fixed field needs: written whole after the value,
+// then the field's end is set.
 inline constexpr char Blanks[MaxNumChars + 1] = "                    ";
+
 inline void flush(std::string& out, char* run, char*& p)
 {
     out.append(run, static_cast<std::size_t>(p - run));
     p = run;
+}
+
+// The value of a FieldAt or number column.
+template <class Line>
+long long numberOf(const ExportSource<Line>& s, const Line& line)
+{
+    if constexpr (HasParts<Line>) {
+        if (s.isField)
+            return readField(line.part(s.field.part), s.field);
+    }
+    return s.number(line);
+}
+
+// A number column's text at p (with Room to spare).
+template <class Line>
+char* putNumber(char* p, const ExportSource<Line>& s, const Line& line)
+{
+    if (s.isField || s.number)
+        return putNum(p, numberOf(s, line));
+    const long long v = s.plusSigned(line);
+    if (v > 0)
+        *p++ = '+';
+    return putNum(p, v);
+}
+
+// A short field that starts at start and whose value ends at end, cut or
+// padded with blanks to its width (end has Room to spare); returns its end.
+inline char* padTo(char* start, char* end, std::size_t width)
+{
+    std::memcpy(end, Blanks, MaxNumChars);
+    return start + width;
+}
+
+// Any value appended to out.
+template <class Line>
+void append(std::string& out, const ExportSource<Line>& s, const Line& line)
+{
+    if (s.isField || s.number) {
+        appendNum(out, numberOf(s, line));
+    } else if (s.plusSigned) {
+        appendPlusMinus(out, s.plusSigned(line));
+    } else if (s.view) {
+        appendWithoutNulls(out, s.view(line));
+    } else {
+        s.text(line, out);
+    }
 }
 } // namespace exportrun
 
@@ -90,27 +185,38 @@ template <class Line>
 void appendValues(std::string& out, std::span<const ExportColumn<Line>> columns, const Line& line, char sep,
                   bool trailingSep, const char* zero = nullptr)
 {
-    char run[exportrun::Bytes];
+    using namespace exportrun;
+    char run[Bytes];
     char* p = run;
     bool first = true;
     for (const auto& c : columns) {
-        if (p > run + (exportrun::Bytes - exportrun::Room))
-            exportrun::flush(out, run, p);
+        if (p > run + (Bytes - Room))
+            flush(out, run, p);
         if (!trailingSep && !std::exchange(first, false))
             *p++ = sep;
         if (zero && c.situational) {
-            exportrun::flush(out, run, p);
+            flush(out, run, p);
             out += zero;
-        } else if (c.value.number) {
-            p = putNum(p, c.value.number(line));
+        } else if (c.value.isField) {
+            p = putNum(p, numberOf(c.value, line));
+        } else if (c.value.number || c.value.plusSigned) {
+            p = putNumber(p, c.value, line);
+        } else if (c.value.view) {
+            const std::string_view t = c.value.view(line);
+            if (t.size() > MaxNumChars)
+                flush(out, run, p);
+            if (t.size() <= Bytes - Room)
+                p = putWithoutNulls(p, t);
+            else
+                appendWithoutNulls(out, t);
         } else {
-            exportrun::flush(out, run, p);
+            flush(out, run, p);
             c.value.text(line, out);
         }
         if (trailingSep)
             *p++ = sep;
     }
-    exportrun::flush(out, run, p);
+    flush(out, run, p);
 }
 
 // A whole fixed-width record: every field left-aligned, cut or padded to its
@@ -119,28 +225,34 @@ template <class Line>
 void appendRecord(std::string& out, std::span<const ExportField<Line>> fields, const Line& line,
                   const char* zero = nullptr)
 {
-    char run[exportrun::Bytes];
+    using namespace exportrun;
+    char run[Bytes];
     char* p = run;
     for (const auto& f : fields) {
-        if (f.value.number && !(zero && f.situational) && f.width <= MaxNumChars) {
-            if (p > run + (exportrun::Bytes - exportrun::Room))
-                exportrun::flush(out, run, p);
-            char* const start = p;
-            std::memcpy(putNum(p, f.value.number(line)), exportrun::Blanks, MaxNumChars);
-            p = start + f.width; // cut or padded
+        if (p > run + (Bytes - Room))
+            flush(out, run, p);
+        char* const start = p;
+        const bool shortField = f.width <= MaxNumChars && !(zero && f.situational);
+        if (shortField && (f.value.isField || f.value.number || f.value.plusSigned)) {
+            p = padTo(start, putNumber(p, f.value, line), f.width);
             continue;
         }
-        exportrun::flush(out, run, p);
-        const std::size_t start = out.size();
+        if (shortField && f.value.view) {
+            const std::string_view t = f.value.view(line);
+            if (t.size() <= MaxNumChars) {
+                p = padTo(start, putWithoutNulls(p, t), f.width);
+                continue;
+            }
+        }
+        flush(out, run, p);
+        const std::size_t at = out.size();
         if (zero && f.situational)
             out += zero;
-        else if (f.value.number)
-            appendNum(out, f.value.number(line));
         else
-            f.value.text(line, out);
-        fitField(out, start, f.width);
+            exportrun::append(out, f.value, line);
+        fitField(out, at, f.width);
     }
-    exportrun::flush(out, run, p);
+    flush(out, run, p);
     out += "\r\n";
 }
 
