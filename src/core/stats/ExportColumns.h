@@ -45,8 +45,11 @@ constexpr FieldAt fieldAt(std::uint8_t part, std::size_t offset, std::size_t byt
 }
 inline long long readField(const std::uint8_t* part, FieldAt f)
 {
+    // Both readings are made and one kept, without a branch on the width that
+    // the mixed fields of a line would mispredict; q[bytes - 1] stays inside.
     const std::uint8_t* q = part + f.offset;
-    return f.bytes == 1 ? q[0] : static_cast<std::int16_t>(q[0] | (q[1] << 8));
+    const long long wide = static_cast<std::int16_t>(q[0] | (q[f.bytes - 1] << 8));
+    return f.bytes == 1 ? q[0] : wide;
 }
 // A line whose columns may be FieldAt: parts(i) is the start of part i.
 template <class Line>
@@ -188,21 +191,37 @@ void appendValues(std::string& out, std::span<const ExportColumn<Line>> columns,
     using namespace exportrun;
     char run[Bytes];
     char* p = run;
-    bool first = true;
-    for (const auto& c : columns) {
+    const auto* c = columns.data();
+    const auto* const end = c + columns.size();
+    for (; c != end; ++c) {
         if (p > run + (Bytes - Room))
             flush(out, run, p);
-        if (!trailingSep && !std::exchange(first, false))
+        if (!trailingSep && c != columns.data())
             *p++ = sep;
-        if (zero && c.situational) {
+        if constexpr (HasParts<Line>) {
+            // A run of fields in one tight loop: the kind of each column is
+            // then known without a branch per column that would mispredict.
+            if (c->value.isField && !(zero && c->situational)) {
+                for (;;) {
+                    p = putNum(p, readField(line.part(c->value.field.part), c->value.field));
+                    if (c + 1 == end || !c[1].value.isField || (zero && c[1].situational)
+                        || p > run + (Bytes - Room))
+                        break;
+                    *p++ = sep;
+                    ++c;
+                }
+                if (trailingSep)
+                    *p++ = sep;
+                continue;
+            }
+        }
+        if (zero && c->situational) {
             flush(out, run, p);
             out += zero;
-        } else if (c.value.isField) {
-            p = putNum(p, numberOf(c.value, line));
-        } else if (c.value.number || c.value.plusSigned) {
-            p = putNumber(p, c.value, line);
-        } else if (c.value.view) {
-            const std::string_view t = c.value.view(line);
+        } else if (c->value.number || c->value.plusSigned) {
+            p = putNumber(p, c->value, line);
+        } else if (c->value.view) {
+            const std::string_view t = c->value.view(line);
             if (t.size() > MaxNumChars)
                 flush(out, run, p);
             if (t.size() <= Bytes - Room)
@@ -211,7 +230,7 @@ void appendValues(std::string& out, std::span<const ExportColumn<Line>> columns,
                 appendWithoutNulls(out, t);
         } else {
             flush(out, run, p);
-            c.value.text(line, out);
+            c->value.text(line, out);
         }
         if (trailingSep)
             *p++ = sep;
@@ -228,9 +247,26 @@ void appendRecord(std::string& out, std::span<const ExportField<Line>> fields, c
     using namespace exportrun;
     char run[Bytes];
     char* p = run;
-    for (const auto& f : fields) {
+    const auto tight = [zero](const ExportField<Line>& f) {
+        return f.value.isField && f.width <= MaxNumChars && !(zero && f.situational);
+    };
+    const auto* const end = fields.data() + fields.size();
+    for (const auto* it = fields.data(); it != end; ++it) {
         if (p > run + (Bytes - Room))
             flush(out, run, p);
+        if constexpr (HasParts<Line>) {
+            // A run of short fields in one tight loop, as in appendValues.
+            if (tight(*it)) {
+                for (;;) {
+                    p = padTo(p, putNum(p, readField(line.part(it->value.field.part), it->value.field)), it->width);
+                    if (it + 1 == end || !tight(it[1]) || p > run + (Bytes - Room))
+                        break;
+                    ++it;
+                }
+                continue;
+            }
+        }
+        const auto& f = *it;
         char* const start = p;
         const bool shortField = f.width <= MaxNumChars && !(zero && f.situational);
         if (shortField && (f.value.isField || f.value.number || f.value.plusSigned)) {
