@@ -130,6 +130,8 @@ inline constexpr char Blanks[MaxNumChars + 1] = "                    ";
 
 inline void flush(std::string& out, char* run, char*& p)
 {
+    if (p == run)
+        return;
     out.append(run, static_cast<std::size_t>(p - run));
     p = run;
 }

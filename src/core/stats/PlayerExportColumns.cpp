@@ -44,14 +44,16 @@ void appendOtherPositions(std::string& o, const L& l)
 // Minutes, ":" and the seconds in two digits.
 void appendFatigue(std::string& o, long long seconds)
 {
+    char text[2 * MaxNumChars + 3];
     const long long rest = seconds % 60;
-    appendNum(o, seconds / 60);
-    o += ':';
+    char* p = putNum(text, seconds / 60);
+    *p++ = ':';
     if (rest < 0)
-        o += '-';
+        *p++ = '-';
     if (std::llabs(rest) < 10)
-        o += '0';
-    appendNum(o, std::llabs(rest));
+        *p++ = '0';
+    p = putNum(p, std::llabs(rest));
+    o.append(text, static_cast<std::size_t>(p - text));
 }
 void appendWithBlank(std::string& o, long long v)
 {
