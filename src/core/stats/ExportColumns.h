@@ -61,6 +61,12 @@ struct PlusSign {
     ExportNumber<Line> number;
 };
 
+// A record field's text with its NULs removed and its blanks kept.
+template <class Line>
+struct BlanksKept {
+    ExportView<Line> view;
+};
+
 // What a column holds: a whole number, which the writer formats itself; a
 // record field's text, which the writer puts cleaned (blanks and NULs
 // trimmed off, every NUL removed); or other text, which the column appends.
@@ -79,6 +85,7 @@ struct ExportSource {
             text = f;
     }
     constexpr ExportSource(PlusSign<Line> s) : plusSigned(s.number) {}
+    constexpr ExportSource(BlanksKept<Line> b) : view(b.view), blanksKept(true) {}
     constexpr ExportSource(FieldAt f) : field(f), isField(true) { static_assert(HasParts<Line>); }
     FieldAt field{};
     bool isField = false;
@@ -86,6 +93,7 @@ struct ExportSource {
     ExportNumber<Line> plusSigned = nullptr;
     ExportView<Line> view = nullptr;
     ExportValue<Line> text = nullptr;
+    bool blanksKept = false; // for a view: only the NULs go
 };
 
 // situational: a won-lost-tied figure of the game-league season only; with
@@ -159,6 +167,19 @@ char* putNumber(char* p, const ExportSource<Line>& s, const Line& line)
     return putNum(p, v);
 }
 
+// A view column's text at p, which has room for the view's size.
+template <class Line>
+char* putView(char* p, const ExportSource<Line>& s, std::string_view t)
+{
+    if (!s.blanksKept)
+        return putWithoutNulls(p, t);
+    for (char c : t) {
+        *p = c;
+        p += c != '\0'; // a NUL is overwritten by what follows
+    }
+    return p;
+}
+
 // A short field that starts at start and whose value ends at end, cut or
 // padded with blanks to its width (end has Room to spare); returns its end.
 inline char* padTo(char* start, char* end, std::size_t width)
@@ -176,7 +197,10 @@ void append(std::string& out, const ExportSource<Line>& s, const Line& line)
     } else if (s.plusSigned) {
         appendPlusMinus(out, s.plusSigned(line));
     } else if (s.view) {
-        appendWithoutNulls(out, s.view(line));
+        const std::string_view t = s.view(line);
+        const std::size_t at = out.size();
+        out.resize(at + t.size());
+        out.resize(static_cast<std::size_t>(putView(out.data() + at, s, t) - out.data()));
     } else {
         s.text(line, out);
     }
@@ -227,9 +251,9 @@ void appendValues(std::string& out, std::span<const ExportColumn<Line>> columns,
             if (t.size() > MaxNumChars)
                 flush(out, run, p);
             if (t.size() <= Bytes - Room)
-                p = putWithoutNulls(p, t);
+                p = putView(p, c->value, t);
             else
-                appendWithoutNulls(out, t);
+                exportrun::append(out, c->value, line);
         } else {
             flush(out, run, p);
             c->value.text(line, out);
@@ -278,7 +302,7 @@ void appendRecord(std::string& out, std::span<const ExportField<Line>> fields, c
         if (shortField && f.value.view) {
             const std::string_view t = f.value.view(line);
             if (t.size() <= MaxNumChars) {
-                p = padTo(start, putWithoutNulls(p, t), f.width);
+                p = padTo(start, putView(p, f.value, t), f.width);
                 continue;
             }
         }

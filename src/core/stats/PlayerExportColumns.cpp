@@ -60,13 +60,6 @@ void appendWithBlank(std::string& o, long long v)
     o += ' ';
     appendNum(o, v);
 }
-// Every character but NUL, blanks kept.
-void appendNonNul(std::string& o, std::string_view text)
-{
-    for (char c : text)
-        if (c != '\0')
-            o += c;
-}
 
 #define NUM(expr) [](const L& l) -> long long { return l.expr; }
 // Number fields read in place: of the record, of the chosen statistics and
@@ -189,13 +182,13 @@ constexpr PlayerField FixedFields[] = {
     {3, STAT(BlockedShots)},
     {4, GOALIE(Saves)},
     {3, GOALIE(GoalsAgainst)},
-    {4, [](const L& l, std::string& o) { appendNonNul(o, l.g.GAAvgView()); }}, // blanks kept
+    {4, BlanksKept<L>{[](const L& l) { return l.g.GAAvgView(); }}},
     {2, GOALIE(W)},
     {2, GOALIE(L)},
     {2, GOALIE(T)},
     {2, GOALIE(EN)},
     {2, GOALIE(ShO)},
-    {5, [](const L& l, std::string& o) { appendNonNul(o, l.g.SvPctView()); }},
+    {5, BlanksKept<L>{[](const L& l) { return l.g.SvPctView(); }}},
     {3, REC(ShiftFatigue)},
     // Two characters cannot hold "m:ss": the whole minutes, cut like any field.
     {2, NUM(p.GameFatigue() / 60)},

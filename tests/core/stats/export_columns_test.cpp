@@ -56,7 +56,7 @@ void longText(const TestLine& l, std::string& o) { o += l.longText; }
 std::vector<std::string> plainValues(const TestLine& l)
 {
     return {"200",      "-32768", "1234", "7", "255", std::to_string(LLONG_MIN), std::to_string(LLONG_MAX),
-            "+7",       "-3",     "0",    "AB", RemoveNulls(l.midField), RemoveNulls(l.longField), l.longText};
+            "+7",       "-3",     "0",    "AB", " AB  ", RemoveNulls(l.midField), RemoveNulls(l.longField), l.longText};
 }
 
 long long plusSeven(const TestLine&) { return 7; }
@@ -75,6 +75,7 @@ const Column Columns[] = {
     {"i", PlusSign<TestLine>{minusThree}},
     {"j", PlusSign<TestLine>{zeroValue}},
     {"k", shortField},
+    {"kept", BlanksKept<TestLine>{shortField}},
     {"l", midField},
     {"m", longField},
     {"n", longText},
