@@ -45,13 +45,12 @@ constexpr FieldAt fieldAt(std::uint8_t part, std::size_t offset, std::size_t byt
 }
 inline long long readField(const std::uint8_t* part, FieldAt f)
 {
-    // Both readings are made and one kept, without a branch on the width that
-    // the mixed fields of a line would mispredict; q[bytes - 1] stays inside.
+    // Both readings are made and one kept; q[bytes - 1] stays inside the field.
     const std::uint8_t* q = part + f.offset;
     const long long wide = static_cast<std::int16_t>(q[0] | (q[f.bytes - 1] << 8));
     return f.bytes == 1 ? q[0] : wide;
 }
-// A line whose columns may be FieldAt: parts(i) is the start of part i.
+// A line whose columns may be FieldAt: part(i) is the start of part i.
 template <class Line>
 concept HasParts = requires(const Line& l) { { l.part(0) } -> std::same_as<const std::uint8_t*>; };
 
@@ -129,8 +128,9 @@ namespace exportrun {
 // nearly full. Writing each digit to the std::string would reload its size
 // and pointer after every byte.
 inline constexpr std::size_t Bytes = 512;
-// Room for a separator, a sign, one number or short field, the blanks after
-// it and a separator.
+// Room for the most one value takes with what goes around it: a separator
+// and a sign, a number or short field, then the blanks after it or a
+// separator.
 inline constexpr std::size_t Room = 2 * MaxNumChars + 2;
 // The most blanks a short fixed field needs: written whole after the value,
 // then the field's end is set.
