@@ -1,6 +1,7 @@
 #include "TextRoutines.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vkr {
 
@@ -30,18 +31,9 @@ std::string RemoveNulls(std::string_view t)
 
 void appendWithoutNulls(std::string& out, std::string_view t)
 {
-    // Blanks on either side of the text are trimmed, NULs or not between them.
     const std::size_t start = out.size();
-    bool begun = false;
-    for (char c : t)
-        if (c != '\0' && (begun || c != ' ')) {
-            out += c;
-            begun = true;
-        }
-    std::size_t end = out.size();
-    while (end > start && out[end - 1] == ' ')
-        --end;
-    out.resize(end);
+    out.resize(start + t.size());
+    out.resize(static_cast<std::size_t>(putWithoutNulls(out.data() + start, t) - out.data()));
 }
 
 int CountOccurrences(std::string_view needle, std::string_view text)
@@ -134,17 +126,26 @@ std::string NormalizePositionCode(std::string_view code)
     return std::string(1, code[0]) + " ";
 }
 
-std::string ListSecondaryPositions(const std::array<std::string, 6>& ranks)
+void appendSecondaryPositions(std::string& out, const std::array<std::string_view, 6>& ranks)
 {
-    std::string out;
+    bool first = true;
     for (std::size_t i = 0; i < ranks.size(); ++i) {
-        const std::string& r = ranks[i];
+        const std::string_view r = ranks[i];
         if (!r.empty() && r[0] >= '2' && r[0] <= '9') {
+            if (!std::exchange(first, false))
+                out += ' ';
             out += PositionNames[i];
-            out += ' ';
         }
     }
-    return trimBlanks(out);
+}
+
+std::string ListSecondaryPositions(const std::array<std::string, 6>& ranks)
+{
+    std::array<std::string_view, 6> views;
+    std::copy(ranks.begin(), ranks.end(), views.begin());
+    std::string out;
+    appendSecondaryPositions(out, views);
+    return out;
 }
 
 } // namespace vkr

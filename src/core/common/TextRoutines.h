@@ -25,6 +25,25 @@ std::string TrimNull(std::string_view text);
 std::string RemoveNulls(std::string_view text);
 // The same appended to out, for text built in one buffer.
 void appendWithoutNulls(std::string& out, std::string_view text);
+// The same written at p, which has room for text.size() characters; returns
+// the end of what was written. Inline, for writers that put record fields
+// into a buffer of their own.
+inline char* putWithoutNulls(char* p, std::string_view text)
+{
+    // Blanks on either side of the text are trimmed, NULs or not between them:
+    // what lies outside the first and last character that is neither goes.
+    const auto kept = [](char c) { return c != '\0' && c != ' '; };
+    std::size_t b = 0, e = text.size();
+    while (b < e && !kept(text[b]))
+        ++b;
+    while (e > b && !kept(text[e - 1]))
+        --e;
+    for (; b < e; ++b) {
+        *p = text[b];
+        p += text[b] != '\0'; // a NUL is overwritten by what follows
+    }
+    return p;
+}
 // Places in text where needle begins, overlapping matches included.
 int CountOccurrences(std::string_view needle, std::string_view text);
 // Every occurrence of the one character removed; a longer ch matches nothing.
@@ -55,5 +74,7 @@ std::string NormalizePositionCode(std::string_view code);
 
 // The names of the positions whose rank is a digit above "1", blank-separated.
 std::string ListSecondaryPositions(const std::array<std::string, 6>& ranks);
+// The same appended to out, for text built in one buffer.
+void appendSecondaryPositions(std::string& out, const std::array<std::string_view, 6>& ranks);
 
 } // namespace vkr

@@ -14,14 +14,11 @@ template <class AppendLine>
 int writePlayers(const League& league, const ExportOptions& o, ScratchFile& file, AppendLine&& appendLine)
 {
     const PlayerSelection selected(o);
-    std::string line;
     int count = 0;
     league.forEachPlayer([&](int, const PlayerRecord& p) {
         if (!selected(p))
             return;
-        line.clear();
-        appendLine(line, PlayerLine(p, o.gameStats, o.separator));
-        file.append(line);
+        file.appendBuilt([&](std::string& out) { appendLine(out, PlayerLine(p, o.gameStats, o.separator)); });
         ++count;
     });
     return count;

@@ -15,12 +15,9 @@ template <class AppendLine>
 int writeTeams(const League& league, const ExportOptions& o, ScratchFile& file, AppendLine&& appendLine)
 {
     const TeamTotalsTable totals(league, o.gameStats);
-    std::string line;
     int count = 0;
     league.forEachTeam([&](int, const TeamRecord& t) {
-        line.clear();
-        appendLine(line, TeamLine(t, o.gameStats, totals.of(t.TeamCode())));
-        file.append(line);
+        file.appendBuilt([&](std::string& out) { appendLine(out, TeamLine(t, o.gameStats, totals.of(t.TeamCode()))); });
         ++count;
     });
     return count;

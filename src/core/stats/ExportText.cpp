@@ -9,12 +9,7 @@
 
 namespace vkr {
 
-void appendNum(std::string& out, long long v)
-{
-    char buf[24];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    out.append(buf, static_cast<std::size_t>(r.ptr - buf));
-}
+char* exporttext::putAnyNum(char* p, long long v) { return std::to_chars(p, p + MaxNumChars, v).ptr; }
 
 std::string wholeText(double v)
 {
@@ -30,7 +25,12 @@ std::string wholeText(double v)
 
 std::string storedValueText(std::string_view stored) { return wholeText(readNumber(stored)); }
 
-std::string plusMinusText(long long v) { return v > 0 ? "+" + numText(v) : numText(v); }
+std::string plusMinusText(long long v)
+{
+    std::string s;
+    appendPlusMinus(s, v);
+    return s;
+}
 
 std::string cleanedText(std::string_view text) { return RemoveNulls(text); }
 
@@ -39,14 +39,6 @@ void appendField(std::string& out, std::string_view text, std::size_t width)
     const std::size_t n = std::min(text.size(), width);
     out.append(text.data(), n);
     out.append(width - n, ' ');
-}
-
-void fitField(std::string& out, std::size_t start, std::size_t width)
-{
-    if (out.size() - start > width)
-        out.resize(start + width);
-    else
-        out.append(width - (out.size() - start), ' ');
 }
 
 } // namespace vkr

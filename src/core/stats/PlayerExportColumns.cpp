@@ -13,7 +13,10 @@ PlayerLine::PlayerLine(const PlayerRecord& record, bool gameStats, char sep)
     : p(record),
       s(gameStats ? record.GameStats() : record.RealStats()),
       g(gameStats ? record.GameGoalie() : record.RealGoalie()),
-      separator(sep)
+      separator(sep),
+      parts_{record.bytes().data(),
+             record.bytes().data() + (gameStats ? PlayerRecord::GameStatsOffset : PlayerRecord::RealStatsOffset),
+             record.bytes().data() + (gameStats ? PlayerRecord::GameGoalieOffset : PlayerRecord::RealGoalieOffset)}
 {
 }
 
@@ -31,25 +34,42 @@ void appendFullName(std::string& o, const L& l)
     o += l.p.FirstNameView();
 }
 void appendShortName(std::string& o, const L& l) { appendPlayerName(o, trimmedView(l.p.LastNameView()), 6); }
-std::string otherPositions(const L& l)
+void appendOtherPositions(std::string& o, const L& l)
 {
-    std::array<std::string, 6> ranks;
+    std::array<std::string_view, 6> ranks;
     for (int i = 1; i <= 6; ++i)
-        ranks[static_cast<std::size_t>(i - 1)] = l.p.PosRank(i);
-    return ListSecondaryPositions(ranks);
+        ranks[static_cast<std::size_t>(i - 1)] = l.p.PosRankView(i);
+    appendSecondaryPositions(o, ranks);
 }
 // Minutes, ":" and the seconds in two digits.
-std::string fatigueText(long long seconds)
+void appendFatigue(std::string& o, long long seconds)
 {
+    char text[2 * MaxNumChars + 3];
     const long long rest = seconds % 60;
-    const std::string two = (std::llabs(rest) < 10 ? "0" : "") + numText(std::llabs(rest));
-    return numText(seconds / 60) + ":" + (rest < 0 ? "-" : "") + two;
+    char* p = putNum(text, seconds / 60);
+    *p++ = ':';
+    if (rest < 0)
+        *p++ = '-';
+    if (std::llabs(rest) < 10)
+        *p++ = '0';
+    p = putNum(p, std::llabs(rest));
+    o.append(text, static_cast<std::size_t>(p - text));
 }
-std::string withBlank(long long v) { return " " + numText(v); }
+void appendWithBlank(std::string& o, long long v)
+{
+    o += ' ';
+    appendNum(o, v);
+}
 
-#define NUM(expr) [](const L& l, std::string& o) { appendNum(o, l.expr); }
-#define TEXT(expr) [](const L& l, std::string& o) { o += expr; }
-#define CLEAN(view) [](const L& l, std::string& o) { appendWithoutNulls(o, l.view); }
+#define NUM(expr) [](const L& l) -> long long { return l.expr; }
+// Number fields read in place: of the record, of the chosen statistics and
+// goalie blocks, and element i of a one-byte array of the record.
+#define REC(F) fieldAt<PlayerRecord>(L::Record, PlayerRecord::F##Offset, PlayerRecord::F##Bytes)
+#define STAT(F) fieldAt<PlayerStatBlock>(L::Stats, PlayerStatBlock::F##Offset, PlayerStatBlock::F##Bytes)
+#define GOALIE(F) fieldAt<GoalieStatBlock>(L::Goalie, GoalieStatBlock::F##Offset, GoalieStatBlock::F##Bytes)
+#define REC_U8(F, i) fieldAt<PlayerRecord>(L::Record, PlayerRecord::F##Offset + (i) - 1, 1)
+#define BLANKNUM(expr) [](const L& l, std::string& o) { appendWithBlank(o, expr); }
+#define CLEAN(view) [](const L& l) -> std::string_view { return l.view; }
 
 constexpr PlayerColumn DelimitedColumns[] = {
     {"Name", [](const L& l, std::string& o) {
@@ -61,141 +81,143 @@ constexpr PlayerColumn DelimitedColumns[] = {
      }},
     {"Short Name", [](const L& l, std::string& o) { appendShortName(o, l); }},
     {"Team", CLEAN(p.TeamCodeView())},
-    {"ShotPct", NUM(p.ShotPctRating(6))},
-    {"SOGPlus", NUM(p.SOGPlusRating(6))},
+    {"ShotPct", REC_U8(ShotPctRating, 6)},
+    {"SOGPlus", REC_U8(SOGPlusRating, 6)},
     {"Pos", CLEAN(p.PositionView())},
-    {"Other Pos", TEXT(otherPositions(l))},
+    {"Other Pos", [](const L& l, std::string& o) { appendOtherPositions(o, l); }},
     {"Rook", CLEAN(p.RookieView())},
-    {"GP", NUM(s.GP())},
-    {"Goals", NUM(s.Goals())},
-    {"Asst", NUM(s.Assists())},
-    {"Pts", NUM(s.Points())},
-    {"SOG", NUM(s.SOG())},
-    {"FOW", NUM(s.FOW())},
-    {"FOL", NUM(s.FOL())},
-    {"PPG", NUM(s.PPG())},
-    {"SHG", NUM(s.SHG())},
-    {"GWG", NUM(s.GWG())},
-    {"GTG", NUM(s.GTG())},
-    {"PIM", NUM(s.PIM())},
-    {"Mins", NUM(s.Mins())},
-    {"+/-", TEXT(plusMinusText(l.s.PlusMinus()))},
-    {"Pas C", NUM(s.PassCmp())},
-    {"Pas I", NUM(s.PassInc())},
-    {"Cor W", NUM(s.CornersWon())},
-    {"Cor L", NUM(s.CornersLost())},
-    {"Ft W", NUM(s.FightsWon())},
-    {"Ft L", NUM(s.FightsLost())},
-    {"Ft D", NUM(s.FightsDrawn())},
-    {"Hits", NUM(s.Hits())},
-    {"Blks", NUM(s.BlockedShots())},
-    {"Saves", NUM(g.Saves())},
-    {"Gls A", NUM(g.GoalsAgainst())},
+    {"GP", STAT(GP)},
+    {"Goals", STAT(Goals)},
+    {"Asst", STAT(Assists)},
+    {"Pts", STAT(Points)},
+    {"SOG", STAT(SOG)},
+    {"FOW", STAT(FOW)},
+    {"FOL", STAT(FOL)},
+    {"PPG", STAT(PPG)},
+    {"SHG", STAT(SHG)},
+    {"GWG", STAT(GWG)},
+    {"GTG", STAT(GTG)},
+    {"PIM", STAT(PIM)},
+    {"Mins", STAT(Mins)},
+    {"+/-", PlusSign<L>{[](const L& l) -> long long { return l.s.PlusMinus(); }}},
+    {"Pas C", STAT(PassCmp)},
+    {"Pas I", STAT(PassInc)},
+    {"Cor W", STAT(CornersWon)},
+    {"Cor L", STAT(CornersLost)},
+    {"Ft W", STAT(FightsWon)},
+    {"Ft L", STAT(FightsLost)},
+    {"Ft D", STAT(FightsDrawn)},
+    {"Hits", STAT(Hits)},
+    {"Blks", STAT(BlockedShots)},
+    {"Saves", GOALIE(Saves)},
+    {"Gls A", GOALIE(GoalsAgainst)},
     {"GAA", CLEAN(g.GAAvgView())},
-    {"W", NUM(g.W())},
-    {"L", NUM(g.L())},
-    {"T", NUM(g.T())},
-    {"EN", NUM(g.EN())},
-    {"ShO", NUM(g.ShO())},
+    {"W", GOALIE(W)},
+    {"L", GOALIE(L)},
+    {"T", GOALIE(T)},
+    {"EN", GOALIE(EN)},
+    {"ShO", GOALIE(ShO)},
     {"Sv Pct", CLEAN(g.SvPctView())},
-    {"Sh Fat", NUM(p.ShiftFatigue())},
-    {"Gm Fat", TEXT(fatigueText(l.p.GameFatigue()))},
-    {"Inj Rt", NUM(p.InjuryRating())},
-    {"Skate", NUM(p.Skating())},
-    {"Pass", NUM(p.Passing())},
-    {"Fchk", NUM(p.Forecheck())},
-    {"Phys", NUM(p.Physical())},
-    {"Int", NUM(p.Intimidate())},
-    {"Clr", NUM(p.Clear())},
-    {"Rock", NUM(p.Rock())},
-    {"Kill", NUM(p.PenaltyKill())},
-    {"Blk", NUM(p.Block())},
-    {"FO", NUM(p.Faceoff())},
-    {"Speed", NUM(p.Speed())},
-    {"C", NUM(p.DefenseRating(1))},
-    {"LW", NUM(p.DefenseRating(2))},
-    {"RW", NUM(p.DefenseRating(3))},
-    {"LD", NUM(p.DefenseRating(4))},
-    {"RD", NUM(p.DefenseRating(5))},
+    {"Sh Fat", REC(ShiftFatigue)},
+    {"Gm Fat", [](const L& l, std::string& o) { appendFatigue(o, l.p.GameFatigue()); }},
+    {"Inj Rt", REC(InjuryRating)},
+    {"Skate", REC(Skating)},
+    {"Pass", REC(Passing)},
+    {"Fchk", REC(Forecheck)},
+    {"Phys", REC(Physical)},
+    {"Int", REC(Intimidate)},
+    {"Clr", REC(Clear)},
+    {"Rock", REC(Rock)},
+    {"Kill", REC(PenaltyKill)},
+    {"Blk", REC(Block)},
+    {"FO", REC(Faceoff)},
+    {"Speed", REC(Speed)},
+    {"C", REC_U8(DefenseRating, 1)},
+    {"LW", REC_U8(DefenseRating, 2)},
+    {"RW", REC_U8(DefenseRating, 3)},
+    {"LD", REC_U8(DefenseRating, 4)},
+    {"RD", REC_U8(DefenseRating, 5)},
 };
 
 // Always from the real-life blocks, whichever statistics are chosen.
 constexpr PlayerColumn RatingColumns[] = {
-    {"On Goal", TEXT(withBlank(l.p.RealStats().ShotOnGoalRating()))},
-    {"Wide", TEXT(withBlank(l.p.RealStats().ShotWideRating()))},
-    {"Deflect", TEXT(withBlank(l.p.RealStats().ShotDeflectedRating()))},
-    {"Defend", TEXT(withBlank(l.p.RealStats().ShotDefenseRating()))},
-    {"Sv/Reb", TEXT(withBlank(l.p.RealGoalie().SaveReboundRating()))},
-    {"Sv/Hold", TEXT(withBlank(l.p.RealGoalie().SaveFaceoffRating()))},
-    {"Sv/Clr", TEXT(withBlank(l.p.RealGoalie().SaveClearRating()))},
-    {"Goal", TEXT(withBlank(l.p.RealGoalie().GoalScoredRating()))},
+    {"On Goal", BLANKNUM(l.p.RealStats().ShotOnGoalRating())},
+    {"Wide", BLANKNUM(l.p.RealStats().ShotWideRating())},
+    {"Deflect", BLANKNUM(l.p.RealStats().ShotDeflectedRating())},
+    {"Defend", BLANKNUM(l.p.RealStats().ShotDefenseRating())},
+    {"Sv/Reb", BLANKNUM(l.p.RealGoalie().SaveReboundRating())},
+    {"Sv/Hold", BLANKNUM(l.p.RealGoalie().SaveFaceoffRating())},
+    {"Sv/Clr", BLANKNUM(l.p.RealGoalie().SaveClearRating())},
+    {"Goal", BLANKNUM(l.p.RealGoalie().GoalScoredRating())},
 };
-
-const std::string Nul(1, '\0');
 
 constexpr PlayerField FixedFields[] = {
     {30, [](const L& l, std::string& o) { appendFullName(o, l); }},
     {15, [](const L& l, std::string& o) { appendShortName(o, l); }},
     {3, CLEAN(p.TeamCodeView())},
     {2, CLEAN(p.PositionView())},
-    {11, TEXT(otherPositions(l))},
-    {2, NUM(s.GP())},
-    {3, NUM(s.Goals())},
-    {3, NUM(s.Assists())},
-    {3, NUM(s.Points())},
-    {4, NUM(s.SOG())},
-    {4, NUM(s.FOW())},
-    {4, NUM(s.FOL())},
-    {2, NUM(s.PPG())},
-    {2, NUM(s.SHG())},
-    {2, NUM(s.GWG())},
-    {2, NUM(s.GTG())},
-    {3, NUM(s.PIM())},
-    {4, NUM(s.Mins())},
-    {3, TEXT(plusMinusText(l.s.PlusMinus()))},
-    {4, NUM(s.PassCmp())},
-    {4, NUM(s.PassInc())},
-    {3, NUM(s.CornersWon())},
-    {3, NUM(s.CornersLost())},
-    {2, NUM(s.FightsWon())},
-    {2, NUM(s.FightsLost())},
-    {2, NUM(s.FightsDrawn())},
-    {4, NUM(s.Hits())},
-    {3, NUM(s.BlockedShots())},
-    {4, NUM(g.Saves())},
-    {3, NUM(g.GoalsAgainst())},
-    {4, TEXT(RemoveChar(l.g.GAAvg(), Nul))}, // blanks kept
-    {2, NUM(g.W())},
-    {2, NUM(g.L())},
-    {2, NUM(g.T())},
-    {2, NUM(g.EN())},
-    {2, NUM(g.ShO())},
-    {5, TEXT(RemoveChar(l.g.SvPct(), Nul))},
-    {3, NUM(p.ShiftFatigue())},
+    {11, [](const L& l, std::string& o) { appendOtherPositions(o, l); }},
+    {2, STAT(GP)},
+    {3, STAT(Goals)},
+    {3, STAT(Assists)},
+    {3, STAT(Points)},
+    {4, STAT(SOG)},
+    {4, STAT(FOW)},
+    {4, STAT(FOL)},
+    {2, STAT(PPG)},
+    {2, STAT(SHG)},
+    {2, STAT(GWG)},
+    {2, STAT(GTG)},
+    {3, STAT(PIM)},
+    {4, STAT(Mins)},
+    {3, PlusSign<L>{[](const L& l) -> long long { return l.s.PlusMinus(); }}},
+    {4, STAT(PassCmp)},
+    {4, STAT(PassInc)},
+    {3, STAT(CornersWon)},
+    {3, STAT(CornersLost)},
+    {2, STAT(FightsWon)},
+    {2, STAT(FightsLost)},
+    {2, STAT(FightsDrawn)},
+    {4, STAT(Hits)},
+    {3, STAT(BlockedShots)},
+    {4, GOALIE(Saves)},
+    {3, GOALIE(GoalsAgainst)},
+    {4, BlanksKept<L>{[](const L& l) { return l.g.GAAvgView(); }}},
+    {2, GOALIE(W)},
+    {2, GOALIE(L)},
+    {2, GOALIE(T)},
+    {2, GOALIE(EN)},
+    {2, GOALIE(ShO)},
+    {5, BlanksKept<L>{[](const L& l) { return l.g.SvPctView(); }}},
+    {3, REC(ShiftFatigue)},
     // Two characters cannot hold "m:ss": the whole minutes, cut like any field.
     {2, NUM(p.GameFatigue() / 60)},
-    {2, NUM(p.InjuryRating())},
-    {1, NUM(p.Skating())},
-    {1, NUM(p.Passing())},
-    {1, NUM(p.Forecheck())},
-    {1, NUM(p.Physical())},
-    {1, NUM(p.Intimidate())},
-    {1, NUM(p.Clear())},
-    {1, NUM(p.Rock())},
-    {1, NUM(p.PenaltyKill())},
-    {1, NUM(p.Block())},
-    {1, NUM(p.Faceoff())},
-    {1, NUM(p.Speed())},
-    {1, NUM(p.DefenseRating(1))},
-    {1, NUM(p.DefenseRating(2))},
-    {1, NUM(p.DefenseRating(3))},
-    {1, NUM(p.DefenseRating(4))},
-    {1, NUM(p.DefenseRating(5))},
+    {2, REC(InjuryRating)},
+    {1, REC(Skating)},
+    {1, REC(Passing)},
+    {1, REC(Forecheck)},
+    {1, REC(Physical)},
+    {1, REC(Intimidate)},
+    {1, REC(Clear)},
+    {1, REC(Rock)},
+    {1, REC(PenaltyKill)},
+    {1, REC(Block)},
+    {1, REC(Faceoff)},
+    {1, REC(Speed)},
+    {1, REC_U8(DefenseRating, 1)},
+    {1, REC_U8(DefenseRating, 2)},
+    {1, REC_U8(DefenseRating, 3)},
+    {1, REC_U8(DefenseRating, 4)},
+    {1, REC_U8(DefenseRating, 5)},
 };
 
 #undef NUM
-#undef TEXT
+#undef REC
+#undef STAT
+#undef GOALIE
+#undef REC_U8
 #undef CLEAN
+#undef BLANKNUM
 
 static_assert(std::size(DelimitedColumns) == 59);
 static_assert(totalWidth(FixedFields) + 2 == FixedPlayerRecordLength);

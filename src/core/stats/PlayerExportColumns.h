@@ -7,6 +7,8 @@
 
 #include "common/PlayerRecord.h"
 
+#include <array>
+#include <cstdint>
 #include <span>
 #include <string>
 
@@ -19,6 +21,14 @@ struct PlayerLine {
     PlayerStatBlock s;
     GoalieStatBlock g;
     char separator;
+
+    // The parts a number column reads its field from: the record, and the
+    // chosen statistics and goalie blocks within it.
+    enum Part : std::uint8_t { Record, Stats, Goalie };
+    const std::uint8_t* part(std::uint8_t i) const { return parts_[i]; }
+
+private:
+    std::array<const std::uint8_t*, 3> parts_;
 };
 
 using PlayerColumn = ExportColumn<PlayerLine>;

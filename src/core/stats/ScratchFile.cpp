@@ -4,10 +4,6 @@
 
 namespace vkr {
 
-namespace {
-constexpr std::size_t FlushAt = 1 << 16;
-}
-
 ScratchFile::ScratchFile(std::string path) : path_(std::move(path))
 {
     try {

@@ -21,12 +21,22 @@ public:
     ScratchFile& operator=(const ScratchFile&) = delete;
 
     void append(std::string_view bytes);  // may throw FileError
+    // Runs build(bytes) to append straight to the buffered bytes, so that a
+    // writer's lines are built in place rather than apart and then copied.
+    template <class Build>
+    void appendBuilt(Build&& build)
+    {
+        build(buffer_);
+        if (buffer_.size() >= FlushAt)
+            flush();
+    }
     // Writes what is buffered and closes the file; throws ExportError or
     // FileError.
     void finish();
     const std::string& path() const { return path_; }
 
 private:
+    static constexpr std::size_t FlushAt = 1 << 16;
     void flush();
     std::string path_;
     std::string buffer_;

@@ -34,8 +34,8 @@ double leadAndTrail(const L& l, WltField f)
 }
 
 #define STORED(F) [](const L& l, std::string& o) { o += storedValueText(l.b.F()); }
-#define WLT(Block, F) [](const L& l, std::string& o) { appendNum(o, l.t.Block().F()); }
-#define TOTAL(F) [](const L& l, std::string& o) { appendNum(o, l.tot.F); }
+#define WLT(Block, F) [](const L& l) -> long long { return l.t.Block().F(); }
+#define TOTAL(F) [](const L& l) -> long long { return l.tot.F; }
 #define TEXT(expr) [](const L& l, std::string& o) { o += expr; }
 
 std::string roadW(const L& l) { return wholeText(wins(l) - l.t.HomeWLT().W()); }
@@ -85,7 +85,7 @@ constexpr TeamColumn DelimitedColumns[] = {
     {"Even 2 W", TEXT(evenW(l)), true},
     {"Even 2 L", TEXT(evenL(l)), true},
     {"Even 2 T", TEXT(evenT(l)), true},
-    {"Long Streak", TEXT(numText(l.t.LongestStreak())), true},
+    {"Long Streak", [](const L& l) -> long long { return l.t.LongestStreak(); }, true},
     {"SOG", TOTAL(sog)},
     {"Opp SOG", TOTAL(oppSog)},
     {"FOW", TOTAL(fow)},
@@ -139,7 +139,7 @@ constexpr TeamField FixedFields[] = {
     {2, TEXT(evenW(l)), true},
     {2, TEXT(evenL(l)), true},
     {2, TEXT(evenT(l)), true},
-    {2, TEXT(numText(l.t.LongestStreak())), true},
+    {2, [](const L& l) -> long long { return l.t.LongestStreak(); }, true},
     {5, TOTAL(sog)},
     {5, TOTAL(oppSog)},
     {5, TOTAL(fow)},
