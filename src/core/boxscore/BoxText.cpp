@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 
 namespace vkr {
 
@@ -27,35 +28,48 @@ std::string RightAlign(long long value, int width)
     return out;
 }
 
-// Every column of every box score comes through these: each grows out by
-// the column's width once, blank-filled, and writes the text into it in
-// place.
+// Every column of every box score comes through these: each column is
+// built blank-filled on the stack and appended in one piece (a wider one,
+// which no layout has, is blank-filled in out); fill writes the text into
+// the column's width characters at the pointer it is given.
 namespace {
 
-char* appendBlanks(std::string& out, std::size_t n)
+constexpr std::size_t ColumnRoom = 64;
+
+template <class Fill>
+void appendColumn(std::string& out, std::size_t width, Fill fill)
 {
+    if (width <= ColumnRoom) {
+        char column[ColumnRoom];
+        std::memset(column, ' ', ColumnRoom);
+        fill(column);
+        out.append(column, width);
+        return;
+    }
     const std::size_t at = out.size();
-    out.append(n, ' ');
-    return out.data() + at;
+    out.append(width, ' ');
+    fill(out.data() + at);
 }
+
+std::size_t widthOf(int width) { return static_cast<std::size_t>(std::max(0, width)); }
 
 } // namespace
 
 void appendFit(std::string& out, std::string_view text, int width)
 {
-    const auto w = static_cast<std::size_t>(std::max(0, width));
-    const std::size_t n = std::min(w, text.size());
-    std::copy_n(text.data(), n, appendBlanks(out, w));
+    const std::size_t w = widthOf(width);
+    appendColumn(out, w, [&](char* to) { std::copy_n(text.data(), std::min(w, text.size()), to); });
 }
 
 void appendFitWithoutNuls(std::string& out, std::string_view text, int width)
 {
-    const auto w = static_cast<std::size_t>(std::max(0, width));
-    char* to = appendBlanks(out, w);
-    std::size_t n = 0;
-    for (std::size_t i = 0; i < text.size() && n < w; ++i)
-        if (text[i] != '\0')
-            to[n++] = text[i];
+    const std::size_t w = widthOf(width);
+    appendColumn(out, w, [&](char* to) {
+        std::size_t n = 0;
+        for (std::size_t i = 0; i < text.size() && n < w; ++i)
+            if (text[i] != '\0')
+                to[n++] = text[i];
+    });
 }
 
 void appendRight(std::string& out, long long value, int width)
@@ -67,28 +81,46 @@ void appendRight(std::string& out, long long value, int width)
     char* begin = digits + 1;
     if (value >= 0)
         *--begin = ' ';
-    const auto w = static_cast<std::size_t>(std::max(0, width));
+    const std::size_t w = widthOf(width);
     // Too wide a value loses its leading characters, sign included.
     const std::size_t kept = std::min(static_cast<std::size_t>(end - begin), w);
-    char* to = appendBlanks(out, w) + (w - kept);
-    for (const char* from = end - kept; from != end; ++from)
-        *to++ = *from;
+    appendColumn(out, w, [&](char* to) { std::copy_n(end - kept, kept, to + (w - kept)); });
+}
+
+void appendNumber(std::string& out, long long value)
+{
+    char digits[24];
+    out.append(digits, static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits));
+}
+
+void appendWithLeadingBlank(std::string& out, long long value)
+{
+    if (value >= 0)
+        out += ' ';
+    appendNumber(out, value);
 }
 
 std::string MaxEightyChars(std::string& paragraph)
 {
-    constexpr std::size_t Line = 80;
-    const std::size_t look = std::min(paragraph.size(), Line + 1);
-    const std::size_t blank = std::string_view(paragraph).substr(0, look).rfind(' ');
     std::string line;
+    moveEightyChars(line, paragraph);
+    return line;
+}
+
+void moveEightyChars(std::string& out, std::string& paragraph)
+{
+    constexpr std::size_t Line = 80;
+    const std::string_view p = paragraph;
+    const std::size_t look = std::min(p.size(), Line + 1);
+    const std::size_t blank = p.substr(0, look).rfind(' ');
     if (blank == std::string_view::npos) {
-        line = paragraph.substr(0, Line);
-        paragraph.erase(0, line.size());
+        const std::size_t n = std::min(p.size(), Line);
+        out += p.substr(0, n);
+        paragraph.erase(0, n);
     } else {
-        line = paragraph.substr(0, blank);
+        out += p.substr(0, blank);
         paragraph.erase(0, blank + 1);
     }
-    return line;
 }
 
 } // namespace vkr

@@ -30,9 +30,16 @@ void appendFit(std::string& out, std::string_view text, int width);
 // scores print it), without making that text first.
 void appendFitWithoutNuls(std::string& out, std::string_view text, int width);
 
+// The value's plain decimal text appended to out ("-5", "12"), and the same
+// with a blank in front when it is not negative (withLeadingBlank).
+void appendNumber(std::string& out, long long value);
+void appendWithLeadingBlank(std::string& out, long long value);
+
 // Takes the first line of at most 80 characters off a paragraph: cut at the
 // last blank among its first 81 characters (the blank dropped), or after
 // character 80 when there is none. The paragraph keeps the rest.
 std::string MaxEightyChars(std::string& paragraph);
+// The same line appended to out instead of returned.
+void moveEightyChars(std::string& out, std::string& paragraph);
 
 } // namespace vkr

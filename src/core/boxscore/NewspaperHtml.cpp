@@ -6,20 +6,28 @@
 #include "boxscore/NewspaperWalk.h"
 #include "common/NumberText.h"
 
+#include <algorithm>
+
 namespace vkr {
 namespace {
 
 constexpr const char* CrLf = "\r\n";
 
+// Runs of plain text are appended whole; only the three markup characters
+// are replaced.
 void appendEscaped(std::string& out, std::string_view t)
 {
-    for (char c : t) {
-        switch (c) {
+    for (std::size_t at = 0; at < t.size();) {
+        const std::size_t special = std::min(t.find_first_of("&<>", at), t.size());
+        out += t.substr(at, special - at);
+        if (special == t.size())
+            break;
+        switch (t[special]) {
         case '&': out += "&amp;"; break;
         case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        default: out += c;
+        default: out += "&gt;"; break;
         }
+        at = special + 1;
     }
 }
 
@@ -33,7 +41,13 @@ std::string escapeHtml(std::string_view t)
 
 class HtmlWriter final : public NewspaperWriter {
 public:
-    explicit HtmlWriter(const HTMLStyleSet& styles) : s_(styles) { text.reserve(12 * 1024); }
+    // head: what comes before the page in the same text (a web control's
+    // declaration), so the page is never copied behind it.
+    HtmlWriter(const HTMLStyleSet& styles, std::string_view head) : s_(styles)
+    {
+        text.reserve(12 * 1024);
+        text += head;
+    }
     std::string text;
 
     std::string recordText(std::string_view t) const override { return escapeHtml(t); }
@@ -78,7 +92,13 @@ public:
         if (oneGoalPerLine_)
             text += "<br>";
         text += CrLf;
-        styled(formatPicture(k, "#0"), s_.Label);
+        std::string& number = scratch_;
+        number.clear();
+        if (k >= 0)
+            appendNumber(number, k);
+        else
+            number = formatPicture(k, "#0");
+        styled(number, s_.Label);
         text += ", ";
         styled(home ? homeName_ : visName_, home ? s_.Home : s_.Vis);
         text += ", ";
@@ -87,10 +107,17 @@ public:
 
     void goalsEnd(bool anyGoal) override
     {
-        line(std::string(anyGoal ? ". " : " None. ") + (oneGoalPerLine_ ? "<br>" : ""));
+        text += anyGoal ? ". " : " None. ";
+        if (oneGoalPerLine_)
+            text += "<br>";
+        text += CrLf;
     }
 
-    void penaltiesStart() override { line(FormatHTMLText("Penalties: ", s_.Label)); }
+    void penaltiesStart() override
+    {
+        styled("Penalties: ", s_.Label);
+        text += CrLf;
+    }
 
     void penalty(bool firstOfPeriod, std::string_view entry) override
     {
@@ -199,28 +226,34 @@ private:
 
     const HTMLStyleSet& s_;
     const NewspaperFacts* f_ = nullptr;
+    std::string scratch_; // a goal's number
     std::string visName_, homeName_;
     bool oneGoalPerLine_ = false;
     bool expanded_ = false;
 };
 
-} // namespace
-
-BuiltBoxScore CreateNewspaperSummaryHTML(GameRecord game, const BoxScoreOptions& options, const HTMLStyleSet& styles)
+BuiltBoxScore buildPage(const GameRecord& game, const BoxScoreOptions& options, const HTMLStyleSet& styles,
+                        std::string_view head)
 {
-    HtmlWriter w(styles);
+    HtmlWriter w(styles, head);
     std::string matchup = WalkNewspaper(game, options, w);
     return {std::move(w.text), std::move(matchup)};
 }
 
-BuiltBoxScore CreateNewspaperSummaryASCX(GameRecord game, const BoxScoreOptions& options, const HTMLStyleSet& styles,
-                                         std::string_view className)
+} // namespace
+
+BuiltBoxScore CreateNewspaperSummaryHTML(const GameRecord& game, const BoxScoreOptions& options,
+                                         const HTMLStyleSet& styles)
 {
-    BuiltBoxScore page = CreateNewspaperSummaryHTML(std::move(game), options, styles);
-    std::string text = "<%@ Control Language=\"VB\" ClassName=\"" + std::string(className) + "\" %>" + CrLf
-                       + "<script runat=\"server\">" + CrLf + "</script>" + CrLf;
-    text += page.text;
-    return {std::move(text), std::move(page.matchup)};
+    return buildPage(game, options, styles, {});
+}
+
+BuiltBoxScore CreateNewspaperSummaryASCX(const GameRecord& game, const BoxScoreOptions& options,
+                                         const HTMLStyleSet& styles, std::string_view className)
+{
+    const std::string head = "<%@ Control Language=\"VB\" ClassName=\"" + std::string(className) + "\" %>" + CrLf
+                             + "<script runat=\"server\">" + CrLf + "</script>" + CrLf;
+    return buildPage(game, options, styles, head);
 }
 
 } // namespace vkr
