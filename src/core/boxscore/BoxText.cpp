@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstring>
 
 namespace vkr {
 
@@ -28,48 +27,35 @@ std::string RightAlign(long long value, int width)
     return out;
 }
 
-// Every column of every box score comes through these: each column is
-// built blank-filled on the stack and appended in one piece (a wider one,
-// which no layout has, is blank-filled in out); fill writes the text into
-// the column's width characters at the pointer it is given.
+// Every column of every box score comes through these: each grows out by
+// the column's width once, blank-filled, and writes the text into it in
+// place.
 namespace {
 
-constexpr std::size_t ColumnRoom = 64;
-
-template <class Fill>
-void appendColumn(std::string& out, std::size_t width, Fill fill)
+char* appendBlanks(std::string& out, std::size_t n)
 {
-    if (width <= ColumnRoom) {
-        char column[ColumnRoom];
-        std::memset(column, ' ', ColumnRoom);
-        fill(column);
-        out.append(column, width);
-        return;
-    }
     const std::size_t at = out.size();
-    out.append(width, ' ');
-    fill(out.data() + at);
+    out.append(n, ' ');
+    return out.data() + at;
 }
-
-std::size_t widthOf(int width) { return static_cast<std::size_t>(std::max(0, width)); }
 
 } // namespace
 
 void appendFit(std::string& out, std::string_view text, int width)
 {
-    const std::size_t w = widthOf(width);
-    appendColumn(out, w, [&](char* to) { std::copy_n(text.data(), std::min(w, text.size()), to); });
+    const auto w = static_cast<std::size_t>(std::max(0, width));
+    const std::size_t n = std::min(w, text.size());
+    std::copy_n(text.data(), n, appendBlanks(out, w));
 }
 
 void appendFitWithoutNuls(std::string& out, std::string_view text, int width)
 {
-    const std::size_t w = widthOf(width);
-    appendColumn(out, w, [&](char* to) {
-        std::size_t n = 0;
-        for (std::size_t i = 0; i < text.size() && n < w; ++i)
-            if (text[i] != '\0')
-                to[n++] = text[i];
-    });
+    const auto w = static_cast<std::size_t>(std::max(0, width));
+    char* to = appendBlanks(out, w);
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < text.size() && n < w; ++i)
+        if (text[i] != '\0')
+            to[n++] = text[i];
 }
 
 void appendRight(std::string& out, long long value, int width)
@@ -81,10 +67,12 @@ void appendRight(std::string& out, long long value, int width)
     char* begin = digits + 1;
     if (value >= 0)
         *--begin = ' ';
-    const std::size_t w = widthOf(width);
+    const auto w = static_cast<std::size_t>(std::max(0, width));
     // Too wide a value loses its leading characters, sign included.
     const std::size_t kept = std::min(static_cast<std::size_t>(end - begin), w);
-    appendColumn(out, w, [&](char* to) { std::copy_n(end - kept, kept, to + (w - kept)); });
+    char* to = appendBlanks(out, w) + (w - kept);
+    for (const char* from = end - kept; from != end; ++from)
+        *to++ = *from;
 }
 
 void appendNumber(std::string& out, long long value)
