@@ -10,7 +10,11 @@ constexpr const char* CrLf = "\r\n";
 
 class TextWriter final : public NewspaperWriter {
 public:
-    TextWriter() { text.reserve(4 * 1024); }
+    TextWriter()
+    {
+        text.reserve(4 * 1024);
+        para_.reserve(512); // a period's paragraph, grown once rather than line by line
+    }
     std::string text;
 
     std::string recordText(std::string_view t) const override { return std::string(t); }

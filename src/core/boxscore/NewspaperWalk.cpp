@@ -28,8 +28,8 @@ void appendEventTime(std::string& out, std::int16_t seconds)
     out.append(digits, 3);
 }
 
-// A stored text number written as a whole number.
-std::string plainNumber(const std::string& text) { return std::to_string(StatNumber(text)); }
+// A stored text number appended as a whole number.
+void appendPlainNumber(std::string& out, std::string_view text) { appendNumber(out, StatNumber(text)); }
 
 const char* periodHeading(int p, int periods)
 {
@@ -262,8 +262,19 @@ private:
     std::string powerPlays() const
     {
         const TeamStatBlock v = vis_.ThirdStats(), h = home_.ThirdStats();
-        return w_.recordText(f_.visCode) + " - " + plainNumber(v.PPG()) + " of " + plainNumber(v.PPA()) + ", "
-               + w_.recordText(f_.homeCode) + " - " + plainNumber(h.PPG()) + " of " + plainNumber(h.PPA()) + ". ";
+        std::string out;
+        auto side = [&](const std::string& code, const TeamStatBlock& stats) {
+            out += code;
+            out += " - ";
+            appendPlainNumber(out, stats.PPGView());
+            out += " of ";
+            appendPlainNumber(out, stats.PPAView());
+        };
+        side(visCodeShown_, v);
+        out += ", ";
+        side(homeCodeShown_, h);
+        out += ". ";
+        return out;
     }
 
     // Fields of one player line read where they lie: the walk reads a few
