@@ -49,11 +49,14 @@ std::string Percent(long long a, long long b)
 
 std::string NameText(std::string_view field) { return RemoveChar(field, std::string_view("\0", 1)); }
 
+std::string_view StoredLastName(const GamePlayerBlock& line)
+{
+    return line.textView(GamePlayerBlock::PlayerOffset + PlayerRecord::LastNameOffset, PlayerRecord::LastNameWidth);
+}
+
 void appendNameField(std::string& out, const GamePlayerBlock& line, int width)
 {
-    constexpr std::size_t At = GamePlayerBlock::PlayerOffset + PlayerRecord::LastNameOffset;
-    const auto bytes = line.bytes().subspan(At, PlayerRecord::LastNameWidth);
-    appendFitWithoutNuls(out, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), width);
+    appendFitWithoutNuls(out, StoredLastName(line), width);
 }
 
 int EventCount(std::int16_t stored) { return std::clamp<int>(stored, 0, GameRecord::MaxEvents); }

@@ -43,6 +43,8 @@ long long GameMinutes(long long gameSeconds);
 
 // The player line of slot 0..19 of one side.
 GamePlayerBlock SidePlayer(const GameRecord& game, bool home, int slot);
+// The line's stored last name, NULs and all, read where it lies.
+std::string_view StoredLastName(const GamePlayerBlock& line);
 // The line's stored last name as name text, fitted to width (appendFit).
 void appendNameField(std::string& out, const GamePlayerBlock& line, int width);
 // The stored last name of a side's slot as name text; empty outside 0..19.

@@ -27,8 +27,7 @@ bool isGoalie(const GamePlayerBlock& p)
 void playerLine(std::string& out, const GamePlayerBlock& p)
 {
     ColumnLine line(out);
-    constexpr std::size_t Name = GamePlayerBlock::PlayerOffset + PlayerRecord::LastNameOffset;
-    line.fitWithoutNuls(p.textView(Name, PlayerRecord::LastNameWidth), 12);
+    line.fitWithoutNuls(StoredLastName(p), 12);
     line.right(p.Mins(), 4);
     line.right(playerU8(p, PlayerRecord::LastGameGoalsOffset), 3);
     line.right(playerI16(p, PlayerRecord::LastGameAssistsOffset), 3);
@@ -93,8 +92,7 @@ void totalsLine(std::string& out, const Figures& f, const Side& s)
 void goaltenderLine(std::string& out, const GamePlayerBlock& p)
 {
     ColumnLine line(out);
-    constexpr std::size_t Name = GamePlayerBlock::PlayerOffset + PlayerRecord::LastNameOffset;
-    line.fitWithoutNuls(p.textView(Name, PlayerRecord::LastNameWidth), 14);
+    line.fitWithoutNuls(StoredLastName(p), 14);
     line.right(p.Saves(), 3);
     line.right(p.GoalsAgainst(), 3);
     line.right(p.W(), 2);

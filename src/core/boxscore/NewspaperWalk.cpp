@@ -44,7 +44,7 @@ const char* periodHeading(int p, int periods)
     }
 }
 
-std::string displayName(const std::string& field) { return FormatPlayerName(NameText(field), NameAsStored); }
+std::string displayName(std::string_view field) { return FormatPlayerName(NameText(field), NameAsStored); }
 
 // The penalty kinds' minutes of one entry, summed over merged events.
 struct PenaltyMinutes {
@@ -141,11 +141,11 @@ private:
     {
         f_.titleCaption = RemoveNulls(g_.Caption()); // before the cut: text after a NUL stays in it
         f_.caption = CutCaption(g_);
-        f_.visName = displayName(vis_.City());
-        f_.homeName = displayName(home_.City());
+        f_.visName = displayName(vis_.CityView());
+        f_.homeName = displayName(home_.CityView());
         if (f_.visName == f_.homeName) {
-            f_.visName = displayName(vis_.Nickname());
-            f_.homeName = displayName(home_.Nickname());
+            f_.visName = displayName(vis_.NicknameView());
+            f_.homeName = displayName(home_.NicknameView());
         }
         f_.visCode = NameText(vis_.code3());
         f_.homeCode = NameText(home_.code3());
