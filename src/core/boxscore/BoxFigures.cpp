@@ -47,7 +47,14 @@ std::string Percent(long long a, long long b)
     return padded.substr(padded.size() - 5);
 }
 
-std::string NameText(std::string_view field) { return RemoveChar(field, std::string_view("\0", 1)); }
+std::string NameText(std::string_view field)
+{
+    // Copied whole, then closed up over its NULs: every name and code of
+    // every box score comes through here.
+    std::string text(field);
+    text.erase(std::remove(text.begin(), text.end(), '\0'), text.end());
+    return text;
+}
 
 std::string_view StoredLastName(const GamePlayerBlock& line)
 {

@@ -147,8 +147,10 @@ void sideBlock(std::string& out, const Figures& f, const Side& s)
 void addGameDetail(std::string& out, const Figures& f)
 {
     addLine(out);
-    addLine(out, CenterText("GAME DETAIL", 79));
-    addLine(out, CenterText(f.caption, 79));
+    appendCentered(out, "GAME DETAIL", 79);
+    addLine(out);
+    appendCentered(out, f.caption, 79);
+    addLine(out);
     addLine(out);
     sideBlock(out, f, f.visitor);
     out += "\r\n\r\n\r\n\r\n";

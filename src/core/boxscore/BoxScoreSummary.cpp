@@ -110,8 +110,10 @@ void goalieLine(std::string& out, const GameRecord& game, const Figures& f, cons
 
 void addTitle(std::string& out, const Figures& f)
 {
-    addLine(out, CenterText("GAME SUMMARY", TitleWidth));
-    addLine(out, CenterText(f.caption, TitleWidth));
+    appendCentered(out, "GAME SUMMARY", TitleWidth);
+    addLine(out);
+    appendCentered(out, f.caption, TitleWidth);
+    addLine(out);
     addLine(out);
 }
 

@@ -8,9 +8,17 @@ namespace vkr {
 
 std::string CenterText(std::string_view text, int width)
 {
+    std::string out;
+    appendCentered(out, text, width);
+    return out;
+}
+
+void appendCentered(std::string& out, std::string_view text, int width)
+{
     const long long d = static_cast<long long>(width) - static_cast<long long>(text.size());
     const long long n = std::max(0LL, d / 2); // truncates towards zero: -1 gives 0
-    return std::string(static_cast<std::size_t>(n), ' ') + std::string(text);
+    out.append(static_cast<std::size_t>(n), ' ');
+    out += text;
 }
 
 std::string FitText(std::string_view text, int width)

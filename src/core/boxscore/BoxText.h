@@ -13,6 +13,8 @@ namespace vkr {
 // The text with (width - length) / 2 blanks in front, the fraction dropped;
 // nothing behind. A text longer than the width gets no blanks.
 std::string CenterText(std::string_view text, int width);
+// The same appended to out.
+void appendCentered(std::string& out, std::string_view text, int width);
 
 // The text padded with blanks to width, or its first width characters. A
 // negative width counts as 0.

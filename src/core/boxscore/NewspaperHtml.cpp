@@ -7,6 +7,7 @@
 #include "common/NumberText.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace vkr {
 namespace {
@@ -61,14 +62,16 @@ public:
         expanded_ = options.expandedStats;
         line("<HTML>");
         line("<!Created by Brevix>");
-        line("<title>" + escapeHtml(facts.titleCaption) + "</title>");
-        line("<body bgcolor=\"" + s_.BackColor + "\">");
+        pieces({"<title>"});
+        appendEscaped(text, facts.titleCaption);
+        line("</title>");
+        pieces({"<body bgcolor=\"", s_.BackColor, "\">\r\n"});
         // The page font and the Detail emphasis stay open to the end of the
         // page: every text not styled otherwise takes the Detail look.
-        line("<font color=\"" + s_.Detail.Color + "\">");
-        line(s_.Detail.BoldOpen + s_.Detail.ItalicOpen + "<center>");
-        line(FormatHTMLText("GAME SUMMARY", s_.Head) + "<br>");
-        line(FormatHTMLText(escapeHtml(facts.caption), s_.Label) + "<br>");
+        pieces({"<font color=\"", s_.Detail.Color, "\">\r\n"});
+        pieces({s_.Detail.BoldOpen, s_.Detail.ItalicOpen, "<center>\r\n"});
+        styledLine("GAME SUMMARY", s_.Head);
+        styledLine(escapeHtml(facts.caption), s_.Label);
         line("</center>");
         line("<p>");
     }
@@ -140,14 +143,18 @@ public:
 
     void powerPlays(std::string_view figures) override
     {
-        line(FormatHTMLText("Power play conversions: ", s_.Label) + std::string(figures)
-             + (expanded_ ? "<br>" : ""));
+        styled("Power play conversions: ", s_.Label);
+        text += figures;
+        line(expanded_ ? "<br>" : "");
     }
 
     void goalies(std::string_view visEntries, std::string_view homeEntries) override
     {
-        line(FormatHTMLText("Goalies: ", s_.Label) + FormatHTMLText(visName_, s_.Vis) + ", " + std::string(visEntries)
-             + ". " + FormatHTMLText(homeName_, s_.Home) + ", " + std::string(homeEntries) + ". ");
+        styled("Goalies: ", s_.Label);
+        styled(visName_, s_.Vis);
+        pieces({", ", visEntries, ". "});
+        styled(homeName_, s_.Home);
+        pieces({", ", homeEntries, ". \r\n"});
         line("<p>");
     }
 
@@ -179,6 +186,11 @@ private:
     {
         text += l;
         text += CrLf;
+    }
+    void pieces(std::initializer_list<std::string_view> all)
+    {
+        for (std::string_view piece : all)
+            text += piece;
     }
     // Styled text, straight into the page.
     void styled(std::string_view t, const HTMLElementStyle& style) { appendHTMLText(text, t, style); }

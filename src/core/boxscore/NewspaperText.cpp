@@ -24,8 +24,10 @@ public:
         f_ = &facts;
         oneGoalPerLine_ = options.oneGoalPerLine;
         expanded_ = options.expandedStats;
-        text += CenterText("GAME SUMMARY", 79) + CrLf;
-        text += CenterText(facts.caption, 79) + CrLf + CrLf;
+        appendCentered(text, "GAME SUMMARY", 79);
+        text += CrLf;
+        appendCentered(text, facts.caption, 79);
+        text += "\r\n\r\n";
     }
 
     void lineScore(const ScoreTable& t) override

@@ -128,8 +128,16 @@ public:
             penaltiesOf(p);
         }
         w_.shots(scoreTable(std::min(f_.periods, 4), false));
-        w_.powerPlays(powerPlays());
-        w_.goalies(goalies(false), goalies(true));
+        // Both built in the entry buffer, which already has its room.
+        entry_.clear();
+        appendPowerPlays(entry_);
+        w_.powerPlays(entry_);
+        entry_.clear();
+        appendGoalies(entry_, false);
+        const std::size_t homeAt = entry_.size();
+        appendGoalies(entry_, true);
+        const std::string_view both = entry_;
+        w_.goalies(both.substr(0, homeAt), both.substr(homeAt));
         if (o_.expandedStats)
             w_.teamTotals(totals());
         w_.end();
@@ -139,7 +147,7 @@ public:
 private:
     void readFacts()
     {
-        f_.titleCaption = RemoveNulls(g_.Caption()); // before the cut: text after a NUL stays in it
+        f_.titleCaption = RemoveNulls(g_.CaptionView()); // before the cut: text after a NUL stays in it
         f_.caption = CutCaption(g_);
         f_.visName = displayName(vis_.CityView());
         f_.homeName = displayName(home_.CityView());
@@ -259,10 +267,9 @@ private:
         w_.penaltiesEnd(any);
     }
 
-    std::string powerPlays() const
+    void appendPowerPlays(std::string& out) const
     {
         const TeamStatBlock v = vis_.ThirdStats(), h = home_.ThirdStats();
-        std::string out;
         auto side = [&](const std::string& code, const TeamStatBlock& stats) {
             out += code;
             out += " - ";
@@ -274,7 +281,6 @@ private:
         out += ", ";
         side(homeCodeShown_, h);
         out += ". ";
-        return out;
     }
 
     // Fields of one player line read where they lie: the walk reads a few
@@ -301,10 +307,9 @@ private:
 
     // The goalie entries of one side; only the first visiting goalie spells
     // out "shots" and "saves".
-    std::string goalies(bool home)
+    void appendGoalies(std::string& out, bool home)
     {
         using B = GamePlayerBlock;
-        std::string out;
         bool first = true;
         for (int slot = 0; slot < GameSlots; ++slot) {
             if (!isGoalie(home, slot))
@@ -334,7 +339,6 @@ private:
             out += !words ? ")" : saves == 1 ? " save)" : " saves)";
             first = false;
         }
-        return out;
     }
 
     TeamTotals totals() const
