@@ -14,12 +14,16 @@ namespace {
 
 constexpr const char* CrLf = "\r\n";
 
+bool isMarkup(char c) { return c == '&' || c == '<' || c == '>'; }
+
 // Runs of plain text are appended whole; only the three markup characters
 // are replaced.
 void appendEscaped(std::string& out, std::string_view t)
 {
     for (std::size_t at = 0; at < t.size();) {
-        const std::size_t special = std::min(t.find_first_of("&<>", at), t.size());
+        std::size_t special = at;
+        while (special < t.size() && !isMarkup(t[special]))
+            ++special;
         out += t.substr(at, special - at);
         if (special == t.size())
             break;
@@ -40,6 +44,11 @@ std::string escapeHtml(std::string_view t)
     return out;
 }
 
+// What appendHTMLText writes before and after a text in one style.
+struct Tags {
+    std::string_view open, close;
+};
+
 class HtmlWriter final : public NewspaperWriter {
 public:
     // head: what comes before the page in the same text (a web control's
@@ -48,6 +57,22 @@ public:
     {
         text.reserve(12 * 1024);
         text += head;
+        // Each style's tags put together once per page, in one buffer: a
+        // page writes some forty styled texts.
+        const HTMLElementStyle* all[] = {&s_.Head, &s_.Label, &s_.Home, &s_.Vis, &s_.Line};
+        std::size_t at[std::size(all) * 2 + 1] = {};
+        for (std::size_t i = 0; i < std::size(all); ++i) {
+            appendHTMLOpen(tagText_, *all[i]);
+            at[2 * i + 1] = tagText_.size();
+            appendHTMLClose(tagText_, *all[i]);
+            at[2 * i + 2] = tagText_.size();
+        }
+        const std::string_view tags = tagText_;
+        Tags* looks[] = {&head_, &label_, &home_, &vis_, &line_};
+        for (std::size_t i = 0; i < std::size(all); ++i) {
+            looks[i]->open = tags.substr(at[2 * i], at[2 * i + 1] - at[2 * i]);
+            looks[i]->close = tags.substr(at[2 * i + 1], at[2 * i + 2] - at[2 * i + 1]);
+        }
     }
     std::string text;
 
@@ -70,8 +95,8 @@ public:
         // page: every text not styled otherwise takes the Detail look.
         pieces({"<font color=\"", s_.Detail.Color, "\">\r\n"});
         pieces({s_.Detail.BoldOpen, s_.Detail.ItalicOpen, "<center>\r\n"});
-        styledLine("GAME SUMMARY", s_.Head);
-        styledLine(escapeHtml(facts.caption), s_.Label);
+        styledLine("GAME SUMMARY", head_);
+        styledLine(escapeHtml(facts.caption), label_);
         line("</center>");
         line("<p>");
     }
@@ -84,8 +109,8 @@ public:
 
     void periodHeading(std::string_view heading) override
     {
-        styledLine(heading, s_.Head);
-        styled("Scoring: ", s_.Label);
+        styledLine(heading, head_);
+        styled("Scoring: ", label_);
     }
 
     void goal(int k, bool firstOfPeriod, bool home, std::string_view rest) override
@@ -101,9 +126,9 @@ public:
             appendNumber(number, k);
         else
             number = formatPicture(k, "#0");
-        styled(number, s_.Label);
+        styled(number, label_);
         text += ", ";
-        styled(home ? homeName_ : visName_, home ? s_.Home : s_.Vis);
+        styled(home ? homeName_ : visName_, home ? home_ : vis_);
         text += ", ";
         text += rest;
     }
@@ -118,7 +143,7 @@ public:
 
     void penaltiesStart() override
     {
-        styled("Penalties: ", s_.Label);
+        styled("Penalties: ", label_);
         text += CrLf;
     }
 
@@ -137,23 +162,23 @@ public:
 
     void shots(const ScoreTable& t) override
     {
-        styledLine("Shots on goal", s_.Head);
+        styledLine("Shots on goal", head_);
         table(t, "<td width=\"10%\" align=right>");
     }
 
     void powerPlays(std::string_view figures) override
     {
-        styled("Power play conversions: ", s_.Label);
+        styled("Power play conversions: ", label_);
         text += figures;
         line(expanded_ ? "<br>" : "");
     }
 
     void goalies(std::string_view visEntries, std::string_view homeEntries) override
     {
-        styled("Goalies: ", s_.Label);
-        styled(visName_, s_.Vis);
+        styled("Goalies: ", label_);
+        styled(visName_, vis_);
         pieces({", ", visEntries, ". "});
-        styled(homeName_, s_.Home);
+        styled(homeName_, home_);
         pieces({", ", homeEntries, ". \r\n"});
         line("<p>");
     }
@@ -193,11 +218,16 @@ private:
             text += piece;
     }
     // Styled text, straight into the page.
-    void styled(std::string_view t, const HTMLElementStyle& style) { appendHTMLText(text, t, style); }
-    // Styled text, "<br>" and a line end.
-    void styledLine(std::string_view t, const HTMLElementStyle& style)
+    void styled(std::string_view t, const Tags& tags)
     {
-        styled(t, style);
+        text += tags.open;
+        text += t;
+        text += tags.close;
+    }
+    // Styled text, "<br>" and a line end.
+    void styledLine(std::string_view t, const Tags& tags)
+    {
+        styled(t, tags);
         text += "<br>";
         text += CrLf;
     }
@@ -209,21 +239,21 @@ private:
         line("<table border=0 width=\"50%\">");
         line("<tr>");
         line("<td width=\"40%\">");
-        styledLine(visName_, s_.Vis);
-        styledLine(homeName_, s_.Home);
+        styledLine(visName_, vis_);
+        styledLine(homeName_, home_);
         line("</td>");
         std::string figures;
         auto column = [&](std::string_view shown) {
             line(cell);
-            styled(shown, s_.Line);
+            styled(shown, line_);
             text += CrLf;
             line("</td>");
         };
         auto both = [&](std::int16_t v, std::int16_t h) -> std::string_view {
             figures.clear();
-            figures += withLeadingBlank(v);
+            appendWithLeadingBlank(figures, v);
             figures += "<br>";
-            figures += withLeadingBlank(h);
+            appendWithLeadingBlank(figures, h);
             figures += "<br>";
             return figures;
         };
@@ -237,6 +267,8 @@ private:
     }
 
     const HTMLStyleSet& s_;
+    std::string tagText_;
+    Tags head_, label_, home_, vis_, line_; // views into tagText_
     const NewspaperFacts* f_ = nullptr;
     std::string scratch_; // a goal's number
     std::string visName_, homeName_;
