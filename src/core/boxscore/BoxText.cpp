@@ -85,6 +85,12 @@ void appendRight(std::string& out, long long value, int width)
 
 void appendNumber(std::string& out, long long value)
 {
+    if (value >= 0 && value < 100) { // goal numbers, seconds, a goalie's record
+        if (value >= 10)
+            out += static_cast<char>('0' + value / 10);
+        out += static_cast<char>('0' + value % 10);
+        return;
+    }
     char digits[24];
     out.append(digits, static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits));
 }

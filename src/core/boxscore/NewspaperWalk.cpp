@@ -163,9 +163,12 @@ private:
         f_.periods = static_cast<int>((t - 1) / 1200 + 1);
     }
 
-    ScoreTable scoreTable(int columns, bool goals) const
+    // The line score and the shots in one table in turn, its columns' room
+    // kept from the first to the second.
+    const ScoreTable& scoreTable(int columns, bool goals)
     {
-        ScoreTable t;
+        ScoreTable& t = table_;
+        t.columns.clear();
         for (int p = 1; p <= columns; ++p) {
             const PeriodStatBlock b = g_.Periods(std::min(p, 4));
             ScoreColumn c;
@@ -366,6 +369,7 @@ private:
     std::array<std::string, 2 * GameSlots> names_;
     std::array<bool, 2 * GameSlots> named_{};
     std::string entry_; // the goal or penalty entry being built
+    ScoreTable table_;
     int goal_ = 1;
     int penalty_ = 1;
 };
