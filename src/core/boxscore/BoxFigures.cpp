@@ -5,23 +5,36 @@
 #include "common/TextRoutines.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace vkr {
 
 std::string MinSec(long long seconds)
 {
-    // Built by hand: every event and zone time of every box score comes here.
+    std::string out;
+    appendMinSec(out, seconds);
+    return out;
+}
+
+void appendMinSec(std::string& out, long long seconds)
+{
+    // Built by hand in one small buffer: every event and zone time of every
+    // box score comes here.
     const unsigned long long t = seconds < 0 ? 0ULL - static_cast<unsigned long long>(seconds)
                                              : static_cast<unsigned long long>(seconds);
-    std::string out = seconds < 0 ? "-" : "";
     const unsigned long long m = t / 60, s = t % 60;
+    char text[32];
+    char* at = text;
+    if (seconds < 0)
+        *at++ = '-';
     if (m < 10)
-        out += '0';
-    out += std::to_string(m);
-    out += static_cast<char>('0' + s / 10);
-    out += static_cast<char>('0' + s % 10);
-    return out.insert(out.size() - 2, 1, ':');
+        *at++ = '0';
+    at = std::to_chars(at, text + sizeof text, m).ptr;
+    *at++ = ':';
+    *at++ = static_cast<char>('0' + s / 10);
+    *at++ = static_cast<char>('0' + s % 10);
+    out.append(text, static_cast<std::size_t>(at - text));
 }
 
 std::string Percent(long long a, long long b)
@@ -34,13 +47,23 @@ std::string Percent(long long a, long long b)
     return padded.substr(padded.size() - 5);
 }
 
-std::string NameText(std::string_view field) { return RemoveChar(field, std::string_view("\0", 1)); }
+std::string NameText(std::string_view field)
+{
+    // Copied whole, then closed up over its NULs: every name and code of
+    // every box score comes through here.
+    std::string text(field);
+    text.erase(std::remove(text.begin(), text.end(), '\0'), text.end());
+    return text;
+}
+
+std::string_view StoredLastName(const GamePlayerBlock& line)
+{
+    return line.textView(GamePlayerBlock::PlayerOffset + PlayerRecord::LastNameOffset, PlayerRecord::LastNameWidth);
+}
 
 void appendNameField(std::string& out, const GamePlayerBlock& line, int width)
 {
-    constexpr std::size_t At = GamePlayerBlock::PlayerOffset + PlayerRecord::LastNameOffset;
-    const auto bytes = line.bytes().subspan(At, PlayerRecord::LastNameWidth);
-    appendFitWithoutNuls(out, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), width);
+    appendFitWithoutNuls(out, StoredLastName(line), width);
 }
 
 int EventCount(std::int16_t stored) { return std::clamp<int>(stored, 0, GameRecord::MaxEvents); }
@@ -90,14 +113,10 @@ std::string GameMatchup(const GameRecord& game)
     return NameText(game.VisitorTeam().TeamCode()) + "@" + NameText(game.HomeTeam().TeamCode());
 }
 
-std::string CutCaption(GameRecord& game)
+std::string CutCaption(const GameRecord& game)
 {
-    std::string caption = game.Caption();
-    if (const auto nul = caption.find('\0'); nul != std::string::npos) {
-        caption.resize(nul);
-        game.setCaption(caption + std::string(GameRecord::CaptionWidth - caption.size(), ' '));
-    }
-    return trimBlanks(caption);
+    const std::string_view caption = game.textView(GameRecord::CaptionOffset, GameRecord::CaptionWidth);
+    return trimBlanks(caption.substr(0, caption.find('\0')));
 }
 
 } // namespace vkr

@@ -15,6 +15,8 @@ namespace vkr {
 // Whole minutes with at least two digits, a colon, two-digit seconds:
 // 65 gives "01:05", 7200 "120:00".
 std::string MinSec(long long seconds);
+// MinSec appended to out: every event row of a box score writes one.
+void appendMinSec(std::string& out, long long seconds);
 
 // a / (a + b) x 100 with one decimal, the rightmost 5 characters of two
 // blanks and that text ("  0.0" when a + b is 0: nothing was contested).
@@ -41,6 +43,8 @@ long long GameMinutes(long long gameSeconds);
 
 // The player line of slot 0..19 of one side.
 GamePlayerBlock SidePlayer(const GameRecord& game, bool home, int slot);
+// The line's stored last name, NULs and all, read where it lies.
+std::string_view StoredLastName(const GamePlayerBlock& line);
 // The line's stored last name as name text, fitted to width (appendFit).
 void appendNameField(std::string& out, const GamePlayerBlock& line, int width);
 // The stored last name of a side's slot as name text; empty outside 0..19.
@@ -53,8 +57,8 @@ std::string GoalTypeSuffix(int type);
 // Visiting code, "@", home code, each with its NULs removed ("AAA@BBB").
 std::string GameMatchup(const GameRecord& game);
 
-// The caption as the titles show it: cut before its first NUL (the cut text
-// written back, blank-padded, into game), then trimmed of blanks.
-std::string CutCaption(GameRecord& game);
+// The caption as the titles show it: cut before its first NUL, then trimmed
+// of blanks. The game is left as it is.
+std::string CutCaption(const GameRecord& game);
 
 } // namespace vkr

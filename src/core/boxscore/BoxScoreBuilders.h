@@ -1,7 +1,7 @@
 #pragma once
-// The box-score builders. Each is a pure function of one game record, taken
-// by value so the cut caption and the re-ordered penalties of one build never
-// reach the caller's copy, and of its options. The text is single-byte record
+// The box-score builders. Each is a pure function of one game record and of
+// its options; the game is only read (a build cuts the caption and orders the
+// penalties in copies of its own). The text is single-byte record
 // text with CR LF line ends and form feeds; windows convert it when they show,
 // copy, drag or print it.
 
@@ -25,9 +25,9 @@ struct BoxScoreOptions {
 };
 
 // Summary or detailed box score.
-BuiltBoxScore CreateBoxScore(GameRecord game, const BoxScoreOptions& options);
+BuiltBoxScore CreateBoxScore(const GameRecord& game, const BoxScoreOptions& options);
 
 // Newspaper summary as plain text, lines of at most 80 characters.
-BuiltBoxScore CreateNewspaperSummary(GameRecord game, const BoxScoreOptions& options);
+BuiltBoxScore CreateNewspaperSummary(const GameRecord& game, const BoxScoreOptions& options);
 
 } // namespace vkr

@@ -23,33 +23,35 @@ bool isGoalie(const GamePlayerBlock& p)
     return p.u8(GamePlayerBlock::PlayerOffset + PlayerRecord::PositionOffset) == 'G';
 }
 
-// Every line is written straight into out: a game has some eighty of them.
+// Every line is built in a ColumnLine: a game has some eighty of them.
 void playerLine(std::string& out, const GamePlayerBlock& p)
 {
-    appendNameField(out, p, 12);
-    appendRight(out, p.Mins(), 4);
-    appendRight(out, playerU8(p, PlayerRecord::LastGameGoalsOffset), 3);
-    appendRight(out, playerI16(p, PlayerRecord::LastGameAssistsOffset), 3);
-    appendRight(out, p.Points(), 3);
-    appendRight(out, p.SOG(), 4);
-    appendRight(out, p.PPG(), 3);
-    appendRight(out, p.SHG(), 3);
-    appendRight(out, p.GWG(), 3);
-    appendRight(out, p.GTG(), 3);
-    appendRight(out, p.PlusMinus(), 4);
-    appendRight(out, p.PIM(), 4);
-    appendRight(out, p.FOW(), 3);
-    appendRight(out, p.FOL(), 3);
-    appendRight(out, p.BlockedShots(), 3);
-    appendRight(out, p.Hits(), 3);
-    appendRight(out, p.FightsWon(), 2);
-    appendRight(out, p.FightsLost(), 2);
-    appendRight(out, p.FightsDrawn(), 2);
-    appendRight(out, p.CornersWon(), 3);
-    appendRight(out, p.CornersLost(), 3);
-    appendRight(out, p.PassCmp(), 4);
-    appendRight(out, p.PassInc(), 3);
-    addLine(out);
+    ColumnLine line(out);
+    line.fitWithoutNuls(StoredLastName(p), 12);
+    line.right(p.Mins(), 4);
+    line.right(playerU8(p, PlayerRecord::LastGameGoalsOffset), 3);
+    line.right(playerI16(p, PlayerRecord::LastGameAssistsOffset), 3);
+    line.right(p.Points(), 3);
+    line.right(p.SOG(), 4);
+    line.right(p.PPG(), 3);
+    line.right(p.SHG(), 3);
+    line.right(p.GWG(), 3);
+    line.right(p.GTG(), 3);
+    line.right(p.PlusMinus(), 4);
+    line.right(p.PIM(), 4);
+    line.right(p.FOW(), 3);
+    line.right(p.FOL(), 3);
+    line.right(p.BlockedShots(), 3);
+    line.right(p.Hits(), 3);
+    line.right(p.FightsWon(), 2);
+    line.right(p.FightsLost(), 2);
+    line.right(p.FightsDrawn(), 2);
+    line.right(p.CornersWon(), 3);
+    line.right(p.CornersLost(), 3);
+    line.right(p.PassCmp(), 4);
+    line.right(p.PassInc(), 3);
+    line.text("\r\n");
+    line.end();
     if (const auto injured = playerU8(p, PlayerRecord::GamesInjuredOffset); injured != 0)
         addLine(out, "*** Injured for " + std::to_string(injured) + " days ***");
 }
@@ -59,43 +61,47 @@ void totalsLine(std::string& out, const Figures& f, const Side& s)
     const Side& opp = f.opponent(s);
     const SideTotals& t = s.totals;
     const TeamStatBlock stats = s.team.ThirdStats();
-    out += " TOTALS     ";
-    appendRight(out, f.gameMinutes, 4);
-    appendRight(out, s.goals, 3);
-    appendRight(out, t.Assists, 3);
-    appendRight(out, static_cast<long long>(s.goals) + t.Assists, 3);
-    appendRight(out, s.shots, 4);
-    appendRight(out, StatNumber(stats.PPG()), 3);
-    appendRight(out, t.SHG, 3);
-    appendRight(out, t.GWG, 3);
-    appendRight(out, t.GTG, 3);
-    appendRight(out, t.PlusMinus, 4);
-    appendRight(out, StatNumber(stats.PIM()), 4);
-    appendRight(out, t.FOW, 3);
-    appendRight(out, opp.totals.FOW, 3);
-    appendRight(out, t.BlockedShots, 3);
-    appendRight(out, t.Hits, 3);
-    appendRight(out, t.FightsWon, 2);
-    appendRight(out, opp.totals.FightsWon, 2);
-    appendRight(out, f.visitor.totals.FightsDrawn, 2);
-    appendRight(out, t.CornersWon, 3);
-    appendRight(out, opp.totals.CornersWon, 3);
-    appendRight(out, t.PassCmp, 4);
-    appendRight(out, t.PassInc, 3);
-    addLine(out);
+    ColumnLine line(out);
+    line.text(" TOTALS     ");
+    line.right(f.gameMinutes, 4);
+    line.right(s.goals, 3);
+    line.right(t.Assists, 3);
+    line.right(static_cast<long long>(s.goals) + t.Assists, 3);
+    line.right(s.shots, 4);
+    line.right(StatNumber(stats.PPG()), 3);
+    line.right(t.SHG, 3);
+    line.right(t.GWG, 3);
+    line.right(t.GTG, 3);
+    line.right(t.PlusMinus, 4);
+    line.right(StatNumber(stats.PIM()), 4);
+    line.right(t.FOW, 3);
+    line.right(opp.totals.FOW, 3);
+    line.right(t.BlockedShots, 3);
+    line.right(t.Hits, 3);
+    line.right(t.FightsWon, 2);
+    line.right(opp.totals.FightsWon, 2);
+    line.right(f.visitor.totals.FightsDrawn, 2);
+    line.right(t.CornersWon, 3);
+    line.right(opp.totals.CornersWon, 3);
+    line.right(t.PassCmp, 4);
+    line.right(t.PassInc, 3);
+    line.text("\r\n");
+    line.end();
 }
 
 void goaltenderLine(std::string& out, const GamePlayerBlock& p)
 {
-    appendNameField(out, p, 14);
-    appendRight(out, p.Saves(), 3);
-    appendRight(out, p.GoalsAgainst(), 3);
-    appendRight(out, p.W(), 2);
-    appendRight(out, p.L(), 2);
-    appendRight(out, p.T(), 2);
-    appendRight(out, p.EN(), 3);
-    appendRight(out, p.ShO(), 3);
-    addLine(out);
+    ColumnLine line(out);
+    line.fitWithoutNuls(StoredLastName(p), 14);
+    line.right(p.Saves(), 3);
+    line.right(p.GoalsAgainst(), 3);
+    line.right(p.W(), 2);
+    line.right(p.L(), 2);
+    line.right(p.T(), 2);
+    line.right(p.EN(), 3);
+    line.right(p.ShO(), 3);
+    line.text("\r\n");
+    line.end();
 }
 
 void goaltendingTotalsLine(std::string& out, const Figures& f, const Side& s)
@@ -141,8 +147,10 @@ void sideBlock(std::string& out, const Figures& f, const Side& s)
 void addGameDetail(std::string& out, const Figures& f)
 {
     addLine(out);
-    addLine(out, CenterText("GAME DETAIL", 79));
-    addLine(out, CenterText(f.caption, 79));
+    appendCentered(out, "GAME DETAIL", 79);
+    addLine(out);
+    appendCentered(out, f.caption, 79);
+    addLine(out);
     addLine(out);
     sideBlock(out, f, f.visitor);
     out += "\r\n\r\n\r\n\r\n";

@@ -1,7 +1,6 @@
 // The goals and penalties of the game summary.
 #include "boxscore/BoxScoreSections.h"
 #include "boxscore/BoxText.h"
-#include "boxscore/PenaltyOrder.h"
 
 #include <array>
 
@@ -34,10 +33,10 @@ void goalRow(std::string& out, const Figures& f, int number, const GoalEventBloc
     out += "  ";
     appendRight(out, number, 2);
     out += "  ";
-    appendFitWithoutNuls(out, sideTeam(f, home).TeamCode(), 4);
+    appendFitWithoutNuls(out, sideTeam(f, home).TeamCodeView(), 4);
     appendRight(out, g.Period(), 2);
     out += "  ";
-    out += MinSec(g.Time());
+    appendMinSec(out, g.Time());
     out += "  ";
     appendSideName(out, f, home, g.Scorer(), 14);
     appendRight(out, g.GoalNumber(), 4);
@@ -73,9 +72,9 @@ void penaltyRow(std::string& out, const Figures& f, const PenaltyEventBlock& e, 
     out += "  ";
     appendRight(out, e.Period(), 2);
     out += "  ";
-    out += MinSec(e.Time());
+    appendMinSec(out, e.Time());
     out += "  ";
-    appendFitWithoutNuls(out, sideTeam(f, home).TeamCode(), 5);
+    appendFitWithoutNuls(out, sideTeam(f, home).TeamCodeView(), 5);
     appendSideName(out, f, home, e.Player(), 14);
     appendRight(out, m.kinds[0], 3);
     for (std::size_t i = 1; i < m.kinds.size(); ++i) {
@@ -99,10 +98,9 @@ void addGoals(std::string& out, const GameRecord& game, const Figures& f)
         goalRow(out, f, e, game.Goals(e));
 }
 
-void addPenalties(std::string& out, GameRecord& game, const Figures& f)
+void addPenalties(std::string& out, const GameRecord& game, const CollatedPenalties& collated, const Figures& f)
 {
-    CollatePenalties(game);
-    const int penalties = EventCount(game.NumPenalties());
+    const int penalties = collated.count();
     if (EventCount(game.NumGoals()) + penalties + f.goalieLines + FixedSummaryLines > PageLines)
         out += '\f';
     addLine(out);
@@ -112,9 +110,9 @@ void addPenalties(std::string& out, GameRecord& game, const Figures& f)
     addLine(out, "  --- ----- ----  ------------- --- ------ ------ ------ ------ ------ ------");
     PenaltyMinutes group;
     for (int p = 1; p <= penalties; ++p) {
-        const PenaltyEventBlock e = game.Penalties(p);
+        const PenaltyEventBlock& e = collated.at(p);
         group.add(e);
-        if (p == penalties || !sameCall(e, game.Penalties(p + 1))) {
+        if (p == penalties || !sameCall(e, collated.at(p + 1))) {
             penaltyRow(out, f, e, group);
             group = {};
         }

@@ -3,6 +3,7 @@
 // them, and the figures they share. Internal to the builder.
 
 #include "boxscore/BoxFigures.h"
+#include "boxscore/PenaltyOrder.h"
 
 #include <array>
 #include <string>
@@ -19,6 +20,7 @@ struct SideTotals {
 
 // One side of the game as the sections read it.
 struct Side {
+    Side(const GameRecord& game, bool home);
     bool home = false;
     TeamRecord team;
     std::array<GamePlayerBlock, GameSlots> players;
@@ -29,6 +31,7 @@ struct Side {
 };
 
 struct Figures {
+    explicit Figures(const GameRecord& game);
     Side visitor, home;
     long long gameSeconds = 0;
     bool overtime = false;
@@ -39,9 +42,6 @@ struct Figures {
 
     const Side& opponent(const Side& s) const { return s.home ? visitor : home; }
 };
-
-// Also cuts the caption of game.
-void gatherFigures(Figures& f, GameRecord& game);
 
 // Appends text and a line end.
 inline void addLine(std::string& out, std::string_view text = {})
@@ -55,8 +55,8 @@ void addScoring(std::string& out, const GameRecord& game, const Figures& f);
 void addTeamStatistics(std::string& out, const Figures& f);
 void addGoalies(std::string& out, const GameRecord& game, Figures& f);
 void addGoals(std::string& out, const GameRecord& game, const Figures& f);
-// Collates the penalties of game first; ends with the summary's form feed.
-void addPenalties(std::string& out, GameRecord& game, const Figures& f);
+// The penalties in listing order; ends with the summary's form feed.
+void addPenalties(std::string& out, const GameRecord& game, const CollatedPenalties& penalties, const Figures& f);
 void addGameDetail(std::string& out, const Figures& f);
 
 } // namespace vkr::boxscore

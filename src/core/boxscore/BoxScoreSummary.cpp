@@ -9,7 +9,11 @@ namespace {
 
 constexpr int TitleWidth = 79;
 
-std::string nickname(const Side& s) { return NameText(s.team.Nickname()); }
+// The nickname as name text, fitted to width.
+void appendNickname(std::string& out, const Side& s, int width)
+{
+    appendFitWithoutNuls(out, s.team.NicknameView(), width);
+}
 
 // The rightmost width characters of text behind width blanks.
 std::string rightText(std::string_view text, std::size_t width)
@@ -25,7 +29,7 @@ void scoringLine(std::string& out, const GameRecord& game, const Figures& f, con
 {
     const Side& opp = f.opponent(s);
     const TeamStatBlock stats = s.team.ThirdStats();
-    appendFit(out, nickname(s), 13);
+    appendNickname(out, s, 13);
     for (int k = 1; k <= f.periodColumns; ++k) {
         appendRight(out, periodGoals(game.Periods(k), s.home), 2);
         out += " ";
@@ -42,7 +46,7 @@ void scoringLine(std::string& out, const GameRecord& game, const Figures& f, con
     out += "  ";
     appendRight(out, opp.totals.FOW, 2);
     out += "   ";
-    appendFit(out, nickname(s), 14);
+    appendNickname(out, s, 14);
     for (int k = 1; k <= f.periodColumns; ++k) {
         appendRight(out, periodShots(game.Periods(k), s.home), 2);
         out += " ";
@@ -55,16 +59,23 @@ void teamStatisticsLine(std::string& out, const Figures& f, const Side& s)
 {
     const Side& opp = f.opponent(s);
     const TeamRecord& t = s.team;
-    appendFit(out, nickname(s), 15);
+    appendNickname(out, s, 15);
     appendRight(out, s.totals.Hits, 3);
     out += "   ";
     appendRight(out, s.totals.CornersWon, 3);
     out += "  ";
-    out += Percent(s.totals.CornersWon, opp.totals.CornersWon) + "     ";
-    out += MinSec(t.TimeOffZone()) + "    ";
-    out += MinSec(t.TimeNeutralZone()) + "    ";
-    out += MinSec(t.TimeDefZone()) + "  ";
-    out += rightText(" " + MinSec(PossessionSeconds(t)), 6) + "   ";
+    out += Percent(s.totals.CornersWon, opp.totals.CornersWon);
+    out += "     ";
+    appendMinSec(out, t.TimeOffZone());
+    out += "    ";
+    appendMinSec(out, t.TimeNeutralZone());
+    out += "    ";
+    appendMinSec(out, t.TimeDefZone());
+    out += "  ";
+    std::string possession = " ";
+    appendMinSec(possession, PossessionSeconds(t));
+    out += rightText(possession, 6);
+    out += "   ";
     appendRight(out, s.totals.PassCmp, 3);
     out += " ";
     out += Percent(s.totals.PassCmp, s.totals.PassInc);
@@ -99,8 +110,10 @@ void goalieLine(std::string& out, const GameRecord& game, const Figures& f, cons
 
 void addTitle(std::string& out, const Figures& f)
 {
-    addLine(out, CenterText("GAME SUMMARY", TitleWidth));
-    addLine(out, CenterText(f.caption, TitleWidth));
+    appendCentered(out, "GAME SUMMARY", TitleWidth);
+    addLine(out);
+    appendCentered(out, f.caption, TitleWidth);
+    addLine(out);
     addLine(out);
 }
 

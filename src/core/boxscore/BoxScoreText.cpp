@@ -3,23 +3,31 @@
 #include "boxscore/BoxScoreBuilders.h"
 #include "boxscore/BoxScoreSections.h"
 
+#include <utility>
+
 namespace vkr {
 
 namespace boxscore {
 
 namespace {
 
-// Filled in place: a side holds 7 KB of player lines.
-void gatherSide(Side& s, const GameRecord& game, bool home)
+// Each line is built straight from the game's bytes: a side holds 7 KB of
+// player lines, copied once and never blank-filled first.
+template <std::size_t... Slot>
+std::array<GamePlayerBlock, GameSlots> sidePlayers(const GameRecord& game, bool home, std::index_sequence<Slot...>)
 {
-    s.home = home;
-    s.team = home ? game.HomeTeam() : game.VisitorTeam();
-    s.goals = home ? game.HomeGoals() : game.VisitorGoals();
-    s.shots = home ? game.HomeShots() : game.VisitorShots();
-    SideTotals& t = s.totals;
-    for (int slot = 0; slot < GameSlots; ++slot) {
-        GamePlayerBlock& p = s.players[static_cast<std::size_t>(slot)];
-        p = SidePlayer(game, home, slot);
+    return {SidePlayer(game, home, static_cast<int>(Slot))...};
+}
+
+} // namespace
+
+Side::Side(const GameRecord& game, bool home_)
+    : home(home_), team(home_ ? game.HomeTeam() : game.VisitorTeam()),
+      players(sidePlayers(game, home_, std::make_index_sequence<GameSlots>())),
+      goals(home_ ? game.HomeGoals() : game.VisitorGoals()), shots(home_ ? game.HomeShots() : game.VisitorShots())
+{
+    SideTotals& t = totals;
+    for (const GamePlayerBlock& p : players) {
         t.FOW += p.FOW();
         t.Hits += p.Hits();
         t.CornersWon += p.CornersWon();
@@ -36,26 +44,18 @@ void gatherSide(Side& s, const GameRecord& game, bool home)
     }
 }
 
-} // namespace
-
-void gatherFigures(Figures& f, GameRecord& game)
+Figures::Figures(const GameRecord& game)
+    : visitor(game, false), home(game, true), gameSeconds(GameSeconds(game)), overtime(IsOvertime(gameSeconds)),
+      periodColumns(overtime ? 4 : 3), gameMinutes(GameMinutes(gameSeconds)), caption(CutCaption(game))
 {
-    gatherSide(f.visitor, game, false);
-    gatherSide(f.home, game, true);
-    f.gameSeconds = GameSeconds(game);
-    f.overtime = IsOvertime(f.gameSeconds);
-    f.periodColumns = f.overtime ? 4 : 3;
-    f.gameMinutes = GameMinutes(f.gameSeconds);
-    f.caption = CutCaption(game);
 }
 
 } // namespace boxscore
 
-BuiltBoxScore CreateBoxScore(GameRecord game, const BoxScoreOptions& options)
+BuiltBoxScore CreateBoxScore(const GameRecord& game, const BoxScoreOptions& options)
 {
     using namespace boxscore;
-    Figures f;
-    gatherFigures(f, game);
+    Figures f(game);
     std::string out;
     out.reserve(options.detailed ? 9000 : 4000);
     addTitle(out, f);
@@ -63,7 +63,7 @@ BuiltBoxScore CreateBoxScore(GameRecord game, const BoxScoreOptions& options)
     addTeamStatistics(out, f);
     addGoalies(out, game, f);
     addGoals(out, game, f);
-    addPenalties(out, game, f);
+    addPenalties(out, game, CollatedPenalties(game), f);
     if (options.detailed)
         addGameDetail(out, f);
     return {std::move(out), GameMatchup(game)};

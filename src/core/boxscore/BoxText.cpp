@@ -8,9 +8,17 @@ namespace vkr {
 
 std::string CenterText(std::string_view text, int width)
 {
+    std::string out;
+    appendCentered(out, text, width);
+    return out;
+}
+
+void appendCentered(std::string& out, std::string_view text, int width)
+{
     const long long d = static_cast<long long>(width) - static_cast<long long>(text.size());
     const long long n = std::max(0LL, d / 2); // truncates towards zero: -1 gives 0
-    return std::string(static_cast<std::size_t>(n), ' ') + std::string(text);
+    out.append(static_cast<std::size_t>(n), ' ');
+    out += text;
 }
 
 std::string FitText(std::string_view text, int width)
@@ -75,20 +83,46 @@ void appendRight(std::string& out, long long value, int width)
         *to++ = *from;
 }
 
+void appendNumber(std::string& out, long long value)
+{
+    if (value >= 0 && value < 100) { // goal numbers, seconds, a goalie's record
+        if (value >= 10)
+            out += static_cast<char>('0' + value / 10);
+        out += static_cast<char>('0' + value % 10);
+        return;
+    }
+    char digits[24];
+    out.append(digits, static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits));
+}
+
+void appendWithLeadingBlank(std::string& out, long long value)
+{
+    if (value >= 0)
+        out += ' ';
+    appendNumber(out, value);
+}
+
 std::string MaxEightyChars(std::string& paragraph)
 {
-    constexpr std::size_t Line = 80;
-    const std::size_t look = std::min(paragraph.size(), Line + 1);
-    const std::size_t blank = std::string_view(paragraph).substr(0, look).rfind(' ');
     std::string line;
+    moveEightyChars(line, paragraph);
+    return line;
+}
+
+void moveEightyChars(std::string& out, std::string& paragraph)
+{
+    constexpr std::size_t Line = 80;
+    const std::string_view p = paragraph;
+    const std::size_t look = std::min(p.size(), Line + 1);
+    const std::size_t blank = p.substr(0, look).rfind(' ');
     if (blank == std::string_view::npos) {
-        line = paragraph.substr(0, Line);
-        paragraph.erase(0, line.size());
+        const std::size_t n = std::min(p.size(), Line);
+        out += p.substr(0, n);
+        paragraph.erase(0, n);
     } else {
-        line = paragraph.substr(0, blank);
+        out += p.substr(0, blank);
         paragraph.erase(0, blank + 1);
     }
-    return line;
 }
 
 } // namespace vkr

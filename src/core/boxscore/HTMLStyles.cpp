@@ -86,12 +86,22 @@ std::string FormatHTMLText(std::string_view text, const HTMLElementStyle& style)
 
 void appendHTMLText(std::string& out, std::string_view text, const HTMLElementStyle& style)
 {
+    appendHTMLOpen(out, style);
+    out += text;
+    appendHTMLClose(out, style);
+}
+
+void appendHTMLOpen(std::string& out, const HTMLElementStyle& style)
+{
     out += style.BoldOpen;
     out += style.ItalicOpen;
     out += "<font color=\"";
     out += style.Color;
     out += "\">";
-    out += text;
+}
+
+void appendHTMLClose(std::string& out, const HTMLElementStyle& style)
+{
     out += "</font>";
     out += style.ItalicClose;
     out += style.BoldClose;

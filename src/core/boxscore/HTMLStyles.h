@@ -55,6 +55,10 @@ HTMLStyleSet LoadHTMLStyles(const Settings& brevix);
 // FormatHTMLText appended to out, for the page builders.
 void appendHTMLText(std::string& out, std::string_view text, const HTMLElementStyle& style);
 std::string FormatHTMLText(std::string_view text, const HTMLElementStyle& style);
+// What FormatHTMLText puts before the text and what after it, for page
+// builders that put a style's tags together once.
+void appendHTMLOpen(std::string& out, const HTMLElementStyle& style);
+void appendHTMLClose(std::string& out, const HTMLElementStyle& style);
 
 // RRGGBB of a colour number whose low byte is red.
 std::string ColorToHTML(std::int32_t color);

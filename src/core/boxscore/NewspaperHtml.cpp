@@ -6,20 +6,33 @@
 #include "boxscore/NewspaperWalk.h"
 #include "common/NumberText.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 namespace vkr {
 namespace {
 
 constexpr const char* CrLf = "\r\n";
 
+bool isMarkup(char c) { return c == '&' || c == '<' || c == '>'; }
+
+// Runs of plain text are appended whole; only the three markup characters
+// are replaced.
 void appendEscaped(std::string& out, std::string_view t)
 {
-    for (char c : t) {
-        switch (c) {
+    for (std::size_t at = 0; at < t.size();) {
+        std::size_t special = at;
+        while (special < t.size() && !isMarkup(t[special]))
+            ++special;
+        out += t.substr(at, special - at);
+        if (special == t.size())
+            break;
+        switch (t[special]) {
         case '&': out += "&amp;"; break;
         case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        default: out += c;
+        default: out += "&gt;"; break;
         }
+        at = special + 1;
     }
 }
 
@@ -31,9 +44,36 @@ std::string escapeHtml(std::string_view t)
     return out;
 }
 
+// What appendHTMLText writes before and after a text in one style.
+struct Tags {
+    std::string_view open, close;
+};
+
 class HtmlWriter final : public NewspaperWriter {
 public:
-    explicit HtmlWriter(const HTMLStyleSet& styles) : s_(styles) { text.reserve(12 * 1024); }
+    // head: what comes before the page in the same text (a web control's
+    // declaration), so the page is never copied behind it.
+    HtmlWriter(const HTMLStyleSet& styles, std::string_view head) : s_(styles)
+    {
+        text.reserve(12 * 1024);
+        text += head;
+        // Each style's tags put together once per page, in one buffer: a
+        // page writes some forty styled texts.
+        const HTMLElementStyle* all[] = {&s_.Head, &s_.Label, &s_.Home, &s_.Vis, &s_.Line};
+        std::size_t at[std::size(all) * 2 + 1] = {};
+        for (std::size_t i = 0; i < std::size(all); ++i) {
+            appendHTMLOpen(tagText_, *all[i]);
+            at[2 * i + 1] = tagText_.size();
+            appendHTMLClose(tagText_, *all[i]);
+            at[2 * i + 2] = tagText_.size();
+        }
+        const std::string_view tags = tagText_;
+        Tags* looks[] = {&head_, &label_, &home_, &vis_, &line_};
+        for (std::size_t i = 0; i < std::size(all); ++i) {
+            looks[i]->open = tags.substr(at[2 * i], at[2 * i + 1] - at[2 * i]);
+            looks[i]->close = tags.substr(at[2 * i + 1], at[2 * i + 2] - at[2 * i + 1]);
+        }
+    }
     std::string text;
 
     std::string recordText(std::string_view t) const override { return escapeHtml(t); }
@@ -47,14 +87,16 @@ public:
         expanded_ = options.expandedStats;
         line("<HTML>");
         line("<!Created by Brevix>");
-        line("<title>" + escapeHtml(facts.titleCaption) + "</title>");
-        line("<body bgcolor=\"" + s_.BackColor + "\">");
+        pieces({"<title>"});
+        appendEscaped(text, facts.titleCaption);
+        line("</title>");
+        pieces({"<body bgcolor=\"", s_.BackColor, "\">\r\n"});
         // The page font and the Detail emphasis stay open to the end of the
         // page: every text not styled otherwise takes the Detail look.
-        line("<font color=\"" + s_.Detail.Color + "\">");
-        line(s_.Detail.BoldOpen + s_.Detail.ItalicOpen + "<center>");
-        line(FormatHTMLText("GAME SUMMARY", s_.Head) + "<br>");
-        line(FormatHTMLText(escapeHtml(facts.caption), s_.Label) + "<br>");
+        pieces({"<font color=\"", s_.Detail.Color, "\">\r\n"});
+        pieces({s_.Detail.BoldOpen, s_.Detail.ItalicOpen, "<center>\r\n"});
+        styledLine("GAME SUMMARY", head_);
+        styledLine(escapeHtml(facts.caption), label_);
         line("</center>");
         line("<p>");
     }
@@ -67,8 +109,8 @@ public:
 
     void periodHeading(std::string_view heading) override
     {
-        styledLine(heading, s_.Head);
-        styled("Scoring: ", s_.Label);
+        styledLine(heading, head_);
+        styled("Scoring: ", label_);
     }
 
     void goal(int k, bool firstOfPeriod, bool home, std::string_view rest) override
@@ -78,19 +120,32 @@ public:
         if (oneGoalPerLine_)
             text += "<br>";
         text += CrLf;
-        styled(formatPicture(k, "#0"), s_.Label);
+        std::string& number = scratch_;
+        number.clear();
+        if (k >= 0)
+            appendNumber(number, k);
+        else
+            number = formatPicture(k, "#0");
+        styled(number, label_);
         text += ", ";
-        styled(home ? homeName_ : visName_, home ? s_.Home : s_.Vis);
+        styled(home ? homeName_ : visName_, home ? home_ : vis_);
         text += ", ";
         text += rest;
     }
 
     void goalsEnd(bool anyGoal) override
     {
-        line(std::string(anyGoal ? ". " : " None. ") + (oneGoalPerLine_ ? "<br>" : ""));
+        text += anyGoal ? ". " : " None. ";
+        if (oneGoalPerLine_)
+            text += "<br>";
+        text += CrLf;
     }
 
-    void penaltiesStart() override { line(FormatHTMLText("Penalties: ", s_.Label)); }
+    void penaltiesStart() override
+    {
+        styled("Penalties: ", label_);
+        text += CrLf;
+    }
 
     void penalty(bool firstOfPeriod, std::string_view entry) override
     {
@@ -107,20 +162,24 @@ public:
 
     void shots(const ScoreTable& t) override
     {
-        styledLine("Shots on goal", s_.Head);
+        styledLine("Shots on goal", head_);
         table(t, "<td width=\"10%\" align=right>");
     }
 
     void powerPlays(std::string_view figures) override
     {
-        line(FormatHTMLText("Power play conversions: ", s_.Label) + std::string(figures)
-             + (expanded_ ? "<br>" : ""));
+        styled("Power play conversions: ", label_);
+        text += figures;
+        line(expanded_ ? "<br>" : "");
     }
 
     void goalies(std::string_view visEntries, std::string_view homeEntries) override
     {
-        line(FormatHTMLText("Goalies: ", s_.Label) + FormatHTMLText(visName_, s_.Vis) + ", " + std::string(visEntries)
-             + ". " + FormatHTMLText(homeName_, s_.Home) + ", " + std::string(homeEntries) + ". ");
+        styled("Goalies: ", label_);
+        styled(visName_, vis_);
+        pieces({", ", visEntries, ". "});
+        styled(homeName_, home_);
+        pieces({", ", homeEntries, ". \r\n"});
         line("<p>");
     }
 
@@ -153,12 +212,22 @@ private:
         text += l;
         text += CrLf;
     }
-    // Styled text, straight into the page.
-    void styled(std::string_view t, const HTMLElementStyle& style) { appendHTMLText(text, t, style); }
-    // Styled text, "<br>" and a line end.
-    void styledLine(std::string_view t, const HTMLElementStyle& style)
+    void pieces(std::initializer_list<std::string_view> all)
     {
-        styled(t, style);
+        for (std::string_view piece : all)
+            text += piece;
+    }
+    // Styled text, straight into the page.
+    void styled(std::string_view t, const Tags& tags)
+    {
+        text += tags.open;
+        text += t;
+        text += tags.close;
+    }
+    // Styled text, "<br>" and a line end.
+    void styledLine(std::string_view t, const Tags& tags)
+    {
+        styled(t, tags);
         text += "<br>";
         text += CrLf;
     }
@@ -170,21 +239,21 @@ private:
         line("<table border=0 width=\"50%\">");
         line("<tr>");
         line("<td width=\"40%\">");
-        styledLine(visName_, s_.Vis);
-        styledLine(homeName_, s_.Home);
+        styledLine(visName_, vis_);
+        styledLine(homeName_, home_);
         line("</td>");
         std::string figures;
         auto column = [&](std::string_view shown) {
             line(cell);
-            styled(shown, s_.Line);
+            styled(shown, line_);
             text += CrLf;
             line("</td>");
         };
         auto both = [&](std::int16_t v, std::int16_t h) -> std::string_view {
             figures.clear();
-            figures += withLeadingBlank(v);
+            appendWithLeadingBlank(figures, v);
             figures += "<br>";
-            figures += withLeadingBlank(h);
+            appendWithLeadingBlank(figures, h);
             figures += "<br>";
             return figures;
         };
@@ -198,29 +267,37 @@ private:
     }
 
     const HTMLStyleSet& s_;
+    std::string tagText_;
+    Tags head_, label_, home_, vis_, line_; // views into tagText_
     const NewspaperFacts* f_ = nullptr;
+    std::string scratch_; // a goal's number
     std::string visName_, homeName_;
     bool oneGoalPerLine_ = false;
     bool expanded_ = false;
 };
 
-} // namespace
-
-BuiltBoxScore CreateNewspaperSummaryHTML(GameRecord game, const BoxScoreOptions& options, const HTMLStyleSet& styles)
+BuiltBoxScore buildPage(const GameRecord& game, const BoxScoreOptions& options, const HTMLStyleSet& styles,
+                        std::string_view head)
 {
-    HtmlWriter w(styles);
+    HtmlWriter w(styles, head);
     std::string matchup = WalkNewspaper(game, options, w);
     return {std::move(w.text), std::move(matchup)};
 }
 
-BuiltBoxScore CreateNewspaperSummaryASCX(GameRecord game, const BoxScoreOptions& options, const HTMLStyleSet& styles,
-                                         std::string_view className)
+} // namespace
+
+BuiltBoxScore CreateNewspaperSummaryHTML(const GameRecord& game, const BoxScoreOptions& options,
+                                         const HTMLStyleSet& styles)
 {
-    BuiltBoxScore page = CreateNewspaperSummaryHTML(std::move(game), options, styles);
-    std::string text = "<%@ Control Language=\"VB\" ClassName=\"" + std::string(className) + "\" %>" + CrLf
-                       + "<script runat=\"server\">" + CrLf + "</script>" + CrLf;
-    text += page.text;
-    return {std::move(text), std::move(page.matchup)};
+    return buildPage(game, options, styles, {});
+}
+
+BuiltBoxScore CreateNewspaperSummaryASCX(const GameRecord& game, const BoxScoreOptions& options,
+                                         const HTMLStyleSet& styles, std::string_view className)
+{
+    const std::string head = "<%@ Control Language=\"VB\" ClassName=\"" + std::string(className) + "\" %>" + CrLf
+                             + "<script runat=\"server\">" + CrLf + "</script>" + CrLf;
+    return buildPage(game, options, styles, head);
 }
 
 } // namespace vkr

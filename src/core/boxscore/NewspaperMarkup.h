@@ -16,11 +16,11 @@
 namespace vkr {
 
 // The page, "<HTML>" to "</body></html>" and its CR LF; no form feed.
-BuiltBoxScore CreateNewspaperSummaryHTML(GameRecord game, const BoxScoreOptions& options,
+BuiltBoxScore CreateNewspaperSummaryHTML(const GameRecord& game, const BoxScoreOptions& options,
                                          const HTMLStyleSet& styles);
 
 // Three lines declaring a user control of the class name, then the page.
-BuiltBoxScore CreateNewspaperSummaryASCX(GameRecord game, const BoxScoreOptions& options,
+BuiltBoxScore CreateNewspaperSummaryASCX(const GameRecord& game, const BoxScoreOptions& options,
                                          const HTMLStyleSet& styles, std::string_view className);
 
 // The league prefix of the class names, as chosen in the save options.

@@ -2,7 +2,6 @@
 // of at most 80 characters, CR LF line ends, a form feed at the end.
 #include "boxscore/BoxText.h"
 #include "boxscore/NewspaperWalk.h"
-#include "common/NumberText.h"
 
 namespace vkr {
 namespace {
@@ -11,7 +10,11 @@ constexpr const char* CrLf = "\r\n";
 
 class TextWriter final : public NewspaperWriter {
 public:
-    TextWriter() { text.reserve(4 * 1024); }
+    TextWriter()
+    {
+        text.reserve(4 * 1024);
+        para_.reserve(512); // a period's paragraph, grown once rather than line by line
+    }
     std::string text;
 
     std::string recordText(std::string_view t) const override { return std::string(t); }
@@ -21,17 +24,27 @@ public:
         f_ = &facts;
         oneGoalPerLine_ = options.oneGoalPerLine;
         expanded_ = options.expandedStats;
-        text += CenterText("GAME SUMMARY", 79) + CrLf;
-        text += CenterText(facts.caption, 79) + CrLf + CrLf;
+        appendCentered(text, "GAME SUMMARY", 79);
+        text += CrLf;
+        appendCentered(text, facts.caption, 79);
+        text += "\r\n\r\n";
     }
 
     void lineScore(const ScoreTable& t) override
     {
         auto side = [&](const std::string& name, bool home) {
-            text += FitText(name, 13);
-            for (const ScoreColumn& c : t.columns)
-                text += c.filler ? " 0 " : RightAlign(home ? c.home : c.vis, 2) + " ";
-            text += " -" + RightAlign(home ? t.homeTotal : t.visTotal, 3) + CrLf;
+            appendFit(text, name, 13);
+            for (const ScoreColumn& c : t.columns) {
+                if (c.filler) {
+                    text += " 0 ";
+                } else {
+                    appendRight(text, home ? c.home : c.vis, 2);
+                    text += ' ';
+                }
+            }
+            text += " -";
+            appendRight(text, home ? t.homeTotal : t.visTotal, 3);
+            text += CrLf;
         };
         side(f_->visName, false);
         side(f_->homeName, true);
@@ -40,7 +53,8 @@ public:
 
     void periodHeading(std::string_view heading) override
     {
-        text += std::string(heading) + CrLf;
+        text += heading;
+        text += CrLf;
         para_ = "Scoring:";
     }
 
@@ -53,8 +67,13 @@ public:
         } else if (oneGoalPerLine_) {
             para_ += CrLf;
         }
-        para_ += oneGoalPerLine_ ? RightAlign(k, 3) : withLeadingBlank(k);
-        para_ += ", " + (home ? f_->homeName : f_->visName) + ", ";
+        if (oneGoalPerLine_)
+            appendRight(para_, k, 3);
+        else
+            appendWithLeadingBlank(para_, k);
+        para_ += ", ";
+        para_ += home ? f_->homeName : f_->visName;
+        para_ += ", ";
         para_ += rest;
         breakParagraph();
     }
@@ -79,9 +98,12 @@ public:
     void penaltiesEnd(bool anyPenalty) override
     {
         para_ += anyPenalty ? "." : "None.";
-        if (para_.size() > 80)
-            text += MaxEightyChars(para_) + CrLf;
-        text += para_ + CrLf + CrLf;
+        if (para_.size() > 80) {
+            moveEightyChars(text, para_);
+            text += CrLf;
+        }
+        text += para_;
+        text += "\r\n\r\n";
         para_.clear();
     }
 
@@ -89,10 +111,14 @@ public:
     {
         text += std::string("Shots on goal") + CrLf;
         auto side = [&](const std::string& name, bool home) {
-            text += FitText(name, 13);
-            for (const ScoreColumn& c : t.columns)
-                text += RightAlign(home ? c.home : c.vis, 2) + " ";
-            text += " - " + RightAlign(home ? t.homeTotal : t.visTotal, 3) + CrLf;
+            appendFit(text, name, 13);
+            for (const ScoreColumn& c : t.columns) {
+                appendRight(text, home ? c.home : c.vis, 2);
+                text += ' ';
+            }
+            text += " - ";
+            appendRight(text, home ? t.homeTotal : t.visTotal, 3);
+            text += CrLf;
         };
         side(f_->visName, false);
         side(f_->homeName, true);
@@ -101,17 +127,22 @@ public:
 
     void powerPlays(std::string_view figures) override
     {
-        para_ = "Power play conversions: " + std::string(figures);
+        para_ = "Power play conversions: ";
+        para_ += figures;
         if (expanded_) {
-            text += para_ + CrLf;
+            text += para_;
+            text += CrLf;
             para_.clear();
         }
     }
 
     void goalies(std::string_view visEntries, std::string_view homeEntries) override
     {
-        para_ += "Goalies: " + f_->visName + ", " + std::string(visEntries) + ". " + f_->homeName + ", "
-                 + std::string(homeEntries) + ". ";
+        for (std::string_view piece : {std::string_view("Goalies: "), std::string_view(f_->visName),
+                                       std::string_view(", "), visEntries, std::string_view(". "),
+                                       std::string_view(f_->homeName), std::string_view(", "), homeEntries,
+                                       std::string_view(". ")})
+            para_ += piece;
         breakParagraph();
     }
 
@@ -125,14 +156,20 @@ public:
         }
     }
 
-    void end() override { text += para_ + CrLf + "\f"; }
+    void end() override
+    {
+        text += para_;
+        text += "\r\n\f";
+    }
 
 private:
     // The 80 characters count over the whole paragraph, its line ends included.
     void breakParagraph()
     {
-        while (para_.size() > 80)
-            text += MaxEightyChars(para_) + CrLf;
+        while (para_.size() > 80) {
+            moveEightyChars(text, para_);
+            text += CrLf;
+        }
     }
 
     void flushWithLineEnd()
@@ -150,7 +187,7 @@ private:
 
 } // namespace
 
-BuiltBoxScore CreateNewspaperSummary(GameRecord game, const BoxScoreOptions& options)
+BuiltBoxScore CreateNewspaperSummary(const GameRecord& game, const BoxScoreOptions& options)
 {
     TextWriter w;
     std::string matchup = WalkNewspaper(game, options, w);

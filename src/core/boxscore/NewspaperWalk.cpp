@@ -1,6 +1,7 @@
 #include "boxscore/NewspaperWalk.h"
 
 #include "boxscore/BoxFigures.h"
+#include "boxscore/BoxText.h"
 #include "boxscore/PenaltyOrder.h"
 #include "common/NumberText.h"
 #include "common/TextRoutines.h"
@@ -12,13 +13,23 @@ namespace {
 
 // The time of an event: minutes without leading zeros (none at all under a
 // minute), then seconds of two digits: 465 is "7:45", 45 is ":45".
-std::string eventTime(std::int16_t seconds)
+void appendEventTime(std::string& out, std::int16_t seconds)
 {
-    return formatPicture(seconds / 60, "#") + ":" + formatPicture(seconds % 60, "00");
+    if (seconds < 0) { // a damaged record: the pictures' own way with signs
+        out += formatPicture(seconds / 60, "#");
+        out += ':';
+        out += formatPicture(seconds % 60, "00");
+        return;
+    }
+    if (seconds >= 60)
+        appendNumber(out, seconds / 60);
+    const int s = seconds % 60;
+    const char digits[3] = {':', static_cast<char>('0' + s / 10), static_cast<char>('0' + s % 10)};
+    out.append(digits, 3);
 }
 
-// A stored text number written as a whole number.
-std::string plainNumber(const std::string& text) { return std::to_string(StatNumber(text)); }
+// A stored text number appended as a whole number.
+void appendPlainNumber(std::string& out, std::string_view text) { appendNumber(out, StatNumber(text)); }
 
 const char* periodHeading(int p, int periods)
 {
@@ -33,7 +44,7 @@ const char* periodHeading(int p, int periods)
     }
 }
 
-std::string displayName(const std::string& field) { return FormatPlayerName(NameText(field), NameAsStored); }
+std::string displayName(std::string_view field) { return FormatPlayerName(NameText(field), NameAsStored); }
 
 // The penalty kinds' minutes of one entry, summed over merged events.
 struct PenaltyMinutes {
@@ -50,8 +61,8 @@ struct PenaltyMinutes {
     }
 };
 
-// "minor-major", "double minor", ... ; empty for a lone minor.
-std::string penaltyDescription(const PenaltyMinutes& m)
+// "minor-major", "double minor", ... appended to d; nothing for a lone minor.
+void appendPenaltyDescription(std::string& d, const PenaltyMinutes& m)
 {
     struct Kind {
         long long value;
@@ -66,7 +77,6 @@ std::string penaltyDescription(const PenaltyMinutes& m)
         {m.gross, "gross misconduct", 10, "double gross misconduct", 20},
         {m.match, "match", 10, "double match", 20},
     };
-    std::string d;
     long long running = m.minors;
     if (m.minors == 2 && m.pim > 2)
         d += "minor";
@@ -89,7 +99,6 @@ std::string penaltyDescription(const PenaltyMinutes& m)
         d += "game misconduct";
     else if (m.gameMisconducts == 20)
         d += "double game misconduct";
-    return d;
 }
 
 bool sameMoment(const PenaltyEventBlock& a, const PenaltyEventBlock& b)
@@ -99,8 +108,8 @@ bool sameMoment(const PenaltyEventBlock& a, const PenaltyEventBlock& b)
 
 class Walk {
 public:
-    Walk(GameRecord& game, const BoxScoreOptions& options, NewspaperWriter& writer)
-        : g_(game), o_(options), w_(writer), home_(game.HomeTeam()), vis_(game.VisitorTeam())
+    Walk(const GameRecord& game, const BoxScoreOptions& options, NewspaperWriter& writer)
+        : g_(game), o_(options), w_(writer), home_(game.HomeTeam()), vis_(game.VisitorTeam()), penalties_(game)
     {
     }
 
@@ -112,16 +121,23 @@ public:
         for (int p = 1; p <= f_.periods; ++p) {
             w_.periodHeading(periodHeading(p, f_.periods));
             goalsOf(p);
-            // The ordering is called before each period's penalties; it only
-            // ever reorders by keys the merge leaves alone, so once is the same.
-            if (p == 1)
-                CollatePenalties(g_);
+            // The penalties were put in order once, at the start: ordering
+            // them before each period, as the listing reads, only ever
+            // reorders by keys the merge leaves alone, so once is the same.
             w_.penaltiesStart();
             penaltiesOf(p);
         }
         w_.shots(scoreTable(std::min(f_.periods, 4), false));
-        w_.powerPlays(powerPlays());
-        w_.goalies(goalies(false), goalies(true));
+        // Both built in the entry buffer, which already has its room.
+        entry_.clear();
+        appendPowerPlays(entry_);
+        w_.powerPlays(entry_);
+        entry_.clear();
+        appendGoalies(entry_, false);
+        const std::size_t homeAt = entry_.size();
+        appendGoalies(entry_, true);
+        const std::string_view both = entry_;
+        w_.goalies(both.substr(0, homeAt), both.substr(homeAt));
         if (o_.expandedStats)
             w_.teamTotals(totals());
         w_.end();
@@ -131,23 +147,28 @@ public:
 private:
     void readFacts()
     {
-        f_.titleCaption = RemoveNulls(g_.Caption()); // before the cut: text after a NUL stays in it
+        f_.titleCaption = RemoveNulls(g_.CaptionView()); // before the cut: text after a NUL stays in it
         f_.caption = CutCaption(g_);
-        f_.visName = displayName(vis_.City());
-        f_.homeName = displayName(home_.City());
+        f_.visName = displayName(vis_.CityView());
+        f_.homeName = displayName(home_.CityView());
         if (f_.visName == f_.homeName) {
-            f_.visName = displayName(vis_.Nickname());
-            f_.homeName = displayName(home_.Nickname());
+            f_.visName = displayName(vis_.NicknameView());
+            f_.homeName = displayName(home_.NicknameView());
         }
         f_.visCode = NameText(vis_.code3());
         f_.homeCode = NameText(home_.code3());
+        visCodeShown_ = w_.recordText(f_.visCode);
+        homeCodeShown_ = w_.recordText(f_.homeCode);
         const long long t = GameSeconds(g_);
         f_.periods = static_cast<int>((t - 1) / 1200 + 1);
     }
 
-    ScoreTable scoreTable(int columns, bool goals) const
+    // The line score and the shots in one table in turn, its columns' room
+    // kept from the first to the second.
+    const ScoreTable& scoreTable(int columns, bool goals)
     {
-        ScoreTable t;
+        ScoreTable& t = table_;
+        t.columns.clear();
         for (int p = 1; p <= columns; ++p) {
             const PeriodStatBlock b = g_.Periods(std::min(p, 4));
             ScoreColumn c;
@@ -161,18 +182,24 @@ private:
         return t;
     }
 
-    // A player of one side by slot, as the summaries name him; a slot
-    // outside the twenty lines has no name.
-    std::string playerName(bool home, int slot) const
+    // A player of one side by slot, as the summaries name him, appended to
+    // out; a slot outside the twenty lines has no name. Each name is made
+    // once per game: a scorer or a penalised player comes up again and again.
+    void appendPlayerName(std::string& out, bool home, int slot)
     {
         if (slot < 0 || slot >= GameSlots)
-            return {};
-        std::string name = FormatPlayerName(trimBlanks(lineText(home, slot, PlayerRecord::LastNameOffset,
-                                                                PlayerRecord::LastNameWidth)),
-                                            NameAsStored);
-        if (!name.empty() && name.front() == '@')
-            name.erase(0, 1);
-        return w_.recordText(name);
+            return;
+        const std::size_t i = static_cast<std::size_t>(slot + (home ? GameSlots : 0));
+        if (!named_[i]) {
+            std::string name = FormatPlayerName(trimmedView(lineText(home, slot, PlayerRecord::LastNameOffset,
+                                                                     PlayerRecord::LastNameWidth)),
+                                                NameAsStored);
+            if (!name.empty() && name.front() == '@')
+                name.erase(0, 1);
+            names_[i] = w_.recordText(name);
+            named_[i] = true;
+        }
+        out += names_[i];
     }
 
     void goalsOf(int p)
@@ -184,15 +211,23 @@ private:
             if (e.Period() != p)
                 break;
             const bool home = e.home();
-            std::string rest = playerName(home, e.Scorer()) + withLeadingBlank(e.GoalNumber());
-            rest += GoalTypeSuffix(e.GoalType());
+            std::string& rest = entry_;
+            rest.clear();
+            appendPlayerName(rest, home, e.Scorer());
+            appendWithLeadingBlank(rest, e.GoalNumber());
+            if (const int type = e.GoalType(); type >= 0 && type < 6)
+                rest += GoalTypeSuffixes[type];
             if (e.Assist1() >= 0) {
-                rest += " (" + playerName(home, e.Assist1());
-                if (e.Assist2() >= 0)
-                    rest += ", " + playerName(home, e.Assist2());
+                rest += " (";
+                appendPlayerName(rest, home, e.Assist1());
+                if (e.Assist2() >= 0) {
+                    rest += ", ";
+                    appendPlayerName(rest, home, e.Assist2());
+                }
                 rest += ")";
             }
-            rest += ", " + eventTime(e.Time());
+            rest += ", ";
+            appendEventTime(rest, e.Time());
             w_.goal(goal_, !any, home, rest);
             any = true;
         }
@@ -201,23 +236,33 @@ private:
 
     void penaltiesOf(int p)
     {
-        const int n = EventCount(g_.NumPenalties());
+        const int n = penalties_.count();
         bool any = false;
         PenaltyMinutes carried;
         for (; penalty_ <= n; ++penalty_) {
-            const PenaltyEventBlock e = g_.Penalties(penalty_);
+            const PenaltyEventBlock& e = penalties_.at(penalty_);
             if (e.Period() != p)
                 break;
             carried.add(e);
             // Calls on one player at one moment read as one entry: their
             // minutes go on to the next event, summed wide enough for any count.
-            if (penalty_ < n && sameMoment(e, g_.Penalties(penalty_ + 1)))
+            if (penalty_ < n && sameMoment(e, penalties_.at(penalty_ + 1)))
                 continue;
             const bool home = e.home();
-            std::string entry = playerName(home, e.Player()) + ", " + w_.recordText(home ? f_.homeCode : f_.visCode);
-            if (const std::string d = penaltyDescription(carried); !d.empty())
-                entry += " (" + d + ")";
-            entry += ", " + eventTime(e.Time());
+            std::string& entry = entry_;
+            entry.clear();
+            appendPlayerName(entry, home, e.Player());
+            entry += ", ";
+            entry += home ? homeCodeShown_ : visCodeShown_;
+            entry += " (";
+            const std::size_t described = entry.size();
+            appendPenaltyDescription(entry, carried);
+            if (entry.size() == described)
+                entry.resize(described - 2); // a lone minor: no words
+            else
+                entry += ")";
+            entry += ", ";
+            appendEventTime(entry, e.Time());
             w_.penalty(!any, entry);
             any = true;
             carried = {};
@@ -225,11 +270,20 @@ private:
         w_.penaltiesEnd(any);
     }
 
-    std::string powerPlays() const
+    void appendPowerPlays(std::string& out) const
     {
         const TeamStatBlock v = vis_.ThirdStats(), h = home_.ThirdStats();
-        return w_.recordText(f_.visCode) + " - " + plainNumber(v.PPG()) + " of " + plainNumber(v.PPA()) + ", "
-               + w_.recordText(f_.homeCode) + " - " + plainNumber(h.PPG()) + " of " + plainNumber(h.PPA()) + ". ";
+        auto side = [&](const std::string& code, const TeamStatBlock& stats) {
+            out += code;
+            out += " - ";
+            appendPlainNumber(out, stats.PPGView());
+            out += " of ";
+            appendPlainNumber(out, stats.PPAView());
+        };
+        side(visCodeShown_, v);
+        out += ", ";
+        side(homeCodeShown_, h);
+        out += ". ";
     }
 
     // Fields of one player line read where they lie: the walk reads a few
@@ -241,14 +295,14 @@ private:
     }
     std::int16_t lineI16(bool home, int slot, std::size_t field) const { return g_.i16(lineOffset(home, slot) + field); }
     std::uint8_t lineU8(bool home, int slot, std::size_t field) const { return g_.u8(lineOffset(home, slot) + field); }
-    std::string lineText(bool home, int slot, std::size_t field, std::size_t width) const
+    std::string_view lineText(bool home, int slot, std::size_t field, std::size_t width) const
     {
-        return g_.text(lineOffset(home, slot) + GamePlayerBlock::PlayerOffset + field, width);
+        return g_.textView(lineOffset(home, slot) + GamePlayerBlock::PlayerOffset + field, width);
     }
 
     bool isGoalie(bool home, int slot) const
     {
-        const char pos = g_.text(lineOffset(home, slot) + PlayerRecord::PositionOffset, 1)[0];
+        const char pos = g_.textView(lineOffset(home, slot) + PlayerRecord::PositionOffset, 1)[0];
         return (pos == 'G' && lineI16(home, slot, GamePlayerBlock::MinsOffset) > 0)
                || lineI16(home, slot, GamePlayerBlock::SavesOffset) > 0
                || lineI16(home, slot, GamePlayerBlock::GoalsAgainstOffset) > 0;
@@ -256,35 +310,38 @@ private:
 
     // The goalie entries of one side; only the first visiting goalie spells
     // out "shots" and "saves".
-    std::string goalies(bool home) const
+    void appendGoalies(std::string& out, bool home)
     {
         using B = GamePlayerBlock;
-        std::string out;
         bool first = true;
         for (int slot = 0; slot < GameSlots; ++slot) {
             if (!isGoalie(home, slot))
                 continue;
             if (!first)
                 out += "; ";
-            out += playerName(home, slot);
+            appendPlayerName(out, home, slot);
             if (lineU8(home, slot, B::WOffset) != 0 || lineU8(home, slot, B::LOffset) != 0
                 || lineU8(home, slot, B::TOffset) != 0) {
                 const std::size_t season = B::PlayerOffset + PlayerRecord::GameGoalieOffset;
-                out += " " + std::to_string(lineU8(home, slot, season + GoalieStatBlock::WOffset)) + "-"
-                       + std::to_string(lineU8(home, slot, season + GoalieStatBlock::LOffset)) + "-"
-                       + std::to_string(lineU8(home, slot, season + GoalieStatBlock::TOffset));
+                out += ' ';
+                appendNumber(out, lineU8(home, slot, season + GoalieStatBlock::WOffset));
+                out += '-';
+                appendNumber(out, lineU8(home, slot, season + GoalieStatBlock::LOffset));
+                out += '-';
+                appendNumber(out, lineU8(home, slot, season + GoalieStatBlock::TOffset));
             }
             const long long saves = lineI16(home, slot, B::SavesOffset);
             const long long faced = saves + lineI16(home, slot, B::GoalsAgainstOffset);
             const bool words = first && !home;
-            out += " (" + std::to_string(faced);
+            out += " (";
+            appendNumber(out, faced);
             if (words)
                 out += faced == 1 ? " shot" : " shots";
-            out += "-" + std::to_string(saves);
+            out += '-';
+            appendNumber(out, saves);
             out += !words ? ")" : saves == 1 ? " save)" : " saves)";
             first = false;
         }
-        return out;
     }
 
     TeamTotals totals() const
@@ -301,18 +358,25 @@ private:
         return t;
     }
 
-    GameRecord& g_;
+    const GameRecord& g_;
     const BoxScoreOptions& o_;
     NewspaperWriter& w_;
     TeamRecord home_, vis_;
+    const CollatedPenalties penalties_; // the game's own events stay as they are
     NewspaperFacts f_;
+    std::string visCodeShown_, homeCodeShown_; // the codes as the writer shows them
+    // Player names as the writer shows them, visitors' slots first.
+    std::array<std::string, 2 * GameSlots> names_;
+    std::array<bool, 2 * GameSlots> named_{};
+    std::string entry_; // the goal or penalty entry being built
+    ScoreTable table_;
     int goal_ = 1;
     int penalty_ = 1;
 };
 
 } // namespace
 
-std::string WalkNewspaper(GameRecord& game, const BoxScoreOptions& options, NewspaperWriter& writer)
+std::string WalkNewspaper(const GameRecord& game, const BoxScoreOptions& options, NewspaperWriter& writer)
 {
     return Walk(game, options, writer).run();
 }

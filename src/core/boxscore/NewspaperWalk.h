@@ -64,7 +64,7 @@ public:
 };
 
 // Walks the game into the writer; returns the game's matchup. The game's
-// penalties are put in order and merged on the way.
-std::string WalkNewspaper(GameRecord& game, const BoxScoreOptions& options, NewspaperWriter& writer);
+// penalties are put in order (in a copy) and merged on the way.
+std::string WalkNewspaper(const GameRecord& game, const BoxScoreOptions& options, NewspaperWriter& writer);
 
 } // namespace vkr

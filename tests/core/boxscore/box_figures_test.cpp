@@ -7,6 +7,7 @@
 #include <climits>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 using vkr::GameRecord;
@@ -72,6 +73,37 @@ TEST(BoxFigures, ColumnsAppendExactlyTheirWidth)
         std::string plain = "ab";
         vkr::appendFit(plain, vkr::NameText(c.field), c.width);
         EXPECT_EQ(plain, out) << "the same as fitting the name text, width " << c.width;
+    }
+}
+
+// A line built in a ColumnLine reads as the same columns appended one by one,
+// whatever the values and widths, and whatever the line's length: a long one
+// goes out in parts, in order.
+TEST(BoxFigures, ColumnLineWritesWhatTheColumnsWrite)
+{
+    const std::vector<std::pair<long long, int>> rights = {
+        {0, 2},  {7, 2},   {9, 3},    {10, 2},        {42, 2},  {99, 4},  {100, 3}, {150, 2},    {-1, 2},
+        {-5, 1}, {7, 1},   {42, 1},   {5, 0},         {5, -3},  {40000, 4}, {LLONG_MIN, 3},     {LLONG_MAX, 20},
+        {42, 70}, {3, 128}, {3, 129}, {-12, 2}};
+    const std::vector<std::pair<std::string, int>> names = {
+        {std::string("AB\0C", 4), 4}, {"LONGERNAMETHANTHECOLUMN", 12}, {"", 2}, {"A", 0}, {"B", 140}};
+    for (int repeat : {1, 9}) { // nine rounds make a line longer than the buffer
+        std::string expected = "ab", built = "ab";
+        vkr::ColumnLine line(built);
+        for (int r = 0; r < repeat; ++r) {
+            for (const auto& [field, width] : names) {
+                vkr::appendFitWithoutNuls(expected, field, width);
+                line.fitWithoutNuls(field, width);
+            }
+            for (const auto& [value, width] : rights) {
+                vkr::appendRight(expected, value, width);
+                line.right(value, width);
+            }
+            expected += "\r\n";
+            line.text("\r\n");
+        }
+        line.end();
+        EXPECT_EQ(built, expected) << repeat;
     }
 }
 
@@ -150,6 +182,27 @@ TEST(PenaltyOrder, CollateOrdersEachMomentBySideThenSlot)
         vkr::CollatePenalties(g);
         EXPECT_EQ(order(g, static_cast<int>(c.calls.size())), c.expected) << c.what;
     }
+}
+
+// The builders list a collated copy: the same order as collating the game,
+// the game itself left as it was.
+TEST(PenaltyOrder, CollatedCopyListsTheOrderAndLeavesTheGame)
+{
+    const GameRecord g = withPenalties(
+        {{1, 1, 5, 9}, {0, 1, 5, 9}, {0, 1, 8, 3}, {1, 3, 70, 4}, {1, 3, 70, 1}, {0, 3, 70, 6}});
+    const vkr::CollatedPenalties copy(g);
+    GameRecord collated = g;
+    vkr::CollatePenalties(collated);
+    ASSERT_EQ(copy.count(), 6);
+    for (int n = 1; n <= copy.count(); ++n)
+        EXPECT_EQ(copy.at(n), collated.Penalties(n)) << n;
+    EXPECT_EQ(order(g, 6), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+
+    GameRecord damaged = g;
+    damaged.setNumPenalties(32000);
+    EXPECT_EQ(vkr::CollatedPenalties(damaged).count(), GameRecord::MaxEvents);
+    damaged.setNumPenalties(-3);
+    EXPECT_EQ(vkr::CollatedPenalties(damaged).count(), 0);
 }
 
 TEST(PenaltyOrder, CountsBeyondTheRecordAndOddModesChangeNothingUnsafe)
