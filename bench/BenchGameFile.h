@@ -14,6 +14,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace vkrbench {
 
@@ -35,6 +36,16 @@ public:
 private:
     QTemporaryDir dir_;
 };
+
+// The record numbers 1 .. count: a batch over every game, as the save
+// window lists them when every game is chosen.
+inline std::vector<int> everyGameNumber(int count)
+{
+    std::vector<int> numbers(static_cast<std::size_t>(count));
+    for (int n = 1; n <= count; ++n)
+        numbers[static_cast<std::size_t>(n - 1)] = n;
+    return numbers;
+}
 
 // The bytes of every game's text as build makes it (a function of one game
 // returning a string), counted once, untimed, for the read-plus-write

@@ -8,6 +8,7 @@
 #include "BenchGameFile.h"
 
 #include "boxscore/GameFile.h"
+#include "boxscore/GameReadAhead.h"
 #include "boxscore/NewspaperMarkup.h"
 
 #include <benchmark/benchmark.h>
@@ -16,6 +17,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -43,9 +45,12 @@ void everyGame(benchmark::State& state, bool bothOptions, Build fn)
         vkr::GameFile f;
         if (!f.open(bench->games()).ok())
             throw std::runtime_error("cannot open the game file");
-        // Counted once, as the window lists the games once (a count is a stat).
-        for (int n = 1, games = f.count(); n <= games; ++n) {
-            const std::string text = fn(f.read(n), options, styles);
+        // Counted once, as the window lists the games once (a count is a stat);
+        // read ahead, as the save window reads a batch.
+        const std::vector<int> numbers = vkrbench::everyGameNumber(f.count());
+        vkr::GameReadAhead games(f, numbers);
+        for (int n : numbers) {
+            const std::string text = fn(games.read(n), options, styles);
             bytes += text.size();
             benchmark::DoNotOptimize(text.data());
         }

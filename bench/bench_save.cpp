@@ -13,6 +13,7 @@
 #include "demoleague/DemoLeague.h"
 
 #include "boxscore/GameFile.h"
+#include "boxscore/GameReadAhead.h"
 #include "boxscore/SaveBuild.h"
 #include "boxscore/SaveOptions.h"
 #include "boxscore/SavePlan.h"
@@ -89,8 +90,10 @@ void saveEveryGame(benchmark::State& state, vkr::SaveFileMode mode)
         vkr::SavePlanner planner(naming, false);
         vkr::SavedTextWriter writer;
         // Counted once, as the window lists the games once (a count is a stat).
-        for (int n = 1, games = f.count(); n <= games; ++n) {
-            vkr::BuiltWebControl built = build(f.read(n));
+        const std::vector<int> numbers = vkrbench::everyGameNumber(f.count());
+        vkr::GameReadAhead games(f, numbers);
+        for (int n : numbers) {
+            vkr::BuiltWebControl built = build(games.read(n));
             std::string text = std::move(built.box.text) + "\r\n";
             bytes += text.size();
             writer.add(planner.next(vkr::fromCp1252(built.box.matchup)), std::move(text));
@@ -110,8 +113,10 @@ void BM_BuildPagesOnly(benchmark::State& state)
         vkr::GameFile f;
         if (!f.open(bench->games()).ok())
             throw std::runtime_error("cannot open the game file");
-        for (int n = 1, games = f.count(); n <= games; ++n)
-            benchmark::DoNotOptimize(build(f.read(n)).box.text.size());
+        const std::vector<int> numbers = vkrbench::everyGameNumber(f.count());
+        vkr::GameReadAhead games(f, numbers);
+        for (int n : numbers)
+            benchmark::DoNotOptimize(build(games.read(n)).box.text.size());
     }
 }
 

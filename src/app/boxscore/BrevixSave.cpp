@@ -2,6 +2,7 @@
 #include "frmBrevix.h"
 
 #include "boxscore/BoxScoreSaving.h"
+#include "boxscore/GameReadAhead.h"
 #include "boxscore/SaveBuild.h"
 #include "boxscore/SaveFolder.h"
 #include "boxscore/SavedText.h"
@@ -74,10 +75,12 @@ void frmBrevix::DoSave()
     const auto finishSave = [&] { return saveStep(this, writer, [&] { writer.finish(); }); };
     bool wrote = false;
     bool stopped = false;
-    for (int record : selectedRecords(true)) {
+    const std::vector<int> records = selectedRecords(true);
+    vkr::GameReadAhead games(gameFile_, records);
+    for (int record : records) {
         vkr::BuiltWebControl built;
         try {
-            built = build(gameFile_.read(record));
+            built = build(games.read(record));
         } catch (const std::exception& e) {
             // The games before this one are saved first, as they were
             // written before it was built; a failure there is told instead.
