@@ -5,6 +5,7 @@
 #include "RatioReporter.h"
 #include "RawRead.h"
 #include "boxscore/GameFile.h"
+#include "boxscore/GameReadAhead.h"
 #include "demoleague/DemoLeague.h"
 
 #include <QTemporaryDir>
@@ -37,14 +38,21 @@ private:
     QTemporaryDir dir_;
 };
 
-// The record numbers 1 .. count: a batch over every game, as the save
-// window lists them when every game is chosen.
-inline std::vector<int> everyGameNumber(int count)
+// Every game of the file handed to fn in turn, read as the save window
+// reads a batch of every game: the file opened and its games counted once
+// (a count is a stat), then read ahead in runs.
+template <class Fn>
+void forEveryGame(const std::string& gameFile, Fn fn)
 {
-    std::vector<int> numbers(static_cast<std::size_t>(count));
-    for (int n = 1; n <= count; ++n)
-        numbers[static_cast<std::size_t>(n - 1)] = n;
-    return numbers;
+    vkr::GameFile f;
+    if (!f.open(gameFile).ok())
+        throw std::runtime_error("cannot open the game file");
+    std::vector<int> numbers(static_cast<std::size_t>(f.count()));
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        numbers[i] = static_cast<int>(i) + 1;
+    vkr::GameReadAhead games(f, numbers);
+    for (int n : numbers)
+        fn(games.read(n));
 }
 
 // The bytes of every game's text as build makes it (a function of one game
@@ -53,12 +61,8 @@ inline std::vector<int> everyGameNumber(int count)
 template <class Build>
 std::size_t textBytesOfEveryGame(const std::string& gameFile, Build build)
 {
-    vkr::GameFile f;
-    if (!f.open(gameFile).ok())
-        throw std::runtime_error("cannot open the game file");
     std::size_t bytes = 0;
-    for (int n = 1; n <= f.count(); ++n)
-        bytes += build(f.read(n)).size();
+    forEveryGame(gameFile, [&](const vkr::GameRecord& g) { bytes += build(g).size(); });
     return bytes;
 }
 

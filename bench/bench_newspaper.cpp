@@ -8,7 +8,6 @@
 #include "BenchGameFile.h"
 
 #include "boxscore/GameFile.h"
-#include "boxscore/GameReadAhead.h"
 #include "boxscore/NewspaperMarkup.h"
 
 #include <benchmark/benchmark.h>
@@ -41,20 +40,12 @@ void everyGame(benchmark::State& state, bool bothOptions, Build fn)
     const vkr::BoxScoreOptions options = newspaperOptions(bothOptions);
     const vkr::HTMLStyleSet styles;
     std::size_t bytes = 0;
-    for (auto _ : state) {
-        vkr::GameFile f;
-        if (!f.open(bench->games()).ok())
-            throw std::runtime_error("cannot open the game file");
-        // Counted once, as the window lists the games once (a count is a stat);
-        // read ahead, as the save window reads a batch.
-        const std::vector<int> numbers = vkrbench::everyGameNumber(f.count());
-        vkr::GameReadAhead games(f, numbers);
-        for (int n : numbers) {
-            const std::string text = fn(games.read(n), options, styles);
+    for (auto _ : state)
+        vkrbench::forEveryGame(bench->games(), [&](const vkr::GameRecord& g) {
+            const std::string text = fn(g, options, styles);
             bytes += text.size();
             benchmark::DoNotOptimize(text.data());
-        }
-    }
+        });
     state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
 }
 

@@ -13,7 +13,6 @@
 #include "demoleague/DemoLeague.h"
 
 #include "boxscore/GameFile.h"
-#include "boxscore/GameReadAhead.h"
 #include "boxscore/SaveBuild.h"
 #include "boxscore/SaveOptions.h"
 #include "boxscore/SavePlan.h"
@@ -84,20 +83,14 @@ void saveEveryGame(benchmark::State& state, vkr::SaveFileMode mode)
         QDir(bench->out()).removeRecursively();
         QDir().mkpath(bench->out());
         state.ResumeTiming();
-        vkr::GameFile f;
-        if (!f.open(bench->games()).ok())
-            throw std::runtime_error("cannot open the game file");
         vkr::SavePlanner planner(naming, false);
         vkr::SavedTextWriter writer;
-        // Counted once, as the window lists the games once (a count is a stat).
-        const std::vector<int> numbers = vkrbench::everyGameNumber(f.count());
-        vkr::GameReadAhead games(f, numbers);
-        for (int n : numbers) {
-            vkr::BuiltWebControl built = build(games.read(n));
+        vkrbench::forEveryGame(bench->games(), [&](const vkr::GameRecord& g) {
+            vkr::BuiltWebControl built = build(g);
             std::string text = std::move(built.box.text) + "\r\n";
             bytes += text.size();
             writer.add(planner.next(vkr::fromCp1252(built.box.matchup)), std::move(text));
-        }
+        });
         writer.finish();
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
@@ -109,15 +102,10 @@ void BM_RawRead_GameFile(benchmark::State& state) { vkrbench::rawReadLoop(state,
 void BM_BuildPagesOnly(benchmark::State& state)
 {
     const vkr::SaveBuilder build = htmlBuilder();
-    for (auto _ : state) {
-        vkr::GameFile f;
-        if (!f.open(bench->games()).ok())
-            throw std::runtime_error("cannot open the game file");
-        const std::vector<int> numbers = vkrbench::everyGameNumber(f.count());
-        vkr::GameReadAhead games(f, numbers);
-        for (int n : numbers)
-            benchmark::DoNotOptimize(build(games.read(n)).box.text.size());
-    }
+    for (auto _ : state)
+        vkrbench::forEveryGame(bench->games(), [&](const vkr::GameRecord& g) {
+            benchmark::DoNotOptimize(build(g).box.text.size());
+        });
 }
 
 // The bytes of each file a save by game makes, in the order they are first
