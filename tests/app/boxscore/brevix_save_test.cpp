@@ -46,6 +46,15 @@ protected:
         trigger("mnuEditSelect");
         trigger("mnuFileSave");
     }
+    // Every game saved as a newspaper web control of its own, classes
+    // named with the TERO prefix, into out(); the question answered OK.
+    void saveAllAsWebControls()
+    {
+        w->findChild<QRadioButton*>("optType_2")->click();
+        choose({"optFile_3", "optExisting_1", "optFormat_2", "optTERO"}, out());
+        dlg.answer(Answer::OK);
+        saveAll();
+    }
     // What the save puts in a file for game i of gs (summary kind).
     static std::string summary(const std::vector<vkr::GameRecord>& gs, int i)
     {
@@ -128,11 +137,7 @@ TEST_F(BrevixSaveTest, WebControlsAreNamedByClassAndAMissingLeagueIdStopsTheSave
     const QString dir = makeLeague(gs);
     QFile::remove(dir + "/League.id");
     open();
-    w->findChild<QRadioButton*>("optType_2")->click();
-
-    choose({"optFile_3", "optExisting_1", "optFormat_2", "optTERO"}, out());
-    dlg.answer(Answer::OK);
-    saveAll();
+    saveAllAsWebControls();
     ASSERT_EQ(dlg.messages().size(), 1);
     EXPECT_TRUE(dlg.messages()[0].contains("League.id")) << dlg.messages()[0].toStdString();
     EXPECT_TRUE(QDir(out()).entryList(QDir::Files).isEmpty());
@@ -166,11 +171,7 @@ TEST_F(BrevixSaveTest, AGameThatCannotBeBuiltKeepsTheGamesBeforeIt)
     makeLeague(gs);
     writeAll(tmp.file("league/League.id"), std::string("\x0c\0\0\0", 4) + std::string(52, '\0'));
     open();
-    w->findChild<QRadioButton*>("optType_2")->click();
-
-    choose({"optFile_3", "optExisting_1", "optFormat_2", "optTERO"}, out());
-    dlg.answer(Answer::OK);
-    saveAll();
+    saveAllAsWebControls();
     ASSERT_EQ(dlg.messages().size(), 1);
     EXPECT_TRUE(dlg.messages()[0].contains("99999")) << dlg.messages()[0].toStdString();
     EXPECT_EQ(QDir(out()).entryList(QDir::Files), QStringList{"TERO_12_005.ascx"});
