@@ -234,14 +234,16 @@ TEST_F(PlayerRules, SaveKeepsFiguresTheNewModeWouldComputeWhenTheRowWasNotEdited
         trigger(c.mode);
         EXPECT_EQ(child("txtLSaves")->text(), "173");
         EXPECT_EQ(child("txtLGoalsA")->text(), "20");
-        type("txtRGP", "61");
+        const int games = child("txtRGP")->text().toInt() + 1;  // a Real-row edit that passes the checks
+        ASSERT_LE(games, 255);
+        type("txtRGP", QString::number(games));
         dlg.answer(Answer::OK);
         QTest::keyClick(child("txtRGP"), Qt::Key_S, Qt::ControlModifier);
         ASSERT_EQ(dlg.messages().last(), "Player data saved successfully.");
         const vkr::PlayerRecord saved = league().readPlayer(g);
         EXPECT_EQ(saved.GameGoalie().Saves(), c.saves);
         EXPECT_EQ(saved.GameGoalie().GoalsAgainst(), c.goals);
-        EXPECT_EQ(saved.RealStats().GP(), 61);
+        EXPECT_EQ(saved.RealStats().GP(), games);
         EXPECT_EQ(child("txtLSaves")->text(), "173");
         EXPECT_EQ(child("txtLGoalsA")->text(), "20");
         w.reset();
