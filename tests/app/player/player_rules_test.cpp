@@ -216,17 +216,17 @@ TEST_F(PlayerRules, SaveKeepsFiguresTheNewModeWouldComputeWhenTheRowWasNotEdited
         {2, 0, "mnuOptGAA_2", 173, 20},    // Calc. Goals Allowed
     };
     const int g = firstPlayer(true);
-    vkr::PlayerRecord p = league().readPlayer(g);
-    vkr::GoalieStatBlock vesk = p.GameGoalie();
-    vesk.setSaves(173);
-    vesk.setGoalsAgainst(20);
-    p.setGameGoalie(vesk);
-    vkr::PlayerStatBlock stats = p.GameStats();
-    stats.setMins(8300);
-    p.setGameStats(stats);
-    league().writePlayer(g, p);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
+        vkr::PlayerRecord p = league().readPlayer(g);
+        vkr::GoalieStatBlock vesk = p.GameGoalie();
+        vesk.setSaves(173);
+        vesk.setGoalsAgainst(20);
+        p.setGameGoalie(vesk);
+        vkr::PlayerStatBlock stats = p.GameStats();
+        stats.setMins(8300);
+        p.setGameStats(stats);
+        league().writePlayer(g, p);
         openActive(g);
         chooseModes(0, 0);
         ASSERT_EQ(child("txtLPct")->text(), "0.896");
