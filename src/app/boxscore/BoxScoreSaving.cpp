@@ -13,8 +13,7 @@ bool saveStep(QWidget* parent, const SavedTextWriter& writer, const std::functio
         return true;
     } catch (const std::exception& e) {
         const SaveFailure f = saveFailure(e);
-        dialogs().message(parent, saveFailureText(writer.failedPath(), f.number, f.description), Buttons::OK,
-                          Icon::Exclamation);
+        dialogs().message(parent, saveFailureText(writer.failedPath(), f), Buttons::OK, Icon::Exclamation);
         return false;
     }
 }

@@ -121,10 +121,15 @@ void frmPlayer::collectForm(Form& form) const
     form.setText("cmbTeam", cmbTeam_->currentIndex() < 0 ? std::string() : toCp1252(cmbTeam_->currentText()));
 }
 
+// Validation's rewrite of the boxes it reformatted. A box whose text comes
+// back as it was is not written: its rule would recompute, in the modes now
+// chosen, figures the user never edited (a save percentage shown as 0.896
+// gives back 172 saves where the box holds 173).
 void frmPlayer::showBoxes(const Form& form, const std::vector<std::string>& names)
 {
     for (const std::string& n : names)
-        setBox(n, fromCp1252(form.text(n)));
+        if (const QString text = fromCp1252(form.text(n)); text != box(n)->text())
+            setBox(n, text);
 }
 
 bool frmPlayer::SavePlayer()

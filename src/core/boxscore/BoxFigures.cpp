@@ -68,13 +68,20 @@ void appendNameField(std::string& out, const GamePlayerBlock& line, int width)
 
 int EventCount(std::int16_t stored) { return std::clamp<int>(stored, 0, GameRecord::MaxEvents); }
 
-long long StatNumber(std::string_view text)
+namespace {
+
+long long boundedWhole(double v)
 {
-    const double v = roundHalfEven(readNumber(text));
     // Far beyond any figure a game stores; keeps a damaged field printable.
     constexpr double Limit = 1e12;
     return static_cast<long long>(std::clamp(std::isnan(v) ? 0.0 : v, -Limit, Limit));
 }
+
+} // namespace
+
+long long StatNumber(std::string_view text) { return boundedWhole(roundHalfEven(readNumber(text))); }
+
+long long PlainStatNumber(std::string_view text) { return boundedWhole(roundHalfAway(readNumber(text))); }
 
 long long PossessionSeconds(const TeamRecord& team)
 {

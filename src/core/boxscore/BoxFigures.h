@@ -29,8 +29,12 @@ std::string NameText(std::string_view field);
 // NumGoals or NumPenalties bounded to 0..MaxEvents.
 int EventCount(std::int16_t stored);
 
-// A number stored as text (team statistics), as a whole number.
+// A number stored as text (team statistics), as a whole number; a fraction
+// rounds half to even.
 long long StatNumber(std::string_view text);
+// The same written plain, as the "#0" pictures write it: a half rounds away
+// from zero (the newspaper's power plays).
+long long PlainStatNumber(std::string_view text);
 
 // Seconds a side held the puck: its three zone times.
 long long PossessionSeconds(const TeamRecord& team);

@@ -28,8 +28,8 @@ void appendEventTime(std::string& out, std::int16_t seconds)
     out.append(digits, 3);
 }
 
-// A stored text number appended as a whole number.
-void appendPlainNumber(std::string& out, std::string_view text) { appendNumber(out, StatNumber(text)); }
+// A stored text number appended as a whole number, written plain.
+void appendPlainNumber(std::string& out, std::string_view text) { appendNumber(out, PlainStatNumber(text)); }
 
 const char* periodHeading(int p, int periods)
 {

@@ -66,7 +66,8 @@ SaveTarget namedTarget(const SaveNaming& naming, const QString& matchupOrClassNa
     const QString stem = gameFileStem(naming, matchupOrClassName);
     SaveTarget t;
     t.path = folderPrefix(naming.folder) + stem + extensionPart(naming.extension);
-    t.refused = refusedStem(stem) || !liesIn(t.path, resolvedFolder(naming.folder));
+    t.linkOut = !refusedStem(stem) && !liesIn(t.path, resolvedFolder(naming.folder));
+    t.refused = refusedStem(stem) || t.linkOut;
     return t;
 }
 
@@ -104,14 +105,17 @@ SaveTarget SavePlanner::next(const QString& matchupOrClassName)
         // when the folder held it. A link put in its place later is still
         // refused by the write itself.
         const bool wasThere = !present_ || present_->contains(stem + extension_);
-        if (first)
-            it->second.refused = refusedStem(stem) || (wasThere && !liesIn(it->first, resolvedFolder_));
+        if (first) {
+            it->second.linkOut = !refusedStem(stem) && wasThere && !liesIn(it->first, resolvedFolder_);
+            it->second.refused = refusedStem(stem) || it->second.linkOut;
+        }
         known = targetOf_.insert(matchupOrClassName, it);
     }
     const auto it = *known;
     SaveTarget t;
     t.path = it->first;
     t.refused = it->second.refused;
+    t.linkOut = it->second.linkOut;
     t.emptyFirst = !std::exchange(it->second.given, true) && !t.refused && !append_;
     return t;
 }

@@ -34,6 +34,7 @@ struct SaveTarget {
     bool refused = false;    // nothing may be written for this game
     bool emptyFirst = false; // replace mode: the write starts the file afresh
     bool userNamed = false;  // the file the user picked: written where its links lead
+    bool linkOut = false;    // refused: a link in the folder that leads out of it
     friend bool operator==(const SaveTarget&, const SaveTarget&) = default;
 };
 
@@ -67,6 +68,7 @@ private:
     std::optional<QSet<QString>> present_;
     struct Seen {
         bool refused = false;
+        bool linkOut = false;
         bool given = false;  // handed out to a game already
     };
     std::map<QString, Seen> seen_;  // each target so far

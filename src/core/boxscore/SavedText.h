@@ -31,10 +31,11 @@ public:
     // bad-file-name error without touching the disk for it.
     void add(const SaveTarget& target, std::string bytes);
     // Writes every target gathered so far; throws FileError with the
-    // system's error number at the first that fails. Those before it are
-    // written, the rest dropped: the save stops there, as it stops at a
-    // failed game. Must be called: what is still gathered at destruction is
-    // not written.
+    // system's error number at the first that fails. The files are left as
+    // writing game by game would have left them: a target that cannot be
+    // written stops the save at its first game, so the other targets get
+    // only the games before that one, as the save stops at a failed game.
+    // Must be called: what is still gathered at destruction is not written.
     void finish();
     // The target's path as planned (not where a link leads) of the last
     // failure thrown, for the message.
@@ -44,8 +45,14 @@ private:
     struct Gathered {
         SaveTarget target;               // as planned for its first text
         std::vector<std::string> texts;  // kept apart: written in one go, never copied together
+        std::vector<std::size_t> games;  // the game each text came from, counted over the save
+        bool made = false;               // a new file of a replace, made empty when opened
     };
+    static void open(Gathered& g);
+    static void write(const Gathered& g, std::size_t before);
+
     std::vector<Gathered> gathered_;
+    std::size_t games_ = 0;
     QHash<QString, std::size_t> slotOf_;  // path -> gathered_ index
     std::size_t bytes_ = 0;
     std::size_t mostGathered_;
@@ -58,11 +65,16 @@ void writeSavedText(const SaveTarget& target, std::string_view bytes);
 // "An error occurred while writing to <path>." CR LF "<description> RC= <n>".
 QString saveFailureText(const QString& path, int number, const QString& description);
 
-// The number and words of whatever a save threw.
+// The number and words of whatever a save threw. A refusal the program
+// explains in words of its own (a link leading out of the folder) shows no
+// number.
 struct SaveFailure {
     int number = 0;
     QString description;
+    bool showNumber = true;
 };
 SaveFailure saveFailure(const std::exception& e);
+// The message for a failure at path: as above, or without the number.
+QString saveFailureText(const QString& path, const SaveFailure& failure);
 
 } // namespace vkr

@@ -44,7 +44,8 @@ std::optional<std::int16_t> GameNumberFromCaption(std::string_view caption)
     const std::string number = blank == std::string::npos ? t : t.substr(blank + 1);
     if (number.empty())
         return std::int16_t{0};
-    return toInt16(roundHalfEven(readNumber(number)));
+    // The game number may be written with blanks inside it ("Game 1 2").
+    return toInt16(roundHalfEven(readNumber(number, InnerBlanks::Skip)));
 }
 
 std::optional<std::string> WebControlClassName(ClassPrefix prefix, std::int32_t leagueId, std::string_view caption)

@@ -443,6 +443,12 @@ bool fileExists(const std::string& path)
     return ::stat(path.c_str(), &st) == 0;
 }
 
+bool isFolder(const std::string& path)
+{
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 unsigned permissionsOf(const std::string& path, unsigned fallback)
 {
     struct stat st {};

@@ -128,6 +128,8 @@ std::optional<std::uint64_t> freeSpace(const std::string& path);
 std::string folderOf(const std::string& path);
 // Whether a file (or folder) of that name exists; links followed.
 bool fileExists(const std::string& path);
+// Whether the name is a folder itself (a link to one is not).
+bool isFolder(const std::string& path);
 // The permission bits of the file, or fallback when it is not there.
 unsigned permissionsOf(const std::string& path, unsigned fallback);
 // Both names lead to the same file on disk (device and inode, links

@@ -28,99 +28,40 @@ double saturate(double v)
     return std::isnan(v) ? 0 : v;
 }
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-
-double readRadix(std::string_view t, std::size_t i, int radix)
-{
-    long long v = 0;
-    bool any = false;
-    for (; i < t.size(); ++i) {
-        char c = t[i];
-        if (c == ' ')
-            continue;
-        int d;
-        if (c >= '0' && c <= '9')
-            d = c - '0';
-        else if (radix == 16 && c >= 'a' && c <= 'f')
-            d = c - 'a' + 10;
-        else if (radix == 16 && c >= 'A' && c <= 'F')
-            d = c - 'A' + 10;
-        else
-            break;
-        if (d >= radix)
-            break;
-        v = v * radix + d;
-        any = true;
-        if (v > 0xFFFFFFFFLL)
-            return DBL_MAX; // wider than 32 bits: too large for anything stored
-    }
-    if (!any)
-        return 0;
-    // Values that fill 16 or 32 bits read as the signed integer of that size.
-    if (v <= 0xFFFF)
-        return v > 0x7FFF ? double(v - 0x10000) : double(v);
-    return v > 0x7FFFFFFF ? double(v - 0x100000000LL) : double(v);
-}
-
 } // namespace
 
-double readNumber(std::string_view t)
+double readNumber(std::string_view t, InnerBlanks inner)
 {
     std::size_t i = 0;
-    while (i < t.size() && isBlank(t[i]))
+    while (i < t.size() && t[i] == ' ')
         ++i;
-    if (i + 1 < t.size() && t[i] == '&') {
-        char k = t[i + 1];
-        if (k == 'H' || k == 'h')
-            return readRadix(t, i + 2, 16);
-        if (k == 'O' || k == 'o')
-            return readRadix(t, i + 2, 8);
-    }
+    auto skipInner = [&] {
+        if (inner == InnerBlanks::Skip)
+            while (i < t.size() && t[i] == ' ')
+                ++i;
+    };
+    // A plus sign is taken as well: the plus/minus boxes show "+7".
     std::string s;
     if (i < t.size() && (t[i] == '-' || t[i] == '+')) {
         s += t[i];
         ++i;
     }
-    auto skipBlanks = [&] {
-        while (i < t.size() && t[i] == ' ')
-            ++i;
-    };
-    bool digits = false;
+    bool digits = false, point = false;
     for (;; ++i) {
-        skipBlanks();
-        if (i < t.size() && t[i] >= '0' && t[i] <= '9') {
+        skipInner();
+        if (i >= t.size())
+            break;
+        if (t[i] >= '0' && t[i] <= '9') {
             s += t[i];
             digits = true;
+        } else if (t[i] == '.' && !point) {
+            s += '.';
+            point = true;
         } else
             break;
     }
-    if (i < t.size() && t[i] == '.') {
-        s += '.';
-        ++i;
-        for (;; ++i) {
-            skipBlanks();
-            if (i < t.size() && t[i] >= '0' && t[i] <= '9') {
-                s += t[i];
-                digits = true;
-            } else
-                break;
-        }
-    }
     if (!digits)
         return 0;
-    if (i < t.size() && (t[i] == 'E' || t[i] == 'e' || t[i] == 'D' || t[i] == 'd')) {
-        std::size_t j = i + 1;
-        std::string e = "e";
-        if (j < t.size() && (t[j] == '-' || t[j] == '+'))
-            e += t[j++];
-        bool expDigits = false;
-        while (j < t.size() && t[j] >= '0' && t[j] <= '9') {
-            e += t[j++];
-            expDigits = true;
-        }
-        if (expDigits)
-            s += e;
-    }
     return saturate(parseC(s));
 }
 
@@ -131,6 +72,8 @@ double roundHalfEven(double v)
     double r = std::nearbyint(v); // the default rounding mode is to nearest, ties to even
     return r;
 }
+
+double roundHalfAway(double v) { return std::round(v); }
 
 std::optional<std::int16_t> toInt16(double v)
 {

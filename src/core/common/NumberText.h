@@ -9,17 +9,25 @@
 
 namespace vkr {
 
-// The numeric value at the start of a text: leading blanks, tabs and line
-// feeds are skipped, and so are blanks between digits; an optional sign,
-// digits, a decimal point and an exponent (E or D) are taken; &H and &O
-// introduce hexadecimal and octal integers. Reading stops at the first
-// character that cannot continue the number; no number reads as 0. The
+// Whether blanks between the digits of a number are skipped (times typed as
+// minutes and seconds) or end it (everything else).
+enum class InnerBlanks { End, Skip };
+
+// The numeric value at the start of a text: leading blanks are skipped, then
+// an optional sign ("+" too, as the plus/minus boxes write it), digits and
+// at most one "." are taken. Reading stops at the first character that cannot
+// continue the number (a tab, a line break, an exponent letter or "&H"
+// included); no number reads as 0. The
 // decimal point is always "." whatever the locale; a value beyond the range of
 // a double reads as the largest double of its sign.
-double readNumber(std::string_view text);
+double readNumber(std::string_view text, InnerBlanks inner = InnerBlanks::End);
 
 // Rounds to the nearest whole number, halves to the even neighbour.
 double roundHalfEven(double v);
+
+// Rounds to the nearest whole number, halves away from zero, as the "#0"
+// pictures write a fraction (2.5 gives 3, -0.5 gives -1).
+double roundHalfAway(double v);
 
 // The value rounded half to even when it fits a 16-bit signed integer.
 std::optional<std::int16_t> toInt16(double v);

@@ -6,16 +6,6 @@
 
 namespace vkr {
 
-namespace {
-
-template <class R>
-void append(std::vector<std::uint8_t>& out, const R& r)
-{
-    out.insert(out.end(), r.bytes().begin(), r.bytes().end());
-}
-
-} // namespace
-
 void renumberLineSlots(std::vector<TeamRecord>& teams, const std::vector<int>& oldToNew)
 {
     const int maxRecNo = static_cast<int>(oldToNew.size()) - 1;
@@ -39,11 +29,6 @@ int sortPlayerFiles(League& league, PlayerSort kind, ReplaceSteps& steps)
     const std::vector<PlayerRecord> players = readAllPlayers(league);
     const std::vector<PlayerIndexRecord> index = readAllIndex(league);
     std::vector<TeamRecord> teams = readAllTeams(league);
-    const RecordFile& teamFile = league.teamFile();
-    // Team records past the count, and any tail, are carried over as they are.
-    const std::int64_t teamRecords = teamFile.recordsInFile();
-    std::vector<std::uint8_t> teamTail =
-        teamFile.readRange(league.numTeams() + 2, teamRecords - (league.numTeams() + 1));
 
     const std::vector<int> order = playerSortOrder(players, kind);
     std::vector<int> oldToNew(static_cast<std::size_t>(count) + 2, 0);
@@ -51,28 +36,17 @@ int sortPlayerFiles(League& league, PlayerSort kind, ReplaceSteps& steps)
         oldToNew[static_cast<std::size_t>(order[r])] = static_cast<int>(r) + 2;
     renumberLineSlots(teams, oldToNew);
 
-    FileReplacement playerFile{league.playerFile().path(), "PLAYERV2.NEW", {}};
-    FileReplacement indexFile{league.indexFile().path(), "PLAYER.NEW", {}};
-    FileReplacement newTeams{teamFile.path(), "TEAMV3.NEW", {}};
-    playerFile.bytes.reserve((order.size() + 1) * PlayerRecord::Size);
-    indexFile.bytes.reserve((order.size() + 1) * PlayerIndexRecord::Size);
-    newTeams.bytes.reserve((teams.size() + 1) * TeamRecord::Size + teamTail.size());
-    append(playerFile.bytes, league.readPlayerHeader());
-    append(indexFile.bytes, league.readIndexHeader());
+    std::vector<PlayerRecord> sortedPlayers;
+    std::vector<PlayerIndexRecord> sortedIndex;
+    sortedPlayers.reserve(order.size());
+    sortedIndex.reserve(order.size());
     for (int old : order) {
-        append(playerFile.bytes, players[static_cast<std::size_t>(old - 2)]);
-        append(indexFile.bytes, index[static_cast<std::size_t>(old - 2)]);
+        sortedPlayers.push_back(players[static_cast<std::size_t>(old - 2)]);
+        sortedIndex.push_back(index[static_cast<std::size_t>(old - 2)]);
     }
-    append(newTeams.bytes, league.readTeamHeader());
-    for (const auto& t : teams)
-        append(newTeams.bytes, t);
-    newTeams.bytes.insert(newTeams.bytes.end(), teamTail.begin(), teamTail.end());
-
-    std::vector<FileReplacement> files;
-    files.reserve(3);
-    for (FileReplacement* f : {&playerFile, &indexFile, &newTeams})
-        files.push_back(std::move(*f));
-    replaceAndReopen(league, files, steps);
+    // Only the counted records move: each file's header, any records past the
+    // count and a cut-off record at its end are carried over byte for byte.
+    replaceWholeFiles(league, {.players = &sortedPlayers, .index = &sortedIndex, .teams = &teams}, steps);
     return count;
 }
 
@@ -82,13 +56,11 @@ int sortTeamFile(League& league, TeamSort kind, ReplaceSteps& steps)
     if (count < 1)
         return 0;
     const std::vector<TeamRecord> teams = readAllTeams(league);
-    FileReplacement newTeams{league.teamFile().path(), "TEAMV3.NEW", {}};
-    append(newTeams.bytes, league.readTeamHeader());
+    std::vector<TeamRecord> sorted;
+    sorted.reserve(teams.size());
     for (int old : teamSortOrder(teams, kind))
-        append(newTeams.bytes, teams[static_cast<std::size_t>(old - 2)]);
-    std::vector<FileReplacement> files;
-    files.push_back(std::move(newTeams));
-    replaceAndReopen(league, files, steps);
+        sorted.push_back(teams[static_cast<std::size_t>(old - 2)]);
+    replaceWholeFiles(league, {.teams = &sorted}, steps);
     return count;
 }
 

@@ -3,7 +3,9 @@
 // rewrite. Player record numbers are what the teams' line slots hold, so a
 // player sort renumbers every slot of every team from one old-to-new map.
 // The new files replace the old ones crash-safely (FileSetReplace.h) and the
-// league is opened again on the new files.
+// league is opened again on the new files. Only the counted records move:
+// each file's header, records past the count and a cut-off record at its end
+// stay byte for byte.
 
 #include "FileSortOrder.h"
 #include "common/FileSetReplace.h"

@@ -13,7 +13,7 @@ char* exporttext::putAnyNum(char* p, long long v) { return std::to_chars(p, p + 
 
 std::string wholeText(double v)
 {
-    const double r = std::round(v); // halves away from zero
+    const double r = roundHalfAway(v);
     if (r == 0 || std::isnan(r))
         return "0";
     if (std::fabs(r) < 9.0e18)

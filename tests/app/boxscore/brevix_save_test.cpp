@@ -201,6 +201,57 @@ TEST_F(BrevixSaveTest, NamesFromGameDataStayInTheFolderAndFailuresStopTheSave)
     EXPECT_TRUE(dlg.messages()[0].endsWith(" RC= 2")) << dlg.messages()[0].toStdString();
 }
 
+// A file that cannot be written stops the save at the first game that goes
+// to it: the games after it are not written, not even into the files before.
+TEST_F(BrevixSaveTest, AFileThatCannotBeWrittenStopsTheSaveAtItsFirstGame)
+{
+    const auto gs = teams({{"AAA", "XXX"}, {"BBB", "XXX"}, {"AAA", "YYY"}});
+    makeLeague(gs);
+    open();
+    QDir().mkpath(out() + "/bbb.txt");
+    for (const char* mode : {"optExisting_1", "optExisting_0"}) {
+        SCOPED_TRACE(mode);
+        dlg.clear();
+        writeAll(outFile("aaa.txt"), "older\r\n");
+        choose({"optFile_1", mode}, out());
+        dlg.answer(Answer::OK);
+        saveAll();
+        ASSERT_EQ(dlg.messages().size(), 1);
+        EXPECT_TRUE(dlg.messages()[0].startsWith("An error occurred while writing to " + out() + "/bbb.txt."))
+            << dlg.messages()[0].toStdString();
+        const std::string kept = std::string(mode) == "optExisting_0" ? "older\r\n" : "";
+        EXPECT_EQ(readAll(outFile("aaa.txt")), kept + summary(gs, 0));
+        EXPECT_EQ(QDir(out()).entryList(QDir::Files), QStringList{"aaa.txt"});
+    }
+}
+
+// A file of the folder that is a link leading out of it is refused; the
+// message names the file and says why, and the games before it are saved.
+TEST_F(BrevixSaveTest, ALinkOutOfTheFolderIsNamedAndExplained)
+{
+    const auto gs = teams({{"MTL", "BOS"}, {"TOR", "BOS"}, {"MTL", "TOR"}});
+    makeLeague(gs);
+    open();
+    const std::string secret = tmp.file("secret.txt");
+    writeAll(secret, "keep");
+    ASSERT_TRUE(QFile::link(QString::fromStdString(secret), out() + "/tor.txt"));
+    for (const char* mode : {"optExisting_1", "optExisting_0"}) {
+        SCOPED_TRACE(mode);
+        dlg.clear();
+        QFile::remove(QString::fromStdString(outFile("mtl.txt")));
+        choose({"optFile_1", mode}, out());
+        dlg.answer(Answer::OK);
+        saveAll();
+        ASSERT_EQ(dlg.messages().size(), 1);
+        EXPECT_EQ(dlg.messages()[0], "An error occurred while writing to " + out() + "/tor.txt.\r\nThis file is a "
+                                     "link leading out of the folder " + out() + "; box scores are not written "
+                                     "through it.");
+        EXPECT_EQ(dlg.last().icon, vkr::ui::Icon::Exclamation);
+        EXPECT_EQ(readAll(secret), "keep");
+        EXPECT_EQ(readAll(outFile("mtl.txt")), summary(gs, 0)) << "the game before it is saved, the one after not";
+    }
+}
+
 TEST_F(BrevixSaveTest, TheShownTextIsSavedAsShownThroughTheTextOnlyOptions)
 {
     onModal<frmSave>([](frmSave& m) {

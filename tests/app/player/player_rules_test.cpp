@@ -199,6 +199,57 @@ TEST_F(PlayerRules, SaveStoresWhatTheBoxesShowAfterTheReformat)
     }
 }
 
+// Validation rewrites the averages and percentages as they are shown; a
+// rewrite that leaves a box's text as it was is no change, so the figures a
+// newly chosen mode would compute from it keep what the user sees.
+TEST_F(PlayerRules, SaveKeepsFiguresTheNewModeWouldComputeWhenTheRowWasNotEdited)
+{
+    struct Case {
+        int gaa, pct;
+        const char* mode;
+        std::int16_t saves, goals;
+    };
+    // 173 saves on 20 goals show 0.896, which would give 172 saves; 20 goals
+    // in 8300 minutes show 0.14, which would give 19 goals.
+    const Case cases[] = {
+        {0, 1, "mnuOptSvPct_1", 173, 20},  // Calc. Saves
+        {2, 0, "mnuOptGAA_2", 173, 20},    // Calc. Goals Allowed
+    };
+    const int g = firstPlayer(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        vkr::PlayerRecord p = league().readPlayer(g);
+        vkr::GoalieStatBlock vesk = p.GameGoalie();
+        vesk.setSaves(173);
+        vesk.setGoalsAgainst(20);
+        p.setGameGoalie(vesk);
+        vkr::PlayerStatBlock stats = p.GameStats();
+        stats.setMins(8300);
+        p.setGameStats(stats);
+        league().writePlayer(g, p);
+        openActive(g);
+        chooseModes(0, 0);
+        ASSERT_EQ(child("txtLPct")->text(), "0.896");
+        ASSERT_EQ(child("txtLGAvg")->text(), "0.14");
+        trigger(c.mode);
+        EXPECT_EQ(child("txtLSaves")->text(), "173");
+        EXPECT_EQ(child("txtLGoalsA")->text(), "20");
+        const int games = child("txtRGP")->text().toInt() + 1;  // a Real-row edit that passes the checks
+        ASSERT_LE(games, 255);
+        type("txtRGP", QString::number(games));
+        dlg.answer(Answer::OK);
+        QTest::keyClick(child("txtRGP"), Qt::Key_S, Qt::ControlModifier);
+        ASSERT_EQ(dlg.messages().last(), "Player data saved successfully.");
+        const vkr::PlayerRecord saved = league().readPlayer(g);
+        EXPECT_EQ(saved.GameGoalie().Saves(), c.saves);
+        EXPECT_EQ(saved.GameGoalie().GoalsAgainst(), c.goals);
+        EXPECT_EQ(saved.RealStats().GP(), games);
+        EXPECT_EQ(child("txtLSaves")->text(), "173");
+        EXPECT_EQ(child("txtLGoalsA")->text(), "20");
+        w.reset();
+    }
+}
+
 // Forward Tab from Active leaves the page for the move buttons and the page
 // tabs without a question on the way; a click on Injured still explains how
 // a player is marked injured and puts the focus into Games Inj.

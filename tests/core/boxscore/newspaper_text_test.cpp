@@ -289,3 +289,23 @@ TEST(NewspaperText, TheCallersCopyKeepsItsOrderAndCaption)
     EXPECT_NE(t.find("Game 5\r\n"), std::string::npos);
     EXPECT_EQ(vkrtest::gameBytes(n.g), vkrtest::gameBytes(before));
 }
+
+TEST(NewspaperText, PowerPlayFiguresRoundHalvesAwayFromZero)
+{
+    // A fractional figure (only a damaged field holds one) is written as the
+    // "#0" pictures write it.
+    const std::pair<const char*, const char*> cases[] = {
+        {".5", "1"}, {"2.5", "3"}, {"1.5", "2"}, {"-0.5", "-1"}, {"-2.5", "-3"}, {"2.49", "2"}, {"4", "4"},
+    };
+    for (const auto& [stored, shown] : cases) {
+        NewspaperGame n;
+        TeamRecord t = n.g.VisitorTeam();
+        TeamStatBlock s = t.ThirdStats();
+        s.setPPG(stored);
+        s.setPPA(stored);
+        t.setThirdStats(s);
+        n.g.setVisitorTeam(t);
+        const std::string expected = std::string("Power play conversions: KOD - ") + shown + " of " + shown + ", ";
+        EXPECT_NE(flowing(summary(n)).find(expected), std::string::npos) << stored << ": " << summary(n);
+    }
+}

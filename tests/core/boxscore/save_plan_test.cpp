@@ -98,7 +98,9 @@ TEST(SavePlan, LinkOutOfTheFolderIsRefusedAndTheRootFolderWorks)
     vkrtest::writeAll(tmp.file("out/secret.txt"), "keep");
     const SaveNaming n = naming(SaveFileMode::ByVisitor, QString::fromStdString(tmp.file("box")));
     EXPECT_TRUE(namedTarget(n, "TOR@BOS").refused);
+    EXPECT_TRUE(namedTarget(n, "TOR@BOS").linkOut);
     EXPECT_FALSE(namedTarget(n, "BOS@TOR").refused);
+    EXPECT_FALSE(namedTarget(n, "..@TOR").linkOut) << "a bad name is no link";
 
     EXPECT_EQ(namedTarget(naming(SaveFileMode::ByVisitor, "/"), "TOR@BOS").path, "/tor.txt");
 }
@@ -119,7 +121,9 @@ TEST(SavePlan, LinksOutOfTheFolderAreRefusedWhetherThereAtTheStartOrMadeLater)
         linkAs("box/tor.txt");
         SavePlanner planner(naming(SaveFileMode::ByVisitor, QString::fromStdString(tmp.file("box"))), append);
         EXPECT_TRUE(planner.next("TOR@BOS").refused);
+        EXPECT_TRUE(planner.next("TOR@MTL").linkOut);
         EXPECT_FALSE(planner.next("BOS@TOR").refused);
+        EXPECT_FALSE(planner.next("..@TOR").linkOut);
 
         linkAs("box/mtl.txt");
         const SaveTarget later = planner.next("MTL@BOS");

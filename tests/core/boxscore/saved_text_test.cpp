@@ -5,6 +5,7 @@
 #include "common/IoFaults.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -146,4 +147,71 @@ TEST(SavedTextWriter, AVeryLargeSaveIsWrittenOutAsItGoes)
     writer.finish();
     EXPECT_EQ(readAll(tmp.file("tor.txt")), big + "last\r\n");
     EXPECT_EQ(readAll(tmp.file("mtl.txt")), big);
+}
+
+namespace {
+
+// Every name in the folder with its contents ("<folder>" for a folder).
+std::map<std::string, std::string> folderContents(const QString& folder)
+{
+    std::map<std::string, std::string> out;
+    const QDir dir(folder);
+    for (const QFileInfo& f : dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+        out[f.fileName().toStdString()] = f.isDir() ? "<folder>" : readAll(f.filePath().toStdString());
+    return out;
+}
+
+} // namespace
+
+// A target that cannot be written (a folder of its name is in the way) stops
+// the save at its first game: the files hold what writing game by game would
+// have left in them, whatever the file mode, appending or replacing.
+TEST(SavedTextWriter, ATargetThatCannotBeWrittenLeavesWhatGameByGameWritingWould)
+{
+    struct Case {
+        SaveFileMode mode;
+        std::vector<QString> games;
+        const char* blocked;  // the name a folder stands on
+        const char* older;    // a file there before the save
+    };
+    const Case cases[] = {
+        {SaveFileMode::ByVisitor, {"AAA@XXX", "BBB@XXX", "AAA@YYY", "CCC@XXX"}, "bbb.txt", "aaa.txt"},
+        {SaveFileMode::ByHome, {"XXX@AAA", "XXX@BBB", "YYY@AAA", "XXX@CCC"}, "bbb.txt", "aaa.txt"},
+        {SaveFileMode::PerGame, {"AAA@XXX", "BBB@XXX", "AAA@XXX", "CCC@XXX"}, "bbbxxx.txt", "aaaxxx.txt"},
+        {SaveFileMode::ByVisitor, {"BBB@XXX", "AAA@XXX", "BBB@YYY"}, "bbb.txt", "aaa.txt"},
+        {SaveFileMode::OneFile, {"AAA@XXX", "BBB@XXX"}, "games.txt", "other.txt"},
+    };
+    for (const Case& c : cases)
+        for (bool append : {false, true}) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(c.mode)) + (append ? " append " : " replace ")
+                         + c.games.front().toStdString());
+            auto prepared = [&](TempDir& tmp) {
+                QDir().mkpath(QString::fromStdString(tmp.file(c.blocked)));
+                writeAll(tmp.file(c.older), "older\r\n");
+                SaveNaming n = byVisitor(tmp);
+                n.mode = c.mode;
+                n.singleFile = QString::fromStdString(tmp.file("games.txt"));
+                return n;
+            };
+            auto text = [&](std::size_t i) { return "game " + std::to_string(i + 1) + "\r\n"; };
+
+            TempDir byGame;
+            SavePlanner one(prepared(byGame), append);
+            for (std::size_t i = 0; i < c.games.size(); ++i)
+                try {
+                    writeSavedText(one.next(c.games[i]), text(i));
+                } catch (const std::exception&) {
+                    break;
+                }
+
+            TempDir gathered;
+            SavePlanner planner(prepared(gathered), append);
+            SavedTextWriter writer;
+            for (std::size_t i = 0; i < c.games.size(); ++i)
+                writer.add(planner.next(c.games[i]), text(i));
+            EXPECT_THROW(writer.finish(), std::exception);
+            EXPECT_EQ(writer.failedPath(), QString::fromStdString(gathered.file(c.blocked)));
+            EXPECT_EQ(folderContents(QString::fromStdString(gathered.path())),
+                      folderContents(QString::fromStdString(byGame.path())));
+        }
 }

@@ -37,6 +37,11 @@ TEST(WebControlName, GameNumbersFromCaptions)
         {"Game 2.5", 2},                 // halves to even
         {"Game 40000", std::nullopt},
         {"Game -32768", -32768},
+        // A damaged caption gives the digits it starts with: no exponent, no &H.
+        {"Game 1e3", 1},
+        {"Game &H10", 0},
+        {"Game \t9", 0},
+        {"Game 1 2", 12}, // blanks inside the number are skipped here
     };
     for (const Case& c : cases)
         EXPECT_EQ(GameNumberFromCaption(c.caption), c.number) << c.caption;
@@ -47,6 +52,7 @@ TEST(WebControlName, ClassNames)
     EXPECT_EQ(WebControlClassName(ClassPrefix::Tero, 12, "Game 5"), "TERO_12_005");
     EXPECT_EQ(WebControlClassName(ClassPrefix::Duno, 12, "Game 5"), "DUNO_12_005");
     EXPECT_EQ(WebControlClassName(ClassPrefix::Mirva, -3, "Game 1234"), "MIRVA_-3_1234");
+    EXPECT_EQ(WebControlClassName(ClassPrefix::Duno, 12, "Game 1e3"), "DUNO_12_001");
     EXPECT_EQ(WebControlClassName(ClassPrefix::Tero, 40000, "Game 5"), std::nullopt);
     EXPECT_EQ(WebControlClassName(ClassPrefix::Tero, 1, "Game 99999"), std::nullopt);
 }

@@ -39,7 +39,7 @@ TEST(FieldCodec, NumberTextRead)
     };
     const Case cases[] = {
         {"82\0 "s, 82, "82"},  {"\0  "s, 0, ""},      {"100"s, 100, "100"},  {" 7\0 "s, 7, "7"},
-        {"\0" "99"s, 0, ""},   {"abc\0 "s, 0, "abc"}, {"1 2\0 "s, 12, "1 2"}, {"   \0"s, 0, ""},
+        {"\0" "99"s, 0, ""},   {"abc\0 "s, 0, "abc"}, {"1 2\0 "s, 1, "1 2"}, {"   \0"s, 0, ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(readNumberField(c.field), c.value) << c.field;

@@ -33,7 +33,7 @@ TEST(MinSec, ParseMinSec)
         // Parts too large for 16 bits count as above the limit, never wrap.
         {"99999999:00", 19, 59, -1, minutes19},
         {"65556:00", 19, 59, -1, minutes19},
-        {"1e999:00", 19, 59, -1, minutes19},
+        {std::string(400, '9') + ":00", 19, 59, -1, minutes19},
         {"0:99999999", 19, 59, -1, seconds59},
         // A negative part would store a negative time.
         {"-1:00", 19, 59, -1, format},

@@ -12,23 +12,45 @@ using namespace vkr;
 
 TEST(NumberText, ReadNumber)
 {
+    // Leading blanks, an optional sign, digits and at most one point; the
+    // first character that cannot continue the number ends it.
     struct Case {
         std::string text;
         double value;
     };
     const Case cases[] = {
-        {"", 0},          {"abc", 0},       {"82", 82},       {"   82", 82},    {"\t\n 7", 7},
-        {"1 2 3", 123},   {"12abc", 12},    {"12-3", 12},     {"-5", -5},       {"- 5", -5},
-        {"+7", 7},        {"-", 0},         {"1.5", 1.5},     {".5", 0.5},      {"1.2.3", 1.2},
-        {"1,5", 1},       {"1E3", 1000},    {"2.5e-1", 0.25}, {"1D2", 100},     {"1e", 1},
-        {"3E+2x", 300},   {"&H1F", 31},     {"&hff", 255},    {"&H7FFF", 32767}, {"&HFFFF", -1},
-        {"&H10000", 65536}, {"&HFFFFFFFF", -1}, {"&O17", 15}, {"&H", 0},        {"&HZ", 0},
+        {"", 0},          {"abc", 0},       {"82", 82},       {"   82", 82},    {"12abc", 12},
+        {"12-3", 12},     {"-5", -5},       {"-", 0},         {"1.5", 1.5},     {".5", 0.5},
+        {"-.5", -0.5},    {"1.2.3", 1.2},   {"1,5", 1},       {"7.", 7},
         {std::string("82\0 ", 4), 82},
-        // Too large for a double: above every limit, never 0.
-        {"1e999", DBL_MAX}, {"-1e999", -DBL_MAX}, {"&H123456789", DBL_MAX},
+        // Only blanks lead in: a tab, CR or LF is no number.
+        {"\t2", 0},       {"\r1", 0},       {"\n7", 0},       {" \t7", 0},
+        // A blank ends the digits; so do a sign after a blank and a second point.
+        {"9 9", 9},       {"- 5", 0},       {"1 .5", 1},      {"+7", 7},        {"+-7", 0},
+        // No exponent and no &H or &O prefix: a damaged field reads what its digits say.
+        {"5e9", 5},       {"1E3", 1},       {"1D2", 1},       {"2.5e-1", 2.5},
+        {"&HF", 0},       {"&H1F", 0},      {"&O17", 0},
+        // Too many digits for a double: above every limit, never 0.
+        {std::string(400, '9'), DBL_MAX}, {"-" + std::string(400, '9'), -DBL_MAX},
     };
     for (const auto& c : cases)
         EXPECT_EQ(readNumber(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(NumberText, ReadNumberSkippingInnerBlanks)
+{
+    // Times typed as minutes and seconds also skip blanks between the digits;
+    // nothing else is read more loosely.
+    struct Case {
+        std::string text;
+        double value;
+    };
+    const Case cases[] = {
+        {"9 9", 99},      {" 1 2 3", 123},  {"1 . 5", 1.5},   {"- 5", -5},      {"\t2", 0},
+        {"\r1", 0},       {"5e9", 5},       {"&HF", 0},       {"-.5", -0.5},    {"1 2x3", 12},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(readNumber(c.text, InnerBlanks::Skip), c.value) << '"' << c.text << '"';
 }
 
 TEST(NumberText, ReadNumberIgnoresTheLocalesDecimalSeparator)

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <map>
 
 using namespace vkr;
 using namespace std::string_literals;
@@ -150,6 +152,47 @@ TEST(FileSort, TeamSortRewritesTheTeamFileInCityOrder)
     e.teams = {fx.team(4), fx.team(3), fx.team(2)};
     EXPECT_EQ(vkrtest::byteDifference(vkrtest::readAll(dir.file("TEAMV3.DAT")), e.teamBytes()), "");
     EXPECT_EQ(leftovers(dir.path()), std::vector<std::string>());
+}
+
+TEST(FileSort, EverySortKeepsThePartialRecordAtTheEndOfEachFile)
+{
+    // Bytes after the last whole record (a cut-off record the game or a copy
+    // left) are carried over unchanged, whichever sort runs.
+    struct File {
+        const char* name;
+        std::size_t recordSize;
+        std::string tail;
+    };
+    const File files[] = {{"PLAYERV2.DAT", PlayerRecord::Size, "\x01\x02\x03\x04\x05\x06\x07"},
+                          {"PLAYER.NDX", PlayerIndexRecord::Size, "xyz"},
+                          {"TEAMV3.DAT", TeamRecord::Size, "TAILBYTES"}};
+    std::vector<std::function<int(League&)>> sorts;
+    for (PlayerSort kind : {PlayerSort::AlphaLeague, PlayerSort::AlphaTeam, PlayerSort::PosLeague,
+                            PlayerSort::PosTeam, PlayerSort::StatsReal, PlayerSort::StatsGame})
+        sorts.push_back([kind](League& l) { return sortPlayerFiles(l, kind); });
+    for (TeamSort kind : {TeamSort::City, TeamSort::DivisionCity})
+        sorts.push_back([kind](League& l) { return sortTeamFile(l, kind); });
+    for (std::size_t s = 0; s < sorts.size(); ++s) {
+        SCOPED_TRACE("sort " + std::to_string(s));
+        vkrtest::TempDir dir;
+        league().write(dir.path());
+        std::map<std::string, std::size_t> wholeLength;
+        for (const File& f : files) {
+            const std::string path = dir.file(f.name);
+            wholeLength[f.name] = vkrtest::readAll(path).size();
+            vkrtest::writeAll(path, vkrtest::readAll(path) + f.tail);
+        }
+        League l;
+        l.open(dir.path());
+        EXPECT_GT(sorts[s](l), 0);
+        l.close();
+        for (const File& f : files) {
+            const std::string after = vkrtest::readAll(dir.file(f.name));
+            ASSERT_EQ(after.size(), wholeLength[f.name] + f.tail.size()) << f.name;
+            EXPECT_EQ(after.substr(wholeLength[f.name]), f.tail) << f.name;
+            EXPECT_EQ(after.size() % f.recordSize, f.tail.size()) << f.name;
+        }
+    }
 }
 
 TEST(FileSort, FilesWithoutRecordsAreNotWritten)

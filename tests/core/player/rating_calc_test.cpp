@@ -70,7 +70,7 @@ TEST(RatingCalc, GoalieRatingsFromTheSavePercentage)
         // Far outside the band the formulas leave the fields' range: held at its ends.
         {"\0\0\0\0\0\0", 255, 0, 3, 217}, {"3.0", 255, 0, 3, 0},
         // A stored figure too large for the formulas ends at a bound, not in a wrapped byte.
-        {"9E999", 0, 0, 3, 0},
+        {"999999", 255, 0, 3, 0},
     };
     for (const Case& c : cases) {
         PlayerRecord r = player({});

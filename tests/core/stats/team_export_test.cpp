@@ -117,6 +117,29 @@ TEST_F(TeamExport, TotalsNeverWrapAndAreCutInTheFixedRecord)
     EXPECT_EQ(all.substr(192 + 146, 5), "60000");
 }
 
+TEST_F(TeamExport, DamagedNumberTextsGiveTheirLeadingDigits)
+{
+    // A points text damaged into "5e9" is 5 points, not five billion.
+    TeamStatBlock b = fixture.teams[0].GameStats();
+    b.setPts(vkrtest::statText("5e9", 4));
+    b.setGF(vkrtest::statText("&HF", 5));
+    fixture.teams[0].setGameStats(b);
+    openLeague();
+    o.headers = false;
+    ExportTeamsDelimited(league, o);
+    const std::string line = lines()[0];
+    std::vector<std::string> cells;
+    for (std::size_t at = 0, next; at <= line.size(); at = next + 1) {
+        next = std::min(line.find(';', at), line.size());
+        cells.push_back(line.substr(at, next - at));
+    }
+    ASSERT_GT(cells.size(), 9u) << line;
+    EXPECT_EQ(cells[8], "5") << line;  // Pts
+    EXPECT_EQ(cells[9], "0") << line;  // GF
+    ExportTeamsFixed(league, o);
+    EXPECT_EQ(scratch().substr(58, 3), "5  ");
+}
+
 TEST_F(TeamExport, LeagueWithoutTeams)
 {
     fixture.teams.clear();
