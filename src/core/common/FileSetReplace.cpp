@@ -104,8 +104,9 @@ void replaceFiles(const std::string& dir, std::span<const FileReplacement> files
         }
     } catch (const std::exception& e) {
         // Best effort: the error being reported matters more than a leftover,
-        // which the next rewrite replaces anyway.
-        for (const auto& f : files)
+        // which the next rewrite replaces anyway. Only names that passed the
+        // check above are removed.
+        for (const auto& f : staged)
             discardFile(join(dir, f.tempName));
         throw ReplaceError(e.what(), false);
     }
