@@ -5,6 +5,10 @@
 #include "common/LeagueContext.h"
 #include "common/LeagueSession.h"
 #include "common/SaveGate.h"
+#include "common/SaveTargetGuard.h"
+#include "common/League.h"
+
+#include <QFile>
 
 namespace vkr::ui {
 
@@ -25,9 +29,14 @@ void BackupCommands::RunBackupUtility()
     // The window starts in the league directory box's path, also when that
     // league failed to open (read before closing, which may empty it).
     const QString dir = league_.leagueDirectoryBox();
-    league_.closeLeague();
-    // Whatever happens in the window, the league is opened again after it.
-    guarded(window(), QStringLiteral("The backup window could not be shown."), [&] { showBackupWindow(dir); });
+    {
+        // The save dialogs go on refusing the league's files while it is closed.
+        const ClosedLeagueGuard keepRefusing(
+            session_.isOpen() ? QFile::decodeName(session_.league().directory().c_str()) : dir);
+        league_.closeLeague();
+        // Whatever happens in the window, the league is opened again after it.
+        guarded(window(), QStringLiteral("The backup window could not be shown."), [&] { showBackupWindow(dir); });
+    }
     league_.reopenLeague();
 }
 

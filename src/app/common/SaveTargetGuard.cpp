@@ -6,12 +6,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <utility>
 
 namespace vkr::ui {
 
 namespace {
 
 const League* g_league = nullptr;
+std::string g_closedLeagueDir; // set while a ClosedLeagueGuard lives
 
 std::string localPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
@@ -36,11 +38,18 @@ void guardLeagueFiles(const League* league) { g_league = league; }
 
 const League* guardedLeague() { return g_league; }
 
+ClosedLeagueGuard::ClosedLeagueGuard(const QString& folder)
+    : previous_(std::exchange(g_closedLeagueDir, localPath(folder)))
+{
+}
+
+ClosedLeagueGuard::~ClosedLeagueGuard() { g_closedLeagueDir = std::move(previous_); }
+
 std::optional<QString> saveTargetRefusal(const QString& path)
 {
     const std::string target = localPath(path);
     const QString shown = QDir::toNativeSeparators(path);
-    if (g_league && g_league->isLeagueFile(target))
+    if ((g_league && g_league->isLeagueFile(target)) || isLeagueFileIn(g_closedLeagueDir, target))
         return QStringLiteral("%1 is a file of the open league and cannot be replaced.\n\n"
                               "Choose another file name.")
             .arg(shown);

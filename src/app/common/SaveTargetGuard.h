@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <optional>
+#include <string>
 
 namespace vkr {
 class League;
@@ -17,6 +18,19 @@ namespace vkr::ui {
 // nullptr when there is none.
 void guardLeagueFiles(const League* league);
 const League* guardedLeague();
+
+// While one lives, the league files of folder stay refused though that
+// league is closed: the backup window closes the league while it is up.
+class ClosedLeagueGuard {
+public:
+    explicit ClosedLeagueGuard(const QString& folder);
+    ~ClosedLeagueGuard();
+    ClosedLeagueGuard(const ClosedLeagueGuard&) = delete;
+    ClosedLeagueGuard& operator=(const ClosedLeagueGuard&) = delete;
+
+private:
+    std::string previous_;
+};
 
 // The message that refuses path as a save target, or nothing when the file
 // may be written.

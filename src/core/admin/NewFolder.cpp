@@ -1,6 +1,7 @@
 #include "NewFolder.h"
 
 #include "common/Cp1252.h"
+#include "common/FileIo.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -25,8 +26,14 @@ NewFolderResult createChildFolder(const std::string& parent, const std::string& 
     const QFileInfo fi(path);
     if (fi.isDir())
         return {path.toStdString(), notice("Folder Exists!", MessageIcon::None)};
-    if (fi.exists() || !dir.mkdir(QString::fromStdString(name)))
-        return {{}, notice("The folder " + path.toStdString() + " cannot be created.", MessageIcon::Exclamation)};
+    const std::string cannot = "The folder " + path.toStdString() + " cannot be created";
+    if (fi.exists())
+        return {{}, notice(cannot + ".", MessageIcon::Exclamation)};
+    try {
+        makeFolder(QFile::encodeName(path).toStdString());
+    } catch (const FileError& e) {
+        return {{}, notice(cannot + ": " + errorDescription(errorNumber(e)), MessageIcon::Exclamation)};
+    }
     return {path.toStdString(), std::nullopt};
 }
 

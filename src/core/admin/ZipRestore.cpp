@@ -1,13 +1,19 @@
 #include "ZipRestore.h"
 
+#include "BackupFiles.h"
+
 #include "common/Cp1252.h"
 #include "common/FileIo.h"
+#include "common/FileSetReplace.h"
+#include "common/LeagueDir.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
+#include <algorithm>
 #include <cctype>
 #include <map>
+#include <memory>
 #include <sys/stat.h>
 #include <zip.h>
 
@@ -104,12 +110,37 @@ bool isSymlinkEntry(zip_t* za, zip_uint64_t i)
 
 std::string cannotWrite(int err) { return "it cannot be written: " + errorDescription(err); }
 
+// A league's data files (and the record book's split files beside them)
+// are restored as one set: the league must never open with some of them
+// from the archive and the rest from before.
+bool isLeagueSetFile(const QString& fileName)
+{
+    const std::string name = fileName.toStdString();
+    if (isLeagueDataFile(name))
+        return true;
+    return std::any_of(RecordBookSplitFiles.begin(), RecordBookSplitFiles.end(), [&](const char* split) {
+        return fileName.compare(QLatin1String(split), Qt::CaseInsensitive) == 0;
+    });
+}
+
+// What the restore does with one entry, worked out before anything is written.
+struct PlannedEntry {
+    zip_uint64_t index = 0;
+    std::string name;    // as the archive names it, for messages
+    std::string refusal; // set when the entry is refused on its name
+    QString target;
+    QString parent;      // the folder that receives it
+    bool directory = false;
+    bool leagueFile = false;
+};
+
 // Files written under temporary names, waiting for their rename; any
 // temporary file still listed when this goes is removed.
 struct StagedFile {
     std::string entry;
     std::string temp;  // emptied once the rename took it
     std::string target;
+    bool leagueFile = false;
 };
 struct StagedFiles {
     std::vector<StagedFile> files;
@@ -127,19 +158,20 @@ struct StagedFiles {
 // Writes one file entry into a temporary file beside the target, staged for
 // its rename; the reason on failure, and the temporary file gone. An entry
 // that inflates past the size the archive declares for it is stopped there:
-// a small archive must not fill the disk.
-std::string stageEntry(zip_t* za, zip_uint64_t i, std::uint64_t declared, const std::string& entry,
-                       const QString& target, StagedFiles& staged)
+// a small archive must not fill the disk. An entry whose bytes do not match
+// its checksum fails when its end is read.
+std::string stageEntry(zip_t* za, const PlannedEntry& p, std::uint64_t declared, StagedFiles& staged)
 {
-    zip_file_t* zf = zip_fopen_index(za, i, 0);
+    zip_file_t* zf = zip_fopen_index(za, p.index, 0);
     if (!zf)
         return std::string("it cannot be read from the archive: ") + zip_strerror(za);
-    const std::string targetPath = QFile::encodeName(target).toStdString();
+    const std::string targetPath = QFile::encodeName(p.target).toStdString();
     std::string tempPath;
     std::string reason;
     try {
         std::string pattern =
-            QFile::encodeName(QFileInfo(target).dir().filePath(QStringLiteral(".restore-XXXXXX"))).toStdString();
+            QFile::encodeName(QFileInfo(p.target).dir().filePath(QString::fromLatin1(RestoreTempPrefix) + QStringLiteral("XXXXXX")))
+                .toStdString();
         FileHandle out = FileHandle::createUnique(pattern);
         tempPath = pattern;
         std::uint8_t buf[64 * 1024];
@@ -164,7 +196,7 @@ std::string stageEntry(zip_t* za, zip_uint64_t i, std::uint64_t declared, const 
             // A replaced file keeps its permissions; a new one gets the usual ones.
             out.setPermissions(permissionsOf(targetPath, 0644));
             out.close();
-            staged.files.push_back({entry, tempPath, targetPath});
+            staged.files.push_back({p.name, tempPath, targetPath, p.leagueFile});
             tempPath.clear();
         }
     } catch (const FileError& e) {
@@ -176,23 +208,48 @@ std::string stageEntry(zip_t* za, zip_uint64_t i, std::uint64_t declared, const 
     return reason;
 }
 
-// Every staged file on the disk with one flush, then each renamed over its
-// target, so that a crash leaves the old file or the whole new one. When the
-// flush fails nothing is renamed: every entry fails and its old file stays.
-void putInPlace(BatchFlush& flusher, StagedFiles& staged, RestoreResult& result)
+std::string baseNameOf(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+
+// The league files of each folder put in place as one set, through the
+// journal the league's rewrites use (a crash among the renames is finished
+// when the league is next opened); then the other files one by one. Every
+// staged file was flushed before this.
+void putInPlace(StagedFiles& staged, RestoreResult& result)
 {
-    std::vector<std::string> temps;
-    temps.reserve(staged.files.size());
-    for (const StagedFile& f : staged.files)
-        temps.push_back(f.temp);
-    try {
-        flusher.flush(temps);
-    } catch (const FileError& e) {
-        for (const StagedFile& f : staged.files)
-            result.failures.push_back({f.entry, cannotWrite(errorNumber(e))});
-        return;  // the temporary files go with staged
+    std::map<std::string, std::vector<StagedFile*>> sets;
+    for (StagedFile& f : staged.files)
+        if (f.leagueFile)
+            sets[folderOf(f.target)].push_back(&f);
+    for (auto& [dir, files] : sets) {
+        if (files.size() == 1) {
+            files.front()->leagueFile = false; // one rename is a set by itself
+            continue;
+        }
+        std::vector<StagedReplacement> set;
+        for (const StagedFile* f : files)
+            set.push_back({f->target, baseNameOf(f->temp)});
+        try {
+            commitStagedFiles(dir, set);
+            for (StagedFile* f : files) {
+                f->temp.clear();
+                ++result.written;
+            }
+        } catch (const ReplaceError& e) {
+            for (StagedFile* f : files) {
+                if (e.committed())
+                    f->temp.clear(); // the journal still needs it
+                result.failures.push_back({f->entry, std::string(e.committed() ? "not yet in place: " : "not replaced: ")
+                                                          + e.what()});
+            }
+            if (e.committed())
+                result.leagueFinishedAtOpen = true;
+            else
+                result.leagueKept = true;
+        }
     }
     for (StagedFile& f : staged.files) {
+        if (f.leagueFile)
+            continue;
         try {
             renameFile(f.temp, f.target);
             f.temp.clear();
@@ -215,8 +272,9 @@ std::string syncRestored(const QString& folder)
     return {};
 }
 
-// What the file entries declare they hold, in bytes; nothing when the
-// archive does not say for some entry.
+// What the file entries declare they hold, in bytes, at most the largest
+// number there is (a sum that wrapped would let any archive pass); nothing
+// when the archive does not say for some entry.
 std::optional<std::uint64_t> declaredTotal(zip_t* za, zip_int64_t count)
 {
     std::uint64_t total = 0;
@@ -224,16 +282,121 @@ std::optional<std::uint64_t> declaredTotal(zip_t* za, zip_int64_t count)
         zip_stat_t st;
         if (zip_stat_index(za, i, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
             return std::nullopt;
-        total += st.size;
+        total = st.size > UINT64_MAX - total ? UINT64_MAX : total + st.size;
     }
     return total;
 }
 
-std::string megabytes(std::uint64_t bytes) { return std::to_string((bytes + (1u << 20) - 1) >> 20) + " MB"; }
+std::string megabytes(std::uint64_t bytes)
+{
+    return std::to_string(bytes / (1u << 20) + (bytes % (1u << 20) != 0)) + " MB";
+}
+
+// Works out each entry's place; refuses the whole archive (the reason)
+// when two file entries would land on one file, since only one of them could
+// be restored and nothing would say which.
+std::string planEntries(zip_t* za, zip_int64_t count, const QString& root, std::vector<PlannedEntry>& plan)
+{
+    std::map<QString, QStringList> listings;
+    std::map<QString, std::string> seen; // target, case-folded, to the entry that names it
+    for (zip_uint64_t i = 0; i < static_cast<zip_uint64_t>(count); ++i) {
+        PlannedEntry p;
+        p.index = i;
+        const char* raw = zip_get_name(za, i, ZIP_FL_ENC_GUESS);
+        p.name = raw ? raw : "(entry " + std::to_string(i + 1) + ")";
+        const std::optional<EntryPath> place = raw ? safeEntryPath(p.name) : std::nullopt;
+        if (!place) {
+            p.refusal = "refused: its name leads outside the folder";
+        } else if (isSymlinkEntry(za, i)) {
+            p.refusal = "refused: it is a symbolic link";
+        } else {
+            p.directory = place->directory;
+            p.target = placeBelow(root, place->relative, listings);
+            p.parent = p.directory ? p.target : QFileInfo(p.target).path();
+            // A folder or file already there may be a link leading elsewhere:
+            // checked before any folder is made, and again for the file itself.
+            if (!isInside(root, canonicalOfNearest(p.parent)))
+                p.refusal = "refused: a link in the folder leads outside it";
+            p.leagueFile = !p.directory && isLeagueSetFile(QFileInfo(p.target).fileName());
+            if (!p.directory) {
+                const auto [it, fresh] = seen.try_emplace(p.target.toCaseFolded(), p.name);
+                if (!fresh)
+                    return "The archive holds two files for " + p.name + " (\"" + it->second + "\" and \"" + p.name
+                           + "\"); only one of them could be restored.";
+            }
+        }
+        if (!p.refusal.empty() && raw)
+            p.leagueFile = isLeagueSetFile(QFileInfo(QString::fromStdString(p.name).replace('\\', '/')).fileName());
+        plan.push_back(std::move(p));
+    }
+    return {};
+}
+
+// Whether another running copy of the program holds the file open: it locks
+// its league files while they are open (as the zip finds), and a file
+// replaced under it would take that copy's later saves into a removed file.
+bool heldByAnotherCopy(const std::string& path)
+{
+    int err = 0;
+    FileHandle f = FileHandle::tryOpen(path, FileHandle::Read, err);
+    if (!f.isOpen() || !f.isRegularFile())
+        return false;
+    try {
+        return !f.tryLock(FileHandle::Lock::Shared); // closing drops the probe's lock
+    } catch (const FileError&) {
+        return false; // a file system without locks: no copy can hold it
+    }
+}
+
+// The refusal when another copy holds a file the restore would replace, or
+// any league file of a folder whose league files it restores.
+std::string heldElsewhere(const std::vector<PlannedEntry>& plan)
+{
+    std::vector<QString> probe, leagueFolders;
+    for (const PlannedEntry& p : plan) {
+        if (!p.refusal.empty() || p.directory)
+            continue;
+        probe.push_back(p.target);
+        if (p.leagueFile && std::find(leagueFolders.begin(), leagueFolders.end(), p.parent) == leagueFolders.end())
+            leagueFolders.push_back(p.parent);
+    }
+    for (const QString& folder : leagueFolders)
+        for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System))
+            if (isLeagueSetFile(name))
+                probe.push_back(QDir(folder).filePath(name));
+    for (const QString& path : probe)
+        if (heldByAnotherCopy(QFile::encodeName(path).toStdString()))
+            return "The file " + QDir::toNativeSeparators(path).toStdString()
+                   + " is open in another running copy of the program. Close the league there, then restore again.";
+    return {};
+}
+
+// Before the restore writes into a folder: a replacement a crash cut short
+// there is finished (it may need files of an earlier restore), then the
+// temporary files no journal needs any more are removed. The reason when
+// the folder's journal could not be played back.
+std::string tidyFolder(const QString& folder)
+{
+    const std::string dir = QFile::encodeName(folder).toStdString();
+    try {
+        finishPendingReplace(dir);
+    } catch (const std::exception& e) {
+        return std::string("An earlier replacement of the league's files in ") + dir
+               + " could not be finished: " + e.what();
+    }
+    for (const QString& name : QDir(folder).entryList(QStringList{QString::fromLatin1(RestoreTempPrefix) + QLatin1Char('*')},
+                                                      QDir::Files | QDir::Hidden | QDir::System))
+        discardFile(QFile::encodeName(QDir(folder).filePath(name)).toStdString());
+    return {};
+}
 
 } // namespace
 
-std::uint64_t spaceNeeded(std::uint64_t declared) { return declared + declared / 10 + RestoreSpareBytes; }
+std::uint64_t spaceNeeded(std::uint64_t declared)
+{
+    const std::uint64_t extra = declared / 10 + RestoreSpareBytes;
+    return declared > UINT64_MAX - extra ? UINT64_MAX : declared + extra;
+}
 
 RestoreResult restoreArchive(const std::string& archive, const std::string& folder, const FreeSpaceQuery& freeSpaceOf)
 {
@@ -252,61 +415,77 @@ RestoreResult restoreArchive(const std::string& archive, const std::string& fold
         zip_error_fini(&e);
         return result;
     }
+    // Closed however the restore ends; opened read-only, so nothing to write back.
+    const std::unique_ptr<zip_t, void (*)(zip_t*)> closing(za, zip_discard);
     const zip_int64_t count = zip_get_num_entries(za, 0);
-    // Refused before anything is written when the files would not fit.
+    // Refused before anything is written when the files would not fit: a
+    // total past what any disk holds never fits, even where the free space
+    // cannot be told.
     const std::optional<std::uint64_t> declared = declaredTotal(za, count);
-    const std::optional<std::uint64_t> available = freeSpaceOf(root.toStdString());
-    if (!declared || (available && spaceNeeded(*declared) > *available)) {
-        result.archiveError = !declared ? "The archive " + archive + " does not say how large its files are."
-                                        : "The archive's files need " + megabytes(spaceNeeded(*declared))
-                                              + " with room to spare, but only " + megabytes(*available)
-                                              + " are free where " + folder + " lies.";
-        zip_discard(za);
+    if (!declared) {
+        result.archiveError = "The archive " + archive + " does not say how large its files are.";
         return result;
+    }
+    const std::uint64_t needed = spaceNeeded(*declared);
+    const std::optional<std::uint64_t> available = freeSpaceOf(root.toStdString());
+    if (needed == UINT64_MAX || (available && needed > *available)) {
+        result.archiveError = "The archive's files need " + megabytes(needed) + " with room to spare, but only "
+                              + (available ? megabytes(*available) : std::string("less")) + " are free where "
+                              + folder + " lies.";
+        return result;
+    }
+    std::vector<PlannedEntry> plan;
+    if (std::string why = planEntries(za, count, root, plan); !why.empty()) {
+        result.archiveError = std::move(why);
+        return result;
+    }
+    if (std::string why = heldElsewhere(plan); !why.empty()) {
+        result.archiveError = std::move(why);
+        return result;
+    }
+    std::vector<QString> tidied;
+    for (const PlannedEntry& p : plan) {
+        if (!p.refusal.empty() || p.directory || !QFileInfo(p.parent).isDir()
+            || std::find(tidied.begin(), tidied.end(), p.parent) != tidied.end())
+            continue;
+        tidied.push_back(p.parent);
+        if (std::string why = tidyFolder(p.parent); !why.empty()) {
+            result.archiveError = std::move(why);
+            return result;
+        }
     }
     std::optional<BatchFlush> flusher;
     try {
         flusher.emplace(root.toStdString());
     } catch (const FileError& e) {
         result.archiveError = "The folder " + folder + " cannot be used: " + errorDescription(errorNumber(e));
-        zip_discard(za);
         return result;
     }
     // Every entry is written under a temporary name first, then all are
     // flushed at once and renamed: one wait for the disk instead of one per file.
     StagedFiles staged;
-    std::map<QString, QStringList> listings;
-    for (zip_uint64_t i = 0; i < static_cast<zip_uint64_t>(count); ++i) {
-        const char* raw = zip_get_name(za, i, ZIP_FL_ENC_GUESS);
-        const std::string name = raw ? raw : "(entry " + std::to_string(i + 1) + ")";
-        auto fail = [&](const std::string& why) { result.failures.push_back({name, why}); };
-        const std::optional<EntryPath> place = raw ? safeEntryPath(name) : std::nullopt;
-        if (!place) {
-            fail("refused: its name leads outside the folder");
+    bool leagueFileFailed = false;
+    for (const PlannedEntry& p : plan) {
+        auto fail = [&](const std::string& why) {
+            result.failures.push_back({p.name, why});
+            leagueFileFailed = leagueFileFailed || p.leagueFile;
+        };
+        if (!p.refusal.empty()) {
+            fail(p.refusal);
             continue;
         }
-        if (isSymlinkEntry(za, i)) {
-            fail("refused: it is a symbolic link");
+        try {
+            makeFolder(QFile::encodeName(p.parent).toStdString());
+        } catch (const FileError& e) {
+            fail("its folder cannot be created: " + errorDescription(errorNumber(e)));
             continue;
         }
-        const QString target = placeBelow(root, place->relative, listings);
-        const QString parent = place->directory ? target : QFileInfo(target).path();
-        // A folder or file already there may be a link leading elsewhere:
-        // checked before any folder is made, and again for the file itself.
-        if (!isInside(root, canonicalOfNearest(parent))) {
-            fail("refused: a link in the folder leads outside it");
-            continue;
-        }
-        if (!QDir().mkpath(parent)) {
-            fail("its folder cannot be created");
-            continue;
-        }
-        const QFileInfo existing(target);
+        const QFileInfo existing(p.target);
         if (existing.exists() && !isInside(root, existing.canonicalFilePath())) {
             fail("refused: a link in the folder leads outside it");
             continue;
         }
-        if (place->directory)
+        if (p.directory)
             continue;
         if (existing.isDir()) {
             fail("refused: a folder of that name is there");
@@ -314,13 +493,41 @@ RestoreResult restoreArchive(const std::string& archive, const std::string& fold
         }
         zip_stat_t st;
         zip_stat_init(&st);
-        zip_stat_index(za, i, 0, &st);
-        if (const std::string why = stageEntry(za, i, st.size, name, target, staged); !why.empty())
+        zip_stat_index(za, p.index, 0, &st);
+        if (const std::string why = stageEntry(za, p, st.size, staged); !why.empty())
             fail(why);
     }
-    zip_discard(za); // opened read-only: nothing to write back
-    if (!staged.files.empty())
-        putInPlace(*flusher, staged, result);
+    if (leagueFileFailed) {
+        // One league file could not be restored: none of them is replaced.
+        for (StagedFile& f : staged.files)
+            if (f.leagueFile) {
+                discardFile(f.temp);
+                f.temp.clear();
+                result.failures.push_back({f.entry, "not replaced, as not every league file could be restored"});
+            }
+        std::erase_if(staged.files, [](const StagedFile& f) { return f.temp.empty(); });
+        result.leagueKept = true;
+    }
+    if (!staged.files.empty()) {
+        std::vector<std::string> temps;
+        temps.reserve(staged.files.size());
+        for (const StagedFile& f : staged.files)
+            temps.push_back(f.temp);
+        try {
+            flusher->flush(temps);
+        } catch (const FileError& e) {
+            // Nothing renamed: every entry fails and its old file stays (the
+            // temporary files go with staged).
+            for (const StagedFile& f : staged.files) {
+                result.failures.push_back({f.entry, cannotWrite(errorNumber(e))});
+                result.leagueKept = result.leagueKept || f.leagueFile;
+            }
+            for (const StagedFile& f : staged.files)
+                discardFile(f.temp);
+            staged.files.clear();
+        }
+        putInPlace(staged, result);
+    }
     if (result.written > 0)
         if (const std::string why = syncRestored(root); !why.empty())
             result.syncError = "The restored files could not be flushed to the disk: " + why;
@@ -339,8 +546,15 @@ MessageText restoreMessage(const RestoreResult& r)
         return {toCp1252(QString::fromStdString("Nothing was restored.\n" + r.archiveError)), {},
                 MessageIcon::Exclamation, MessageButtons::OK};
     constexpr std::size_t Shown = 15; // a longer list would not fit the screen
-    std::string text = "Not every file was restored (" + std::to_string(r.written) + " written, " +
-                       std::to_string(r.failures.size()) + " not):\n";
+    std::string text;
+    if (r.leagueKept)
+        text += "None of the league's files was replaced: they are restored together or not at all, and not all "
+                "of them could be. The league is as it was.\n";
+    if (r.leagueFinishedAtOpen)
+        text += "The league's files were not all put in place; the rest are when the league is next opened "
+                "or the next restore into its folder starts.\n";
+    text += "Not every file was restored (" + std::to_string(r.written) + " written, " +
+            std::to_string(r.failures.size()) + " not):\n";
     for (std::size_t k = 0; k < r.failures.size() && k < Shown; ++k)
         text += "\n" + r.failures[k].entry + ": " + r.failures[k].reason;
     if (r.failures.size() > Shown)

@@ -4,10 +4,13 @@
 // that would leave it and symbolic links are refused. Each file is written
 // to a temporary file beside it; once all are written they are flushed to
 // the disk together and renamed into place, so a failed entry (or a crash)
-// leaves the file it would have replaced whole. An archive is refused
-// before anything is written when its files would not fit in the free space
-// (all of them at once, beside the old files), and an entry that inflates
-// past its declared size is stopped and removed.
+// leaves the file it would have replaced whole. A league's data files are
+// replaced as one set through the league's replacement journal, or none of
+// them when any fails. An archive is refused before anything is written
+// when its files would not fit in the free space (all of them at once,
+// beside the old files), when two of its entries name one file, or when
+// another running copy of the program holds a file it would replace; an
+// entry that inflates past its declared size is stopped and removed.
 
 #include "common/FileIo.h"
 #include "common/MessageText.h"
@@ -40,6 +43,8 @@ struct RestoreResult {
     int written = 0;          // files written
     std::vector<RestoreFailure> failures;
     std::string syncError;    // set when the written files could not be flushed to the disk
+    bool leagueKept = false;  // the league's files were left as they were, as one of them failed
+    bool leagueFinishedAtOpen = false; // the league's set committed, its last renames wait for the next open
     bool complete() const { return archiveError.empty() && failures.empty() && syncError.empty(); }
 };
 
@@ -47,8 +52,13 @@ struct RestoreResult {
 // nothing when that cannot be told (the restore then goes on).
 using FreeSpaceQuery = std::function<std::optional<std::uint64_t>(const std::string& folder)>;
 
+// The start of the names of the restore's temporary files; those a crash
+// left behind are removed when the next restore into their folder starts.
+inline constexpr const char* RestoreTempPrefix = ".restore-";
+
 // Room asked for files of declared bytes: a tenth more and a few megabytes,
-// so that the league's own files can still grow after a restore.
+// so that the league's own files can still grow after a restore; at most
+// the largest number there is, which no disk holds.
 inline constexpr std::uint64_t RestoreSpareBytes = 8u << 20;
 std::uint64_t spaceNeeded(std::uint64_t declared);
 

@@ -15,4 +15,11 @@ bool isNamedFileIn(const std::string& dir, std::span<const char* const> names, c
     return isOneOf(path, candidates);
 }
 
+bool isLeagueFileIn(const std::string& dir, const std::string& path)
+{
+    std::vector<const char*> names(LeagueDataFiles.begin(), LeagueDataFiles.end());
+    names.insert(names.end(), RecordBookSplitFiles.begin(), RecordBookSplitFiles.end());
+    return isNamedFileIn(dir, names, path);
+}
+
 } // namespace vkr

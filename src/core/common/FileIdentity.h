@@ -16,4 +16,8 @@ namespace vkr {
 // uses cannot be told.
 bool isNamedFileIn(const std::string& dir, std::span<const char* const> names, const std::string& path);
 
+// path is one of the league data files (or the record book's split files)
+// found in dir: what a league kept there holds, whether or not it is open.
+bool isLeagueFileIn(const std::string& dir, const std::string& path);
+
 } // namespace vkr

@@ -353,6 +353,24 @@ void renameFile(const std::string& from, const std::string& to)
         throw systemError(to, errno);
 }
 
+void makeFolder(const std::string& path)
+{
+    struct stat st {};
+    if (path.empty() || ::stat(path.c_str(), &st) == 0) {
+        if (path.empty() || !S_ISDIR(st.st_mode))
+            throw systemError(path, path.empty() ? ENOENT : EEXIST);
+        return;
+    }
+    // The missing folders above first, so the hook sees them in the order made.
+    const std::string parent = folderOf(path);
+    if (parent != path && parent != "." && parent != "/")
+        makeFolder(parent);
+    askHook(io::Step::MakeDir, path);
+    // Another program may have made it meanwhile: that is the folder wanted.
+    if (::mkdir(path.c_str(), 0777) != 0 && !(errno == EEXIST && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)))
+        throw systemError(path, errno);
+}
+
 void syncFolder(const std::string& dir)
 {
     askHook(io::Step::FlushDir, dir);

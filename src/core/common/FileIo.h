@@ -93,6 +93,11 @@ void removeFile(const std::string& path);
 void discardFile(const std::string& path) noexcept;
 // Renames from over to (same file system). Throws FileError naming to.
 void renameFile(const std::string& from, const std::string& to);
+// Creates the folder path and every missing folder above it, each one a
+// step the fault hook is asked about; a folder already there is no error.
+// Throws FileError naming the folder that could not be made (a file in the
+// way is EEXIST).
+void makeFolder(const std::string& path);
 // Makes renames and removals in dir last over a crash. A file system that
 // cannot flush folders is no error. Throws FileError.
 void syncFolder(const std::string& dir);

@@ -36,11 +36,17 @@ bool plainName(const std::string& name)
         && name.find('\0') == std::string::npos;
 }
 
-// Temporary files end in ".NEW"; a journal naming anything else as the file
-// to move could rename one league file over another.
+// Temporary files end in ".NEW" (the rewrites) or start with ".restore-"
+// (the restore's, named uniquely as it unpacks them); a journal naming
+// anything else as the file to move could rename one league file over
+// another.
 bool tempName(const std::string& name)
 {
-    if (!plainName(name) || name.size() < 5)
+    if (!plainName(name))
+        return false;
+    if (name.starts_with(".restore-") && name.size() > 9)
+        return true;
+    if (name.size() < 5)
         return false;
     std::string ext = name.substr(name.size() - 4);
     for (char& c : ext)
@@ -88,11 +94,31 @@ ReplaceSteps& systemReplaceSteps()
 
 void replaceFiles(const std::string& dir, std::span<const FileReplacement> files, ReplaceSteps& steps)
 {
-    const std::string journal = join(dir, ReplaceJournalName);
-    auto tempPath = [&](const FileReplacement& f) { return join(dir, f.tempName); };
-    auto cleanUp = [&] {
+    std::vector<StagedReplacement> staged;
+    try {
+        for (const auto& f : files) {
+            if (!tempName(f.tempName) || join(dir, baseName(f.target)) != f.target)
+                throw std::invalid_argument("a replacement must stay in the league folder");
+            staged.push_back({f.target, f.tempName});
+            writeDurably(join(dir, f.tempName), f.bytes, permissionsOf(f.target, 0666));
+        }
+    } catch (const std::exception& e) {
         // Best effort: the error being reported matters more than a leftover,
-        // which the next rewrite replaces anyway.
+        // which the next rewrite replaces anyway. Only names that passed the
+        // check above are removed.
+        for (const auto& f : staged)
+            discardFile(join(dir, f.tempName));
+        throw ReplaceError(e.what(), false);
+    }
+    commitStagedFiles(dir, staged, steps);
+}
+
+void commitStagedFiles(const std::string& dir, std::span<const StagedReplacement> files, ReplaceSteps& steps)
+{
+    const std::string journal = join(dir, ReplaceJournalName);
+    auto tempPath = [&](const StagedReplacement& f) { return join(dir, f.tempName); };
+    auto cleanUp = [&] {
+        // Best effort, as above.
         for (const auto& f : files)
             discardFile(tempPath(f));
         discardFile(journal);
@@ -100,11 +126,9 @@ void replaceFiles(const std::string& dir, std::span<const FileReplacement> files
     };
 
     try {
-        for (const auto& f : files) {
+        for (const auto& f : files)
             if (!tempName(f.tempName) || join(dir, baseName(f.target)) != f.target)
                 throw std::invalid_argument("a replacement must stay in the league folder");
-            writeDurably(tempPath(f), f.bytes, permissionsOf(f.target, 0666));
-        }
         if (files.size() > 1) {
             std::string text;
             for (const auto& f : files)
@@ -113,6 +137,7 @@ void replaceFiles(const std::string& dir, std::span<const FileReplacement> files
             writeDurably(temp, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), 0666);
             systemReplaceSteps().rename(temp, journal);
         }
+        // The temporary files' names and the journal's last from here on.
         syncDir(dir);
     } catch (const std::exception& e) {
         cleanUp();

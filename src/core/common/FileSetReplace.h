@@ -53,6 +53,18 @@ private:
 void replaceFiles(const std::string& dir, std::span<const FileReplacement> files,
                   ReplaceSteps& steps = systemReplaceSteps());
 
+// A new file its caller already wrote whole under tempName beside target and
+// flushed to the disk (with the folder, or with its file system).
+struct StagedReplacement {
+    std::string target;    // the file's path in dir
+    std::string tempName;  // ends in ".NEW" or starts with ".restore-"
+};
+// Puts staged files in place as one set, from the journal on, as
+// replaceFiles does after writing its own temporary files; the same errors.
+// When it fails before the commit the temporary files are removed.
+void commitStagedFiles(const std::string& dir, std::span<const StagedReplacement> files,
+                       ReplaceSteps& steps = systemReplaceSteps());
+
 // Finishes a replacement that committed but did not complete; nothing when
 // there is none. Throws std::runtime_error when a rename fails or the journal
 // is not one this program wrote.

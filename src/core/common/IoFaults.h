@@ -16,6 +16,7 @@ enum class Step {
     Rename,    // a file renamed over another
     Remove,    // a file removed
     Truncate,  // a file cut or extended
+    MakeDir,   // a folder created (each missing folder of a path on its own)
 };
 
 // Called before the step is taken with the file's path. Returns 0 to let the

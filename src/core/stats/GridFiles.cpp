@@ -77,9 +77,9 @@ void writeLog(const QString& logPath, const QString& path, const QString& outcom
 {
     if (logPath.isEmpty())
         return;
-    QDir().mkpath(QFileInfo(logPath).absolutePath());
     const QString line = QDateTime::currentDateTime().toString(Qt::ISODate) + "  " + path + "\r\n" + outcome + "\r\n";
     try {
+        makeFolder(QFile::encodeName(QFileInfo(logPath).absolutePath()).toStdString());
         writeFileBytes(QFile::encodeName(logPath).toStdString(), toCp1252(line));
     } catch (const std::exception& e) {
         if (logError)

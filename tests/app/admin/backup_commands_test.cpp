@@ -7,10 +7,13 @@
 #include "../mainwindow/MainWindowFixture.h"
 #include "admin/frmBackup.h"
 #include "admin/frmNewSeason.h"
+#include "common/SaveTargetGuard.h"
 #include "mainwindow/MainMenus.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QTest>
 #include <QFileSystemModel>
 #include <QPushButton>
 #include <QTimer>
@@ -91,6 +94,40 @@ TEST_F(BackupCommands, ZipCreateFolderRestoreAndTheLeagueOpensAgain)
         b.hide();
     });
     trigger("mnuBackup");
+}
+
+// Ctrl+B closes the league while the window is up; File > Zip Files must
+// still refuse its files as the archive, then zip to another name.
+TEST_F(BackupCommands, ZipFilesRefusesAFileOfTheClosedLeague)
+{
+    const QString dir = makeLeague("League");
+    startOn(dir);
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    const QString players = dir + "/PLAYERV2.DAT";
+    const std::string before = readAll(players.toStdString());
+    const QString archive = QString::fromStdString(tmp.file("bk.zip"));
+    whenShown([&](frmBackup& b) {
+        dlg.answerFile(players);
+        dlg.answer(Answer::OK); // refused
+        dlg.answerFile(archive); // zipped without a word
+        b.findChild<QAction*>("mnuZip")->trigger();
+        b.hide();
+    });
+    QTest::keyClick(w.get(), Qt::Key_B, Qt::ControlModifier);
+    ASSERT_NE(shownWindow, nullptr);
+    EXPECT_FALSE(leagueOpenMeanwhile);
+    const QStringList told = dlg.messages();
+    ASSERT_EQ(told.size(), 1) << told.join(" | ").toStdString();
+    EXPECT_TRUE(told[0].startsWith(QDir::toNativeSeparators(players) + " is a file of the open league"))
+        << told[0].toStdString();
+    EXPECT_EQ(shownWindow->ResultCode(), 0);
+    EXPECT_EQ(readAll(players.toStdString()), before);
+    EXPECT_GT(std::filesystem::file_size(archive.toStdString()), 0u);
+    EXPECT_TRUE(session->league().isOpen());
+    // With the window gone the guard is the open league's again: a new name is free.
+    EXPECT_EQ(vkr::ui::saveTargetRefusal(QString::fromStdString(tmp.file("other.zip"))), std::nullopt);
 }
 
 // A league that failed to open leaves its path in the directory box; the

@@ -4,8 +4,11 @@
 
 #include "ScriptedDialogs.h"
 #include "TempDir.h"
+#include "LeagueFixture.h"
 #include "admin/LeagueZip.h"
 #include "admin/frmBackup.h"
+#include "common/IoFaults.h"
+#include "common/League.h"
 #include "common/RecordFile.h"
 #include "demoleague/DemoLeague.h"
 
@@ -17,6 +20,8 @@
 #include <QTreeView>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 using vkr::ui::Answer;
@@ -198,4 +203,41 @@ TEST_F(BackupWindow, CreateNewFolderMakesOneChildFolder)
     EXPECT_EQ(dlg.asked().front().text, "Enter name for new folder:");
     EXPECT_EQ(dlg.asked().front().title, "Create new folder");
     EXPECT_FALSE(fs::exists(top.file("Season 2/a")));
+}
+
+// A restore into a league another running copy has open (its files locked,
+// as that copy's open leaves them) is refused with a message, not "Finished".
+TEST_F(BackupWindow, RestoreIntoALeagueOpenElsewhereIsRefused)
+{
+    const std::string archive = zip("league.zip");
+    vkrtest::TempDir into;
+    vkrdemo::writeDemoLeague(into.path(), {.teams = 2, .playersPerTeam = 20, .poolPlayers = 0});
+    const auto before = vkrtest::snapshot(into.path());
+    vkr::League otherCopy;
+    otherCopy.open(into.path());
+    moveDir("Dir2", into.path());
+    dlg.answerFile(QString::fromStdString(archive));
+    dlg.answer(Answer::OK);
+    click("cmdRestore");
+    EXPECT_TRUE(dlg.last().text.startsWith("Nothing was restored.\nThe file ")) << dlg.last().text.toStdString();
+    EXPECT_TRUE(dlg.last().text.contains("is open in another running copy of the program"));
+    EXPECT_EQ(vkrtest::snapshot(into.path()), before);
+}
+
+// New Folder goes through the file layer: a folder the system refuses is
+// reported with the reason and the restore list stays where it was.
+TEST_F(BackupWindow, CreateNewFolderTheSystemRefusesIsReported)
+{
+    vkrtest::TempDir top;
+    moveDir("Dir2", top.path());
+    vkr::io::ScopedFaultHook refuse(
+        [](vkr::io::Step step, const std::string&) { return step == vkr::io::Step::MakeDir ? ENOSPC : 0; });
+    dlg.answerInput("Season 3");
+    dlg.answer(Answer::OK);
+    click("cmdFolder");
+    EXPECT_EQ(dlg.messages(), QStringList{QString::fromStdString("The folder " + top.file("Season 3")
+                                                                 + " cannot be created: " + std::strerror(ENOSPC))});
+    EXPECT_FALSE(fs::exists(top.file("Season 3")));
+    auto* dir2 = find<QTreeView>("Dir2");
+    EXPECT_EQ(qobject_cast<QFileSystemModel*>(dir2->model())->filePath(dir2->currentIndex()).toStdString(), top.path());
 }

@@ -3,9 +3,12 @@
 
 #include "TempDir.h"
 #include "admin/NewFolder.h"
+#include "common/IoFaults.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 using namespace vkr;
@@ -39,4 +42,24 @@ TEST(NewFolder, CreatesOneChildFolderOrSaysWhyNot)
     EXPECT_FALSE(fs::exists(dir.file("a")));
     EXPECT_FALSE(fs::exists(dir.file("up")));
     EXPECT_FALSE(fs::exists(dir.file("..\\up")));
+}
+
+// The folder is made through the file layer: when the system refuses it,
+// the message says why and the restore list stays where it was.
+TEST(NewFolder, AFolderTheSystemRefusesIsReported)
+{
+    vkrtest::TempDir dir;
+    std::vector<std::string> asked;
+    vkr::io::ScopedFaultHook refuse([&](vkr::io::Step step, const std::string& path) {
+        if (step != vkr::io::Step::MakeDir)
+            return 0;
+        asked.push_back(path);
+        return ENOSPC;
+    });
+    const NewFolderResult r = createChildFolder(dir.path(), "Season3");
+    EXPECT_EQ(asked, std::vector<std::string>{dir.file("Season3")});
+    EXPECT_EQ(r.path, "");
+    ASSERT_TRUE(r.message);
+    EXPECT_EQ(r.message->text, "The folder " + dir.file("Season3") + " cannot be created: " + std::strerror(ENOSPC));
+    EXPECT_FALSE(fs::exists(dir.file("Season3")));
 }

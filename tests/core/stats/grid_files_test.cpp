@@ -3,10 +3,12 @@
 #include "TempDir.h"
 #include "ZipEntry.h"
 
+#include "common/IoFaults.h"
 #include "stats/GridFiles.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 
 using namespace vkr;
@@ -68,6 +70,22 @@ TEST(GridExport, FilesReplacedWholeAndReadBack)
     const std::string strings = vkrtest::zipEntry(xls, "xl/sharedStrings.xml");
     EXPECT_NE(strings.find("&lt;b&gt;Otters&lt;/b&gt; &amp; \"Co\""), std::string::npos) << strings;
     EXPECT_NE(strings.find("Mont\xc3\xa9" "al \xe2\x98\x83"), std::string::npos);
+}
+
+// The log's folder is made through the file layer; when it cannot be, the
+// log is reported as not written (the page itself is saved).
+TEST(GridExport, ALogFolderThatCannotBeMadeIsReported)
+{
+    vkrtest::TempDir dir;
+    const QString log = QString::fromStdString(dir.file("logs/htmllog.txt"));
+    const std::string htm = dir.file("standings.htm");
+    vkr::io::ScopedFaultHook refuse(
+        [](vkr::io::Step step, const std::string&) { return step == vkr::io::Step::MakeDir ? EACCES : 0; });
+    QString logError;
+    EXPECT_TRUE(saveGridHtml(sampleGrid(), QString::fromStdString(htm), log, &logError));
+    EXPECT_TRUE(logError.startsWith(QString::fromStdString(dir.file("logs") + ": "))) << logError.toStdString();
+    EXPECT_FALSE(std::filesystem::exists(dir.file("logs")));
+    EXPECT_EQ(vkrtest::readAll(htm), gridHtml(sampleGrid(), "standings"));
 }
 
 TEST(GridExport, FailuresReportFalseAndKeepTheOldFile)
