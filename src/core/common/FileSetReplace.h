@@ -58,7 +58,9 @@ void replaceFiles(const std::string& dir, std::span<const FileReplacement> files
 // is not one this program wrote.
 void finishPendingReplace(const std::string& dir);
 
-// The journal's name in the league folder.
+// The journal's name in the league folder, and the name it is written under
+// before it is complete.
 inline constexpr const char* ReplaceJournalName = "VKRCOMM.JNL";
+inline constexpr const char* ReplaceJournalTemp = "VKRCOMM.JN~";
 
 } // namespace vkr
