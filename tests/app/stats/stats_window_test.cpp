@@ -374,8 +374,6 @@ TEST_F(StatsWindow, AnEditedTeamInTheMainWindowKeepsItsEdits)
     EXPECT_EQ(vkr::TrimNull(session->league().readTeam(recNo).HomeIce()).substr(0, 12), "Edited Arena");
 }
 
-} // namespace
-} // namespace vkrtest
 
 TEST_F(StatsWindow, CleanedTeamNamesAreWrittenAllTogetherOrNotAtAll)
 {
@@ -396,10 +394,13 @@ TEST_F(StatsWindow, CleanedTeamNamesAreWrittenAllTogetherOrNotAtAll)
         vkr::io::ScopedFaultHook full([&](vkr::io::Step step, const std::string& path) {
             return step == vkr::io::Step::Write && path == teams && ++teamWrites == 2 ? ENOSPC : 0;
         });
-        dlg.answer(Answer::Ok);
+        dlg.answer(Answer::OK);
         in<QTabWidget>(s, "tabStats")->setCurrentIndex(2);
         in<QTabWidget>(s, "tabStats")->setCurrentIndex(0);
     }
     EXPECT_TRUE(dlg.last().text.startsWith("Unable to write the cleaned team names.")) << dlg.last().text.toStdString();
     EXPECT_EQ(readAll(teams), before) << "one team's name was cleaned and the other's not";
 }
+
+} // namespace
+} // namespace vkrtest
