@@ -37,6 +37,30 @@ private:
     }};
 };
 
+// A fault that lasts: from the failAt-th write on (from 1), every later write
+// to the file that failed first fails with EIO too, or, with EveryFile, every
+// write to any file, as a disk that went bad or filled up would.
+class FailFromNthWrite {
+public:
+    enum class Scope { ThatFile, EveryFile };
+    FailFromNthWrite(int failAt, Scope scope) : failAt_(failAt), scope_(scope) {}
+    int writes() const { return writes_; }
+    const std::string& failedPath() const { return failedPath_; }
+
+private:
+    int failAt_;
+    Scope scope_;
+    int writes_ = 0;
+    std::string failedPath_;
+    vkr::io::ScopedFaultHook hook_{[this](vkr::io::Step step, const std::string& path) {
+        if (step != vkr::io::Step::Write || ++writes_ < failAt_)
+            return 0;
+        if (failedPath_.empty())
+            failedPath_ = path;
+        return scope_ == Scope::EveryFile || path == failedPath_ ? EIO : 0;
+    }};
+};
+
 // What fn reports: "" when it returns, the message (errorText) when it throws.
 inline std::string failureOf(const std::function<void()>& fn)
 {
@@ -93,6 +117,61 @@ inline void expectEveryFailedWritePutsBack(const std::function<void(const std::s
         EXPECT_EQ(after.size(), before.size());
         for (const auto& [name, bytes] : before)
             EXPECT_TRUE(after.contains(name) && after.at(name) == bytes) << name << " changed";
+    }
+}
+
+// For every n from 1 to the number of writes the change makes, and for a
+// fault on the failing file alone and on every file: a fresh league made by
+// make(dir) and opened, then the change run with its writes failing from the
+// n-th on, so that putting back fails too. The change must report a message
+// naming the file that failed first. Once the fault is gone, the league
+// closed and opened again (which plays back what the change left to undo),
+// every file of the folder is byte-identical to before.
+inline void expectEveryLastingFailureUndoneAtOpen(const std::function<void(const std::string& dir)>& make,
+                                                  const std::function<std::string(vkr::League&)>& change)
+{
+    int total = 0;
+    {
+        TempDir dir;
+        make(dir.path());
+        vkr::League league;
+        league.open(dir.path());
+        FailNthWrite count;
+        ASSERT_EQ(change(league), "") << "the change fails without a fault";
+        total = count.writes();
+    }
+    ASSERT_GT(total, 1) << "the change writes fewer than two records";
+    for (const auto scope : {FailFromNthWrite::Scope::ThatFile, FailFromNthWrite::Scope::EveryFile}) {
+        for (int n = 1; n <= total; ++n) {
+            SCOPED_TRACE(std::string(scope == FailFromNthWrite::Scope::ThatFile ? "that file" : "every file")
+                         + " fails from write " + std::to_string(n) + " of " + std::to_string(total));
+            TempDir dir;
+            make(dir.path());
+            vkr::League league;
+            league.open(dir.path());
+            const auto before = folderBytes(dir.path());
+            std::string message, failedPath;
+            {
+                FailFromNthWrite fault(n, scope);
+                message = change(league);
+                failedPath = fault.failedPath();
+            }
+            ASSERT_FALSE(failedPath.empty());
+            EXPECT_NE(message.find(failedPath), std::string::npos) << message;
+            league.close();
+            try {
+                league.open(dir.path());
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << "the league does not open once the fault is gone: " << e.what();
+            }
+            league.close();
+            const auto after = folderBytes(dir.path());
+            EXPECT_EQ(after.size(), before.size());
+            for (const auto& [name, bytes] : before)
+                EXPECT_TRUE(after.contains(name) && after.at(name) == bytes) << name << " changed";
+            for (const auto& [name, bytes] : after)
+                EXPECT_TRUE(before.contains(name)) << name << " was left in the folder";
+        }
     }
 }
 

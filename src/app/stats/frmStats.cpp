@@ -293,10 +293,7 @@ void frmStats::ShowStandings()
     const StandingsBuild b = buildStandings(static_cast<StandingsKind>(kind), league_.leagueRecord(), teamsOf(lg));
     showReport(*grdStandings_, b.table);
     standingsHeader_ = b.table.printHeader;
-    guarded(this, "Unable to write the cleaned team names.", [&] {
-        for (const NumberedTeam& t : b.cleaned)
-            lg.writeTeam(t.recNo, t.record);
-    });
+    guarded(this, "Unable to write the cleaned team names.", [&] { writeCleanedTeams(lg, b.cleaned); });
 }
 
 void frmStats::LoadSchedule()

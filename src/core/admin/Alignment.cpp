@@ -131,17 +131,29 @@ char Alignment::teamDivision(int recNo) const
 
 void SaveAlignment(const Alignment& tree, LeagueRecord& leagueRec, League& files)
 {
-    // Every team is read before the first is written; a write that fails
-    // puts back the teams already written.
+    // Every team is read before the first is written; the teams and the
+    // league record are one batch, so a write that fails puts back all of
+    // them and the caller's league record stays as it was.
     std::vector<std::pair<int, TeamRecord>> teams;
-    files.forEachTeam([&](int recNo, const TeamRecord& t) { teams.emplace_back(recNo, t); });
+    std::vector<int> recNos;
+    files.forEachTeam([&](int recNo, const TeamRecord& t) {
+        teams.emplace_back(recNo, t);
+        recNos.push_back(recNo);
+    });
+    LeagueRecord aligned = leagueRec;
+    tree.applyToLeague(aligned);
     editLeague(files, [&](LeagueEdit& edit) {
+        edit.willWrite(files.teamFile(), recNos);
+        if (tree.hasConferences())
+            edit.willWrite(files.leagueFile(), 1, 1);
         for (auto& [recNo, t] : teams) {
             t.setDivision(std::string(1, tree.teamDivision(recNo)));
             edit.writeTeam(recNo, t);
         }
+        if (tree.hasConferences())
+            edit.write(files.leagueFile(), 1, aligned);
     });
-    tree.applyToLeague(leagueRec);
+    leagueRec = aligned;
 }
 
 } // namespace vkr

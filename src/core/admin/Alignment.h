@@ -69,10 +69,10 @@ private:
 };
 
 // Writes the alignment: each team's division into its team record, read
-// afresh and written back with that one byte changed, then the divisions'
-// conferences into the league record (with conferences only). A failed write
-// puts back the team records already written and throws; the league record is
-// then left as it was.
+// afresh and written back with that one byte changed, then (with conferences
+// only) the divisions' conferences into leagueRec, which is written to
+// LEAGUE.DAT in the same batch. A failed write puts back every record already
+// written and throws; leagueRec is then left as it was.
 void SaveAlignment(const Alignment& tree, LeagueRecord& leagueRec, League& files);
 
 } // namespace vkr

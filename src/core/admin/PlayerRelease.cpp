@@ -18,11 +18,13 @@ int releasePlayers(League& league, std::span<const int> recNos)
 
 void releasePlayers(LeagueEdit& edit, std::span<const int> recNos)
 {
+    edit.willWrite(edit.league().indexFile(), recNos);
+    edit.willWrite(edit.league().playerFile(), recNos);
     for (int n : recNos)
         setPlayerTeamCode(edit, n, PlayerPoolCode);
 }
 
-int releaseAllPlayers(League& league)
+int releaseAllPlayers(League& league, std::optional<int> teamsLeft)
 {
     std::vector<PlayerIndexRecord> index = readAllIndex(league);
     std::vector<PlayerRecord> players = readAllPlayers(league);
@@ -30,7 +32,7 @@ int releaseAllPlayers(League& league)
         x.setTeamCode(PlayerPoolCode);
     for (auto& p : players)
         p.setTeamCode(PlayerPoolCode);
-    replaceWholeFiles(league, {.players = &players, .index = &index});
+    replaceWholeFiles(league, {.players = &players, .index = &index, .numTeams = teamsLeft});
     return league.numPlayers();
 }
 
@@ -44,10 +46,7 @@ int createPlayerPool(League& league)
         if (code != PlayerPoolCode && !codes.contains(code))
             orphans.push_back(recNo);
     });
-    editLeague(league, [&](LeagueEdit& edit) {
-        for (int n : orphans)
-            setPlayerTeamCode(edit, n, PlayerPoolCode);
-    });
+    editLeague(league, [&](LeagueEdit& edit) { releasePlayers(edit, orphans); });
     return static_cast<int>(orphans.size());
 }
 

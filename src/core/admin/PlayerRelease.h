@@ -5,6 +5,7 @@
 
 #include "common/League.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,8 +21,10 @@ class LeagueEdit;
 int releasePlayers(League& league, std::span<const int> recNos);
 // The same as part of a larger change (numbers checked by the caller).
 void releasePlayers(LeagueEdit& edit, std::span<const int> recNos);
-// The same for every player of the league; returns NumPlayers.
-int releaseAllPlayers(League& league);
+// The same for every player of the league, the player and index files
+// replaced whole; with teamsLeft, TEAMV3.DAT's team count goes to it in the
+// same set (Delete All Teams). Returns NumPlayers.
+int releaseAllPlayers(League& league, std::optional<int> teamsLeft = std::nullopt);
 
 // Create Player Pool: every player whose code is neither the pool's nor, as a
 // whole, the code of one of the league's teams goes to the pool (player

@@ -16,6 +16,7 @@ int clearPlayersStats(League& league, std::span<const int> recNos)
 
 void clearPlayersStats(LeagueEdit& edit, std::span<const int> recNos)
 {
+    edit.willWrite(edit.league().playerFile(), recNos);
     for (int n : recNos) {
         PlayerRecord p = edit.league().readPlayer(n);
         clearPlayerStats(p, true);

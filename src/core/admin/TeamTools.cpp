@@ -54,6 +54,9 @@ void changeTeamCode(League& league, int teamRecNo, std::string_view code, std::s
     requirePlayerRecNos(league, rosterRecNos);
     requireCode(league, code, teamRecNo);
     editLeague(league, [&](LeagueEdit& edit) {
+        edit.willWrite(league.indexFile(), rosterRecNos);
+        edit.willWrite(league.teamFile(), std::span<const int>(&teamRecNo, 1));
+        edit.willWrite(league.playerFile(), rosterRecNos);
         for (int n : rosterRecNos) {
             PlayerIndexRecord x = league.readIndex(n);
             x.setTeamCode(code);
@@ -75,6 +78,8 @@ int deleteTeam(League& league, int teamRecNo, std::span<const int> rosterRecNos,
     requireTeamRecNo(league, teamRecNo);
     requirePlayerRecNos(league, rosterRecNos);
     editLeague(league, [&](LeagueEdit& edit) {
+        const int teamRecords[] = {1, teamRecNo};
+        edit.willWrite(league.teamFile(), teamRecords);
         if (deletePlayers)
             vkr::deletePlayers(edit, rosterRecNos, teamRecNo);
         else
@@ -89,8 +94,9 @@ int deleteTeam(League& league, int teamRecNo, std::span<const int> rosterRecNos,
 
 void deleteAllTeams(League& league)
 {
-    releaseAllPlayers(league);
-    league.setNumTeams(0);
+    // The players' release and the team count are one set: a crash or a
+    // failure between them would list every team with every player pooled.
+    releaseAllPlayers(league, 0);
 }
 
 void zeroTeamAndPlayers(League& league, int teamRecNo, std::span<const int> rosterRecNos, bool clearLines)
@@ -98,6 +104,7 @@ void zeroTeamAndPlayers(League& league, int teamRecNo, std::span<const int> rost
     requireTeamRecNo(league, teamRecNo);
     requirePlayerRecNos(league, rosterRecNos);
     editLeague(league, [&](LeagueEdit& edit) {
+        edit.willWrite(league.teamFile(), std::span<const int>(&teamRecNo, 1));
         clearPlayersStats(edit, rosterRecNos);
         TeamRecord team = league.readTeam(teamRecNo);
         zeroTeamStats(team, clearLines);

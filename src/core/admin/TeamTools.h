@@ -29,8 +29,8 @@ void changeTeamCode(League& league, int teamRecNo, std::string_view code, std::s
 // fails, none of it.
 int deleteTeam(League& league, int teamRecNo, std::span<const int> rosterRecNos, bool deletePlayers);
 
-// Every player to the pool and a team count of 0; the team records stay in
-// the file behind the count.
+// Every player to the pool and a team count of 0, replaced as one set; the
+// team records stay in the file behind the count.
 void deleteAllTeams(League& league);
 
 // ZeroTeamStats on team teamRecNo and, first, ClearPlayerStats (games

@@ -8,6 +8,7 @@
 // box-score builder did to its own copy of a game never reaches a file.
 
 #include "GameFile.h"
+#include "common/LeagueDir.h"
 
 #include <string>
 #include <string_view>
@@ -38,7 +39,7 @@ MessageText moveSuccess();
 MessageText removeQuestion(int count, bool move);
 
 // The temporary file of a rebuild, beside the game file.
-inline constexpr const char* GameRebuildTempName = "GAMEFIL~.TMP";
+inline constexpr const char* GameRebuildTempName = leaguefile::GameRebuildTemp;
 
 // Rebuilds the open file with only the games keep (record numbers in the
 // order they stay): they are written to GAMEFIL~.TMP beside it, flushed, and

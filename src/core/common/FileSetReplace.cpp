@@ -1,6 +1,7 @@
 #include "FileSetReplace.h"
 
 #include "FileIo.h"
+#include "RollbackJournal.h"
 
 #include <sstream>
 
@@ -8,7 +9,7 @@ namespace vkr {
 
 namespace {
 
-const char* const JournalTemp = "VKRCOMM.JN~";
+const char* const JournalTemp = ReplaceJournalTemp;
 
 // Runs step; a failure comes out as "<what> <path>: <reason>".
 template <class Step>
@@ -126,6 +127,11 @@ void commitStagedFiles(const std::string& dir, std::span<const StagedReplacement
     };
 
     try {
+        // The change a rollback journal undoes wrote the files in place: new
+        // files put in their place now would be written over by its play back.
+        if (fileExists(join(dir, RollbackJournalName)))
+            throw std::runtime_error("A change that could not be put back is waiting in " + join(dir, RollbackJournalName)
+                                     + " to be undone; close the league and open it again first.");
         for (const auto& f : files)
             if (!tempName(f.tempName) || join(dir, baseName(f.target)) != f.target)
                 throw std::invalid_argument("a replacement must stay in the league folder");

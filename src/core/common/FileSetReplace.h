@@ -70,7 +70,9 @@ void commitStagedFiles(const std::string& dir, std::span<const StagedReplacement
 // is not one this program wrote.
 void finishPendingReplace(const std::string& dir);
 
-// The journal's name in the league folder.
+// The journal's name in the league folder, and the name it is written under
+// before it is complete.
 inline constexpr const char* ReplaceJournalName = "VKRCOMM.JNL";
+inline constexpr const char* ReplaceJournalTemp = "VKRCOMM.JN~";
 
 } // namespace vkr

@@ -3,7 +3,9 @@
 #include "FileIdentity.h"
 #include "FileSetReplace.h"
 #include "LeagueDir.h"
+#include "LeagueLeftovers.h"
 #include "Password.h"
+#include "RollbackJournal.h"
 
 #include <algorithm>
 #include <iterator>
@@ -65,8 +67,28 @@ void League::open(const std::string& dir)
 
 void League::openAll(const std::string& dir)
 {
-    // A rewrite of several files that a crash cut short is finished first,
-    // so that the files opened below belong together.
+    // A change that a crash cut short is undone, and a rewrite of several
+    // files that one cut short is finished, before anything is opened, so
+    // that the files opened below belong together. The program never starts
+    // either journal while the other is in the folder, so at most one is
+    // live; the change's is played back first all the same, since it puts
+    // bytes back in place and so needs the very files its change wrote,
+    // which a replacement would move away.
+    try {
+        playBackRollbackJournal(dir);
+    } catch (const ForeignJournal& e) {
+        throw LeagueOpenError(FileError::Kind::Damaged, dir + "/" + RollbackJournalName,
+                              "Unable to open the league in " + dir + ".\n" + e.what());
+    } catch (const FileError& e) {
+        if (e.kind() == FileError::Kind::InUse)
+            fail(e.kind(), e.path(), e.what());
+        throw LeagueOpenError(
+            e.kind(), e.path(),
+            "Unable to open the league in " + dir + ".\nA change to the league was cut short and could not be undone: "
+                + errorText(e) + "\nWhat it needs is kept in " + dir + "/" + RollbackJournalName
+                + ". Leave the league folder as it is, free some disk space or make the league's files writable, "
+                  "and open the league again. If it still cannot be opened, restore the league from a backup.");
+    }
     try {
         finishPendingReplace(dir);
     } catch (const std::exception& e) {
@@ -124,6 +146,9 @@ void League::openAll(const std::string& dir)
             writePlayerHeader(header);
         password_ = decodePassword(header);
         dir_ = dir;
+        // Only now, with the league's files locked against other running
+        // copies, whose rewrites may still be using theirs.
+        removeLeftovers(dir);
     } catch (const FileError& e) {
         fail(e.kind(), e.path(), e.what());
     }

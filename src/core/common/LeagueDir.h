@@ -15,6 +15,8 @@ inline constexpr const char* Teams = "TEAMV3.DAT";
 inline constexpr const char* Players = "PLAYERV2.DAT";
 inline constexpr const char* Index = "PLAYER.NDX";
 inline constexpr const char* Schedule = "SCHEDULE.DAT";
+// The game file's rebuild is written beside it under this name.
+inline constexpr const char* GameRebuildTemp = "GAMEFIL~.TMP";
 } // namespace leaguefile
 
 // The game's and this program's data files of a league, as the game names them.

@@ -1,10 +1,30 @@
 #include "LeagueEdit.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <stdexcept>
 
 namespace vkr {
 
 namespace {
+
+// A put back that failed: what failed, and the journal kept for the next open
+// (empty when there is none).
+struct PutBackFailed : std::runtime_error {
+    PutBackFailed(const std::exception& failure, std::string journalPath)
+        : std::runtime_error(errorText(failure)), journal(std::move(journalPath))
+    {
+        if (const auto* f = dynamic_cast<const FileError*>(&failure)) {
+            kind = f->kind();
+            path = f->path();
+            sysError = f->sysError();
+        }
+    }
+    std::string journal;
+    FileError::Kind kind = FileError::Kind::Io;
+    std::string path;
+    int sysError = 0;
+};
 
 void requireDataRecord(const RecordFile& f, int n)
 {
@@ -13,11 +33,37 @@ void requireDataRecord(const RecordFile& f, int n)
 }
 
 // The words added to a failure when what was written before it could not all
-// be put back: the league may now be inconsistent, and the user must know.
-std::string notPutBack(const std::string& putBackFailure)
+// be put back: the league may now be inconsistent, and the user must know
+// how it is mended.
+std::string notPutBack(const std::string& putBackFailure, const std::string& journal)
 {
-    return "\r\nThe records written before this failure could not all be put back (" + putBackFailure
-           + "). The league's files may no longer agree; restore the league from a backup.";
+    std::string words = "\r\nThe records written before this failure could not all be put back (" + putBackFailure
+                        + "). The league's files may no longer agree.";
+    if (!journal.empty())
+        words += " What they held is kept in " + journal
+                 + ", which puts them back when the league is next opened: close the league, free some disk space "
+                   "or make its files writable, and open it again. If it still does not open, restore the league "
+                   "from a backup.";
+    else
+        words += " Restore the league from a backup.";
+    return words;
+}
+
+std::string baseName(const std::string& path)
+{
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The file holds bytes at offset (false when it cannot be read).
+bool holds(const RecordFile& file, std::int64_t offset, const std::vector<std::uint8_t>& bytes)
+{
+    try {
+        std::vector<std::uint8_t> now(bytes.size());
+        return file.readBytes(offset, now) == now.size() && now == bytes;
+    } catch (const FileError&) {
+        return false;
+    }
 }
 
 } // namespace
@@ -27,6 +73,19 @@ LeagueEdit::LeagueEdit(League& league)
 {
 }
 
+LeagueEdit::LeagueEdit() = default;
+
+LeagueEdit::~LeagueEdit()
+{
+    if (touched_.empty())
+        return;
+    try {
+        putBack();
+    } catch (...) {
+        // Whatever could not be put back stays in the journal for the next open.
+    }
+}
+
 League& LeagueEdit::league()
 {
     if (!league_)
@@ -34,29 +93,138 @@ League& LeagueEdit::league()
     return *league_;
 }
 
-std::int64_t LeagueEdit::lengthBefore(RecordFile& file)
+RollbackJournal& LeagueEdit::journalFor(const RecordFile& file)
 {
-    for (const Touched& t : touched_)
+    const std::string folder = folderOf(file.path());
+    if (!journal_)
+        journal_.emplace(folder);
+    // One journal undoes the whole change only when every file is beside it.
+    if (folder != journal_->folder() && !sameFile(folder, journal_->folder()))
+        throw std::logic_error("a batch writes the files of one folder: " + file.path());
+    return *journal_;
+}
+
+LeagueEdit::Touched& LeagueEdit::touch(RecordFile& file)
+{
+    for (Touched& t : touched_)
         if (t.file == &file)
-            return t.length;
+            return t;
+    journalFor(file);
     const std::int64_t length = file.length();
-    touched_.push_back({&file, length});
-    return length;
+    pending_.push_back({JournalEntry::Kind::Length, baseName(file.path()), length, {}});
+    touched_.push_back({&file, length, {}, false});
+    return touched_.back();
+}
+
+void LeagueEdit::keep(RecordFile& file, std::vector<std::int64_t> recNos)
+{
+    Touched& t = touch(file);
+    std::erase_if(recNos, [&](std::int64_t n) { return n < 1 || t.kept.contains(n); });
+    std::sort(recNos.begin(), recNos.end());
+    recNos.erase(std::unique(recNos.begin(), recNos.end()), recNos.end());
+    const auto recLen = static_cast<std::int64_t>(file.recordLength());
+    for (std::size_t i = 0; i < recNos.size();) {
+        std::size_t j = i + 1;
+        while (j < recNos.size() && recNos[j] == recNos[j - 1] + 1)
+            ++j;
+        const std::int64_t first = recNos[i], count = static_cast<std::int64_t>(j - i);
+        i = j;
+        // Only what lies inside the file: a record beyond its end is undone
+        // by cutting the file to its old length, and a cut-off last record
+        // keeps the bytes it had.
+        const std::int64_t offset = (first - 1) * recLen;
+        std::vector<std::uint8_t> before;
+        if (offset < t.length) {
+            before.resize(static_cast<std::size_t>(std::min(count * recLen, t.length - offset)));
+            if (file.readBytes(offset, before) != before.size())
+                throw FileError(FileError::Kind::PastEnd, file.path(), "The file ended while it was read.");
+            pending_.push_back({JournalEntry::Kind::Bytes, baseName(file.path()), offset, before});
+        }
+        for (std::int64_t n = first; n < first + count; ++n)
+            t.kept.emplace(n, kept_.size());
+        kept_.push_back({&file, first, count, std::move(before), false});
+    }
+}
+
+void LeagueEdit::journalPending()
+{
+    if (pending_.empty())
+        return;
+    // Cleared first: after a failed append the change stops, and what it
+    // held was never written.
+    const std::vector<JournalEntry> entries = std::exchange(pending_, {});
+    journal_->append(entries);
+}
+
+void LeagueEdit::keepRange(RecordFile& file, std::int64_t first, std::int64_t count)
+{
+    std::vector<std::int64_t> recNos;
+    recNos.reserve(static_cast<std::size_t>(std::max<std::int64_t>(count, 0)));
+    for (std::int64_t n = first; n < first + count; ++n)
+        recNos.push_back(n);
+    keep(file, std::move(recNos));
+}
+
+void LeagueEdit::willWrite(RecordFile& file, std::span<const int> recNos)
+{
+    keep(file, std::vector<std::int64_t>(recNos.begin(), recNos.end()));
+}
+
+void LeagueEdit::willWrite(RecordFile& file, std::int64_t first, std::int64_t count)
+{
+    keepRange(file, first, count);
+}
+
+namespace {
+
+// A file open for reading only is refused before anything is kept or marked
+// as written, so that its refusal is never taken for a put back to make.
+void requireWritable(const RecordFile& file)
+{
+    if (file.isReadOnly())
+        throw FileError(FileError::Kind::NoAccess, file.path(), "The file is open for reading only.", EBADF);
+}
+
+} // namespace
+
+void LeagueEdit::markWritten(RecordFile& file, std::int64_t first, std::int64_t count)
+{
+    for (Touched& t : touched_) {
+        if (t.file != &file)
+            continue;
+        t.written = true;
+        for (std::int64_t n = first; n < first + count; ++n)
+            kept_[t.kept.at(n)].written = true;
+    }
 }
 
 void LeagueEdit::write(RecordFile& file, std::int64_t n, std::span<const std::uint8_t> bytes)
 {
-    lengthBefore(file);
-    const auto recLen = static_cast<std::int64_t>(file.recordLength());
-    std::vector<std::uint8_t> before;
-    // A record wholly inside the file is kept; one that extends the file is
-    // undone by cutting the file back to its old length.
-    if (n >= 1 && n <= file.length() / recLen) {
-        before.resize(file.recordLength());
-        file.read(n, before);
-    }
+    if (bytes.size() != file.recordLength())
+        throw FileError(FileError::Kind::PastEnd, file.path(), "Bad record number " + std::to_string(n) + ".");
+    requireWritable(file);
+    keep(file, {n});
+    journalPending();
+    // Marked before the write: a write that fails part way is put back too.
+    markWritten(file, n, 1);
+    ++writes_;
     file.write(n, bytes);
-    done_.push_back({&file, n, std::move(before)});
+}
+
+void LeagueEdit::writeRange(RecordFile& file, std::int64_t first, std::span<const std::uint8_t> bytes)
+{
+    const std::size_t recLen = file.recordLength();
+    if (recLen == 0 || bytes.size() % recLen != 0 || first < 1)
+        throw FileError(FileError::Kind::PastEnd, file.path(), "Bad record number " + std::to_string(first) + ".");
+    const auto count = static_cast<std::int64_t>(bytes.size() / recLen);
+    if (count == 0)
+        return;
+    requireWritable(file);
+    keepRange(file, first, count);
+    journalPending();
+    markWritten(file, first, count);
+    ++writes_;
+    file.writeRange(first, bytes);
 }
 
 void LeagueEdit::writeTeam(int n, const TeamRecord& r)
@@ -101,6 +269,26 @@ void LeagueEdit::setNumTeams(int n)
     l.numTeams_ = n;
 }
 
+void LeagueEdit::commit()
+{
+    if (journal_ && journal_->created()) {
+        // Every write on the disk before the journal that could undo them goes.
+        for (Touched& t : touched_)
+            if (t.written)
+                t.file->sync();
+        journal_->remove();
+    }
+    reset();
+}
+
+void LeagueEdit::reset()
+{
+    pending_.clear();
+    kept_.clear();
+    touched_.clear();
+    journal_.reset();
+}
+
 void LeagueEdit::putBack()
 {
     // Every step is tried even after one fails, so that as much as possible
@@ -114,41 +302,61 @@ void LeagueEdit::putBack()
                 firstFailure = std::current_exception();
         }
     };
-    for (auto it = done_.rbegin(); it != done_.rend(); ++it)
-        if (!it->before.empty())
-            attempt([&] { it->file->write(it->recNo, it->before); });
+    for (auto it = kept_.rbegin(); it != kept_.rend(); ++it)
+        if (it->written && !it->before.empty())
+            attempt([&] {
+                const auto recLen = static_cast<std::int64_t>(it->file->recordLength());
+                const std::int64_t offset = (it->first - 1) * recLen;
+                try {
+                    it->file->writeBytes(offset, it->before);
+                } catch (const FileError&) {
+                    // A write refused before it changed anything (a file
+                    // that cannot be written) leaves nothing to put back.
+                    if (!holds(*it->file, offset, it->before))
+                        throw;
+                }
+            });
     for (auto it = touched_.rbegin(); it != touched_.rend(); ++it)
-        attempt([&] {
-            const auto recLen = static_cast<std::int64_t>(it->file->recordLength());
-            // Whole records only: a file that ended inside a record keeps
-            // that record whole rather than lose bytes it held.
-            const std::int64_t records = (it->length + recLen - 1) / recLen;
-            if (it->file->length() > records * recLen)
-                it->file->truncate(records);
-        });
+        if (it->written)
+            attempt([&] {
+                if (it->file->length() > it->length)
+                    it->file->truncateBytes(it->length);
+            });
     if (league_) {
         league_->numTeams_ = numTeams_;
         league_->numPlayers_ = numPlayers_;
     }
-    done_.clear();
-    touched_.clear();
-    if (firstFailure)
-        std::rethrow_exception(firstFailure);
+    if (journal_ && journal_->created()) {
+        for (Touched& t : touched_)
+            if (t.written)
+                attempt([&] { t.file->sync(); });
+        // Kept while anything may not be back: the next open puts it back.
+        if (!firstFailure)
+            attempt([&] { journal_->remove(); });
+    }
+    const bool journalKept = journal_ && journal_->created();
+    const std::string journalPath = journalKept ? journal_->path() : std::string();
+    reset();
+    if (firstFailure) {
+        try {
+            std::rethrow_exception(firstFailure);
+        } catch (const std::exception& e) {
+            throw PutBackFailed(e, journalPath);
+        }
+    }
 }
 
 void LeagueEdit::putBackAndThrow(std::exception_ptr failure)
 {
     try {
         putBack();
-    } catch (const std::exception& back) {
+    } catch (const PutBackFailed& back) {
         try {
             std::rethrow_exception(failure);
         } catch (const FileError& e) {
-            throw FileError(e.kind(), e.path(), e.what() + notPutBack(errorText(back)), e.sysError());
+            throw FileError(e.kind(), e.path(), e.what() + notPutBack(back.what(), back.journal), e.sysError());
         } catch (const std::exception& e) {
-            const auto* f = dynamic_cast<const FileError*>(&back);
-            throw FileError(f ? f->kind() : FileError::Kind::Io, f ? f->path() : std::string(),
-                            e.what() + notPutBack(errorText(back)), f ? f->sysError() : 0);
+            throw FileError(back.kind, back.path, e.what() + notPutBack(back.what(), back.journal), back.sysError);
         }
     }
     std::rethrow_exception(failure);

@@ -63,6 +63,9 @@ void DeletePlayer(LeagueEdit& edit, int recNo, int teamRecNo)
         throw std::invalid_argument("There is no team record " + std::to_string(teamRecNo) + ".");
 
     const int last = league.numPlayers() + 1;
+    const int records[] = {1, recNo};
+    edit.willWrite(league.indexFile(), records);
+    edit.willWrite(league.playerFile(), records);
     if (recNo < last) {
         edit.writeIndex(recNo, league.readIndex(last));
         edit.writePlayer(recNo, league.readPlayer(last));

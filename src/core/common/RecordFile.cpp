@@ -130,6 +130,24 @@ void RecordFile::truncate(std::int64_t records)
     file_.truncate(records * static_cast<std::int64_t>(recLen_));
 }
 
+std::size_t RecordFile::readBytes(std::int64_t offset, std::span<std::uint8_t> out) const
+{
+    requireOpen();
+    return file_.readAt(offset, out);
+}
+
+void RecordFile::writeBytes(std::int64_t offset, std::span<const std::uint8_t> bytes)
+{
+    requireWritable();
+    file_.writeAt(offset, bytes);
+}
+
+void RecordFile::truncateBytes(std::int64_t length)
+{
+    requireWritable();
+    file_.truncate(length);
+}
+
 void RecordFile::sync()
 {
     requireOpen();

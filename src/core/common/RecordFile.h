@@ -63,6 +63,14 @@ public:
                   std::span<std::uint8_t>(reinterpret_cast<std::uint8_t*>(out.data()), out.size() * R::Size));
     }
 
+    // Bytes at a byte offset, not bound to whole records: the write batch
+    // keeps and puts back a file's cut-off last record with these. readBytes
+    // returns how many were read (fewer at the end of the file).
+    std::size_t readBytes(std::int64_t offset, std::span<std::uint8_t> out) const;
+    void writeBytes(std::int64_t offset, std::span<const std::uint8_t> bytes);
+    // Cuts the file to length bytes.
+    void truncateBytes(std::int64_t length);
+
     // Whole records from record first on, in one write.
     void writeRange(std::int64_t first, std::span<const std::uint8_t> data);
     template <class R>

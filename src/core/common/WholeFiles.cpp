@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace vkr {
 
@@ -41,6 +42,24 @@ void addReplacement(std::vector<FileReplacement>& files, const RecordFile& file,
     files.push_back(std::move(f));
 }
 
+// The team file's replacement (made from its present bytes when the set has
+// none yet) with count teams in its header.
+void setTeamCount(std::vector<FileReplacement>& files, const RecordFile& teamFile, int count)
+{
+    auto it = std::find_if(files.begin(), files.end(), [&](const FileReplacement& f) { return f.target == teamFile.path(); });
+    if (it == files.end()) {
+        const auto length = static_cast<std::size_t>(teamFile.length());
+        files.push_back({teamFile.path(), "TEAMV3.NEW", readWholeFile(teamFile.path(), length)});
+        it = std::prev(files.end());
+        if (it->bytes.size() != length || length < TeamFileHeader::Size)
+            throw FileError(FileError::Kind::Damaged, teamFile.path(), "The file changed while it was being rewritten.");
+    }
+    TeamFileHeader header;
+    std::memcpy(header.bytes().data(), it->bytes.data(), TeamFileHeader::Size);
+    header.setRecordCount(static_cast<std::int16_t>(count + 1));
+    std::memcpy(it->bytes.data(), header.bytes().data(), TeamFileHeader::Size);
+}
+
 } // namespace
 
 std::vector<PlayerRecord> readAllPlayers(const League& league)
@@ -64,6 +83,8 @@ void replaceWholeFiles(League& league, const WholeFileRecords& records, ReplaceS
     addReplacement(files, league.playerFile(), "PLAYERV2.NEW", records.players, league.numPlayers());
     addReplacement(files, league.indexFile(), "PLAYER.NEW", records.index, league.numPlayers());
     addReplacement(files, league.teamFile(), "TEAMV3.NEW", records.teams, league.numTeams());
+    if (records.numTeams)
+        setTeamCount(files, league.teamFile(), *records.numTeams);
     if (!files.empty())
         replaceAndReopen(league, files, steps);
 }

@@ -6,6 +6,7 @@
 #include "FileSetReplace.h"
 #include "League.h"
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -22,6 +23,9 @@ struct WholeFileRecords {
     const std::vector<PlayerRecord>* players = nullptr;
     const std::vector<PlayerIndexRecord>* index = nullptr;
     const std::vector<TeamRecord>* teams = nullptr;
+    // A new team count for TEAMV3.DAT's header, put in place in the same set
+    // (records past it stay in the file).
+    std::optional<int> numTeams = std::nullopt;
 };
 
 // Writes the given files anew (headers, records past the count and any tail

@@ -170,6 +170,11 @@ ProfileImportResult ImportTeamProfile(League& league, const std::string& path, c
     for (int k = 1; k <= TeamProfileRecord::RosterEntries && profile.Roster(k).PlayerRecNo() != 0; ++k)
         players.emplace_back(profile.Roster(k).PlayerRecNo(), league.readPlayer(profile.Roster(k).PlayerRecNo()));
     editLeague(league, [&](LeagueEdit& edit) {
+        std::vector<int> recNos;
+        for (const auto& [recNo, player] : players)
+            recNos.push_back(recNo);
+        edit.willWrite(league.playerFile(), recNos);
+        edit.willWrite(league.teamFile(), std::span<const int>(&result.teamRecNo, 1));
         for (std::size_t i = 0; i < players.size(); ++i) {
             PlayerRecord player = players[i].second;
             player.setInactive(profile.Roster(static_cast<int>(i) + 1).Inactive());

@@ -3,6 +3,7 @@
 #include "common/LeagueDir.h"
 #include "common/LeagueEdit.h"
 #include "common/ReplaceFile.h"
+#include "common/RollbackJournal.h"
 
 #include <algorithm>
 
@@ -32,6 +33,13 @@ RecordBook RecordBookFiles::open(const std::string& dir)
 {
     release();
     try {
+        // A save cut short (or whose put back failed) is undone before the
+        // split files are read or written again.
+        try {
+            playBackRollbackJournal(dir);
+        } catch (const ForeignJournal& e) {
+            throw FileError(FileError::Kind::Damaged, dir + "/" + RollbackJournalName, e.what());
+        }
         const FoundFile book = locate(dir, RecordBookFileName);
         bookPath_ = book.path;
         tempPath_ = dir + "/RECORD.NEW";
@@ -60,10 +68,16 @@ RecordBook RecordBookFiles::open(const std::string& dir)
 
 void RecordBookFiles::writeBook(LeagueEdit& edit, const RecordBook& book)
 {
+    auto declare = [&](RecordFile& f, const auto& entries) {
+        edit.willWrite(f, 1, static_cast<std::int64_t>(entries.size()));
+    };
     auto writeEntries = [&](RecordFile& f, const auto& entries) {
         for (std::size_t n = 0; n < entries.size(); ++n)
             edit.write(f, static_cast<std::int64_t>(n + 1), entries[n]);
     };
+    declare(split_[index(BookBlock::Individual)], book.individual);
+    declare(split_[index(BookBlock::Team)], book.team);
+    declare(split_[index(BookBlock::Game)], book.game);
     writeEntries(split_[index(BookBlock::Individual)], book.individual);
     writeEntries(split_[index(BookBlock::Team)], book.team);
     writeEntries(split_[index(BookBlock::Game)], book.game);

@@ -25,8 +25,9 @@ public:
     // Closes without joining and deletes the split files.
     ~RecordBookFiles();
 
-    // Opens the book of the league in dir and makes its split files. A missing
-    // or short RECORD.DAT reads as zero bytes where it has none. Throws
+    // Opens the book of the league in dir and makes its split files, after
+    // undoing a save a crash cut short (the write batch's rollback journal). A
+    // missing or short RECORD.DAT reads as zero bytes where it has none. Throws
     // FileError (RECORD.DAT unreadable or in use, a split file that cannot be
     // made); nothing is left behind then.
     RecordBook open(const std::string& dir);

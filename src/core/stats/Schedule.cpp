@@ -1,5 +1,6 @@
 #include "Schedule.h"
 
+#include "common/LeagueEdit.h"
 #include "common/RecordFile.h"
 #include "common/TextRoutines.h"
 
@@ -72,7 +73,9 @@ void saveSchedule(RecordFile& schedule, const std::vector<ScheduleRow>& rows)
     recs.reserve(rows.size());
     for (std::size_t r = 0; r < rows.size(); ++r)
         recs.push_back(scheduleRecordFromRow(static_cast<int>(r) + 1, rows[r]));
-    schedule.writeRecords<ScheduleRecord>(2, recs);
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(recs.data()),
+                                              recs.size() * ScheduleRecord::Size);
+    editFiles([&](LeagueEdit& edit) { edit.writeRange(schedule, 2, bytes); });
 }
 
 } // namespace vkr

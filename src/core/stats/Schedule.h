@@ -33,8 +33,10 @@ ScheduleRecord scheduleRecordFromRow(int row, const ScheduleRow& cells);
 
 // Every game of the open schedule file (throws FileError on a failed read).
 std::vector<ScheduleRow> loadSchedule(const RecordFile& schedule);
-// Writes every row to its record in one write, after all of them are built.
-// Rows beyond the file's whole records are refused before anything is written.
+// Writes every row to its record in one write, after all of them are built,
+// through the write batch: a write that fails, even part way, puts back every
+// game. Rows beyond the file's whole records are refused before anything is
+// written.
 void saveSchedule(RecordFile& schedule, const std::vector<ScheduleRow>& rows);
 
 } // namespace vkr

@@ -1,5 +1,6 @@
 #include "Standings.h"
 
+#include "common/LeagueEdit.h"
 #include "common/NumberText.h"
 #include "common/TextRoutines.h"
 
@@ -232,6 +233,20 @@ std::string recordText(long long w, long long l, long long t)
 StandingsBuild buildStandings(StandingsKind kind, const LeagueRecord& league, const std::vector<NumberedTeam>& teams)
 {
     return Builder(kind, league, teams).build();
+}
+
+void writeCleanedTeams(League& league, const std::vector<NumberedTeam>& cleaned)
+{
+    if (cleaned.empty())
+        return;
+    std::vector<int> recNos;
+    for (const NumberedTeam& t : cleaned)
+        recNos.push_back(t.recNo);
+    editLeague(league, [&](LeagueEdit& edit) {
+        edit.willWrite(league.teamFile(), recNos);
+        for (const NumberedTeam& t : cleaned)
+            edit.writeTeam(t.recNo, t.record);
+    });
 }
 
 } // namespace vkr

@@ -1,8 +1,8 @@
 #pragma once
 // The league table in its four kinds, built from the league record and the
 // team records as they are now. Building also cleans NULs out of the city
-// and nickname of every team it lists; those records come back for the
-// window to write, each as read with only the names changed.
+// and nickname of every team it lists; those records come back to be written
+// (writeCleanedTeams), each as read with only the names changed.
 
 #include "ReportTable.h"
 #include "common/LeagueRecord.h"
@@ -12,6 +12,8 @@
 #include <vector>
 
 namespace vkr {
+
+class League;
 
 enum class StandingsKind { Normal = 0, Expanded = 1, Conference = 2, League = 3 };
 
@@ -32,6 +34,10 @@ struct StandingsBuild {
 
 // teams: records 2 to NumTeams + 1 in file order.
 StandingsBuild buildStandings(StandingsKind kind, const LeagueRecord& league, const std::vector<NumberedTeam>& teams);
+
+// Writes the cleaned team records of a build back, all in one batch: a
+// failed write puts back the names already written.
+void writeCleanedTeams(League& league, const std::vector<NumberedTeam>& cleaned);
 
 // "W-L-T" with a leading blank before each number that is not negative (" 6- 3- 1").
 std::string recordText(long long w, long long l, long long t);

@@ -217,6 +217,11 @@ TeamSaveResult applyTeamSave(League& league, int recNo, const TeamForm& form, co
 
     try {
         editLeague(league, [&](LeagueEdit& edit) {
+            std::vector<int> players;
+            for (const PlayerInactiveUpdate& u : plan.players)
+                players.push_back(u.recNo);
+            edit.willWrite(league.playerFile(), players);
+            edit.willWrite(league.teamFile(), std::span<const int>(&recNo, 1));
             for (std::size_t i = 0; i < changed.size(); ++i)
                 edit.writePlayer(plan.players[i].recNo, changed[i]);
             edit.writeTeam(recNo, plan.record);

@@ -6,6 +6,7 @@
 #include "RecordingPrintJobs.h"
 #include "ZipEntry.h"
 
+#include "common/IoFaults.h"
 #include "common/TextRoutines.h"
 #include "stats/frmStats.h"
 
@@ -21,6 +22,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <map>
 #include <utility>
@@ -370,6 +372,34 @@ TEST_F(StatsWindow, AnEditedTeamInTheMainWindowKeepsItsEdits)
     session->setOptions({false, true, true});
     w->SaveChanges();
     EXPECT_EQ(vkr::TrimNull(session->league().readTeam(recNo).HomeIce()).substr(0, 12), "Edited Arena");
+}
+
+
+TEST_F(StatsWindow, CleanedTeamNamesAreWrittenAllTogetherOrNotAtAll)
+{
+    using namespace std::string_literals;
+    frmStats* s = open([](vkr::League& lg) {
+        for (int n : {2, 3}) {
+            vkr::TeamRecord t = lg.readTeam(n);
+            t.setCity("Ci\0ty"s);
+            lg.writeTeam(n, t);
+        }
+    });
+    ASSERT_NE(s, nullptr);
+    const std::string teams = session->league().teamFile().path();
+    const std::string before = readAll(teams);
+    {
+        // The second team's name fails to go to the disk.
+        int teamWrites = 0;
+        vkr::io::ScopedFaultHook full([&](vkr::io::Step step, const std::string& path) {
+            return step == vkr::io::Step::Write && path == teams && ++teamWrites == 2 ? ENOSPC : 0;
+        });
+        dlg.answer(Answer::OK);
+        in<QTabWidget>(s, "tabStats")->setCurrentIndex(2);
+        in<QTabWidget>(s, "tabStats")->setCurrentIndex(0);
+    }
+    EXPECT_TRUE(dlg.last().text.startsWith("Unable to write the cleaned team names.")) << dlg.last().text.toStdString();
+    EXPECT_EQ(readAll(teams), before) << "one team's name was cleaned and the other's not";
 }
 
 } // namespace

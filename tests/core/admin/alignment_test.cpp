@@ -157,8 +157,8 @@ TEST(Alignment, SavedBytes)
     SaveAlignment(tree, rec, lg);
     lg.close();
 
-    // Only the division byte of each team changes; the league record itself
-    // is the caller's to write.
+    // Only the division byte of each team changes, and the league record is
+    // written with the new conferences in the same batch.
     const std::string teams = vkrtest::readAll(dir.file("TEAMV3.DAT"));
     f.team(a).setDivision("4");
     f.team(b).setDivision("0");
@@ -167,6 +167,7 @@ TEST(Alignment, SavedBytes)
     EXPECT_EQ(teams[866 + 46], '4');
     EXPECT_EQ(rec.text(441, 8).substr(0, 4), std::string("12") + "2" + '\0');
     EXPECT_EQ(rec.text(445, 4), f.league.text(445, 4));
+    f.league.setDivisionConference(2, "2");
     EXPECT_EQ(vkrtest::byteDifference(vkrtest::readAll(dir.file("LEAGUE.DAT")), f.leagueBytes()), "");
 }
 
@@ -197,6 +198,37 @@ TEST(Alignment, AFailedTeamWritePutsBackTheTeamsAlreadyWritten)
         tree.drop("TEAM2", "DIV4");
         tree.drop("TEAM3", "DIV2");
         tree.drop("TEAM4", "DIV3");
+        tree.drop("DIV2", "CONF2");
         return vkrtest::failureOf([&] { SaveAlignment(tree, rec, lg); });
     });
+}
+
+TEST(Alignment, AFailedLeagueWritePutsBackTheTeamMoves)
+{
+    // The league record is written after the teams: when it fails, the teams
+    // go back too and the caller's record keeps its conferences.
+    vkrtest::TempDir dir;
+    vkrtest::LeagueFixture f;
+    f.league = leagueRecord(2, 4, "1122");
+    for (const char* code : {"AAA", "BBB"})
+        f.team(f.addTeam(code)).setDivision("1");
+    f.write(dir.path());
+    League lg;
+    lg.open(dir.path());
+    const auto before = vkrtest::folderBytes(dir.path());
+    LeagueRecord rec = lg.readLeague();
+    const LeagueRecord read = rec;
+    auto tree = Alignment::build(rec, lg);
+    ASSERT_TRUE(tree.drop("TEAM2", "DIV4"));
+    ASSERT_TRUE(tree.drop("DIV2", "CONF2"));
+    {
+        int leagueWrites = 0;
+        io::ScopedFaultHook full([&](io::Step step, const std::string& path) {
+            return step == io::Step::Write && path.ends_with("/LEAGUE.DAT") && ++leagueWrites == 1 ? ENOSPC : 0;
+        });
+        const std::string message = vkrtest::failureOf([&] { SaveAlignment(tree, rec, lg); });
+        EXPECT_NE(message.find("LEAGUE.DAT"), std::string::npos) << message;
+    }
+    EXPECT_EQ(rec, read);
+    EXPECT_TRUE(vkrtest::folderBytes(dir.path()) == before);
 }

@@ -1,6 +1,7 @@
 // The league-wide player and team tools change exactly the records they name,
 // field by field, and nothing else in the four files.
 
+#include "CrashSteps.h"
 #include "LeagueFixture.h"
 #include "TempDir.h"
 #include "WriteFaults.h"
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <map>
 
@@ -315,5 +317,64 @@ TEST(LeagueTools, AWriteThatFailsAnywhereLeavesEveryFileAsItWas)
         SCOPED_TRACE(name);
         vkrtest::expectEveryFailedWritePutsBack([](const std::string& dir) { smallLeague().write(dir); },
                                                 [&run](League& l) { return vkrtest::failureOf([&] { run(l); }); });
+    }
+}
+
+namespace {
+
+// The commands that write many records of several files in one batch.
+const std::vector<std::pair<const char*, std::function<void(League&)>>> BatchCommands = {
+    {"change team code", [](League& l) { changeTeamCode(l, 2, "Xy!", AaaRoster); }},
+    {"delete team with its players", [](League& l) { deleteTeam(l, 2, AaaRoster, true); }},
+    {"delete several players", [](League& l) { deletePlayers(l, std::vector<int>{3, 5, 7, 9}, 0); }},
+};
+
+// Every file of the folder once the league has been opened (and closed) as
+// the program opens it: what a crash left is undone or finished by then.
+std::map<std::string, std::string> openedFolder(const std::string& dir)
+{
+    League l;
+    l.open(dir);
+    l.close();
+    return vkrtest::folderBytes(dir);
+}
+
+} // namespace
+
+TEST(LeagueTools, ALastingWriteFailureIsUndoneWhenTheLeagueIsOpenedAgain)
+{
+    for (const auto& [name, run] : BatchCommands) {
+        SCOPED_TRACE(name);
+        vkrtest::expectEveryLastingFailureUndoneAtOpen([](const std::string& dir) { smallLeague().write(dir); },
+                                                       [&run](League& l) { return vkrtest::failureOf([&] { run(l); }); });
+    }
+}
+
+TEST(LeagueTools, AKillAtAnyStepOfABatchOpensAsTheOldOrTheNewLeague)
+{
+    for (const auto& [name, run] : BatchCommands) {
+        SCOPED_TRACE(name);
+        vkrtest::TempDir dir;
+        const auto prepare = [&] {
+            for (const auto& [file, bytes] : vkrtest::folderBytes(dir.path()))
+                std::remove(dir.file(file).c_str());
+            smallLeague().write(dir.path());
+        };
+        prepare();
+        const auto before = openedFolder(dir.path());
+        const auto command = [&, &run = run] {
+            League l;
+            l.open(dir.path());
+            run(l);
+        };
+        command();
+        const auto after = openedFolder(dir.path());
+        ASSERT_NE(before, after);
+        const int steps = vkrtest::crashAtEveryStep(prepare, command, [&](int) {
+            const auto now = openedFolder(dir.path());
+            EXPECT_TRUE(now == before || now == after) << "the files opened hold some old and some new records";
+        });
+        const auto taken = vkrtest::fileStepsOf(prepare, command);
+        EXPECT_EQ(steps, static_cast<int>(taken.size()));
     }
 }

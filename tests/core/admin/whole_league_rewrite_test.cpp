@@ -1,7 +1,7 @@
 // The tools that change every record of a file (Rerate All, Fix Names,
-// Release All, Zero All, Clear All) replace the files whole: a write that
-// fails or a crash at any step leaves every file as it was or every file
-// changed, never some records of one and some of the other.
+// Release All, Zero All, Clear All, Delete All Teams) replace the files
+// whole: a write that fails or a crash at any step leaves every file as it
+// was or every file changed, never some records of one and some of the other.
 
 #include "CrashSteps.h"
 #include "LeagueFixture.h"
@@ -36,6 +36,7 @@ const Tool Tools[] = {
     {"Release All", [](League& l) { releaseAllPlayers(l); }},
     {"Zero All", [](League& l) { clearAllPlayerStats(l); }},
     {"Clear All", [](League& l) { zeroAllTeamStats(l, true, true); }},
+    {"Delete All Teams", [](League& l) { deleteAllTeams(l); }},
 };
 
 // Two teams and five players of random bytes; names with blanks for Fix

@@ -78,11 +78,11 @@ TEST(LeagueEdit, APutBackThatFailsIsReportedAndTheRestIsStillPutBack)
     const std::string players = o.league.playerFile().path();
     const auto before = vkrtest::folderBytes(o.dir.path());
     // The player header's write fails (the fifth to the player file), and
-    // so does the first put back to that file: the index file is still put
-    // back whole.
+    // so does the put back of record 3 (the seventh, after the header's):
+    // the index file is still put back whole.
     int playerWrites = 0;
     io::ScopedFaultHook hook([&](io::Step step, const std::string& path) {
-        return step == io::Step::Write && path == players && (++playerWrites == 5 || playerWrites == 6) ? EIO : 0;
+        return step == io::Step::Write && path == players && (++playerWrites == 5 || playerWrites == 7) ? EIO : 0;
     });
     try {
         editLeague(o.league, [&](LeagueEdit& edit) { change(edit, [] {}); });

@@ -134,7 +134,7 @@ TEST(RecordBookFiles, ASaveThatFailsAtAnyEntryLeavesTheSplitFilesAsTheyWere)
         if (n == 0) {
             ASSERT_EQ(message, "");
             total = fault.writes();
-            ASSERT_EQ(total, 11 + 17 + 6);
+            ASSERT_EQ(total, 11 + 17 + 6 + 1) << "every entry and the journal's one append";
             continue;
         }
         EXPECT_NE(message.find(fault.failedPath()), std::string::npos) << message;

@@ -3,9 +3,13 @@
 #include "stats/Schedule.h"
 
 #include "TempDir.h"
+#include "common/FileIo.h"
+#include "common/IoFaults.h"
 #include "common/RecordFile.h"
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 using namespace vkr;
 
@@ -68,6 +72,48 @@ TEST(Schedule, LoadAndSaveTouchOnlyTheWholeGameRecords)
     rows.push_back({});
     EXPECT_THROW(saveSchedule(f, rows), FileError);
     EXPECT_EQ(vkrtest::readAll(path), expected);
+}
+
+TEST(Schedule, AWriteThatFailsPartWayPutsBackEveryGame)
+{
+    // The system wrote the first games of the one write, then failed: what
+    // it had written must not stay.
+    vkrtest::TempDir dir;
+    const std::string path = dir.file("SCHEDULE.DAT");
+    std::string file(36, 'h');
+    for (int g = 1; g <= 10; ++g)
+        file += bytesOf(scheduleRecordFromRow(g, {"C", "AAA", std::to_string(g), "BBB", "2", "", "Desc"}));
+    vkrtest::writeAll(path, file);
+    RecordFile f;
+    f.open(path, ScheduleRecord::Size);
+    std::vector<ScheduleRow> rows = loadSchedule(f);
+    for (ScheduleRow& r : rows)
+        r[0] = "M";
+
+    bool scribbling = false;
+    std::string failed;
+    {
+        io::ScopedFaultHook partWay([&](io::Step step, const std::string& p) {
+            if (step != io::Step::Write || p != path || scribbling || !failed.empty())
+                return 0;
+            scribbling = true;
+            FileHandle h = FileHandle::open(path, FileHandle::Write);
+            h.writeAt(36, std::vector<std::uint8_t>(3 * 36, 'M'));
+            h.close();
+            scribbling = false;
+            failed = p;
+            return EIO;
+        });
+        try {
+            saveSchedule(f, rows);
+            ADD_FAILURE() << "the save went through";
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.path(), path);
+        }
+    }
+    EXPECT_EQ(failed, path);
+    EXPECT_EQ(vkrtest::readAll(path), file);
+    EXPECT_EQ(vkrtest::folderBytes(dir.path()).size(), 1u) << "something was left beside the schedule";
 }
 
 TEST(Schedule, AFileWithoutGamesLoadsNoRows)

@@ -1,0 +1,237 @@
+// The write batch's rollback journal: what opening the league does with one
+// left behind, and what the program refuses while one waits.
+
+#include "CrashSteps.h"
+#include "LeagueFixture.h"
+#include "TempDir.h"
+#include "WriteFaults.h"
+#include "admin/PlayerRelease.h"
+#include "admin/TeamTools.h"
+#include "common/FileIo.h"
+#include "common/IoFaults.h"
+#include "common/League.h"
+#include "common/RollbackJournal.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <functional>
+
+using namespace vkr;
+using namespace std::string_literals;
+
+namespace {
+
+vkrtest::LeagueFixture smallLeague()
+{
+    vkrtest::LeagueFixture fx;
+    fx.addTeam("AAA\0"s);
+    fx.addTeam("BBB\0"s);
+    for (int i = 0; i < 6; ++i)
+        fx.addPlayer(i % 2 ? "AAA" : "BBB", "LW");
+    return fx;
+}
+
+const std::vector<int> AaaRoster = {3, 5, 7};
+
+// A league whose change could not be put back: the player file failed for
+// good part way, so the journal stays in the folder. The league is closed
+// and the fault gone; before holds the folder as it was before the change.
+struct LeftJournal {
+    LeftJournal()
+    {
+        smallLeague().write(dir.path());
+        League l;
+        l.open(dir.path());
+        l.close();
+        before = vkrtest::folderBytes(dir.path());
+        l.open(dir.path());
+        const std::string players = l.playerFile().path();
+        int playerWrites = 0;
+        io::ScopedFaultHook hook([&](io::Step step, const std::string& path) {
+            return step == io::Step::Write && path == players && ++playerWrites >= 2 ? EIO : 0;
+        });
+        message = vkrtest::failureOf([&] { changeTeamCode(l, 2, "Xy!", AaaRoster); });
+    }
+    std::string journal() const { return dir.file(RollbackJournalName); }
+    vkrtest::TempDir dir;
+    std::map<std::string, std::string> before;
+    std::string message;
+};
+
+} // namespace
+
+TEST(RollbackJournal, APutBackThatFailsLeavesTheJournalAndSaysWhatToDo)
+{
+    LeftJournal left;
+    ASSERT_TRUE(fileExists(left.journal()));
+    EXPECT_NE(left.message.find("could not all be put back"), std::string::npos) << left.message;
+    EXPECT_NE(left.message.find(left.journal()), std::string::npos) << left.message;
+    EXPECT_NE(left.message.find("open it again"), std::string::npos) << left.message;
+    EXPECT_NE(left.message.find("restore the league from a backup"), std::string::npos) << left.message;
+    EXPECT_FALSE(vkrtest::folderBytes(left.dir.path()) == left.before) << "nothing was left to undo";
+
+    League l;
+    l.open(left.dir.path());
+    l.close();
+    EXPECT_TRUE(vkrtest::folderBytes(left.dir.path()) == left.before);
+}
+
+TEST(RollbackJournal, APlayBackThatCannotBeWrittenKeepsTheLeagueClosedAndTheJournal)
+{
+    LeftJournal left;
+    const std::string journalBytes = vkrtest::readAll(left.journal());
+    League l;
+    {
+        io::ScopedFaultHook full([](io::Step step, const std::string& path) {
+            return step == io::Step::Write && path.ends_with("/PLAYERV2.DAT") ? ENOSPC : 0;
+        });
+        try {
+            l.open(left.dir.path());
+            ADD_FAILURE() << "the league opened";
+        } catch (const LeagueOpenError& e) {
+            const std::string text = e.what();
+            EXPECT_NE(text.find("could not be undone"), std::string::npos) << text;
+            EXPECT_NE(text.find("PLAYERV2.DAT"), std::string::npos) << text;
+            EXPECT_NE(text.find(left.journal()), std::string::npos) << text;
+            EXPECT_NE(text.find("free some disk space"), std::string::npos) << text;
+            EXPECT_NE(text.find("open the league again"), std::string::npos) << text;
+        }
+    }
+    EXPECT_FALSE(l.isOpen());
+    EXPECT_EQ(vkrtest::readAll(left.journal()), journalBytes);
+    // Once the disk has room, the next open undoes the change.
+    l.open(left.dir.path());
+    l.close();
+    EXPECT_TRUE(vkrtest::folderBytes(left.dir.path()) == left.before);
+}
+
+TEST(RollbackJournal, ATornLastEntryIsIgnored)
+{
+    // An append cut short by a power cut: its size and a part of its bytes.
+    // The write it was to guard never happened.
+    LeftJournal left;
+    const std::string torn = "\x40\x00\x00\x00"s + "\x02\x0cPLAYERV2.D"s;
+    vkrtest::writeAll(left.journal(), vkrtest::readAll(left.journal()) + torn);
+    League l;
+    l.open(left.dir.path());
+    l.close();
+    EXPECT_TRUE(vkrtest::folderBytes(left.dir.path()) == left.before);
+}
+
+TEST(RollbackJournal, AJournalThisProgramDidNotWriteIsRefusedAndLeftAlone)
+{
+    const std::pair<const char*, std::string> foreign[] = {
+        {"a text file", "PLAYERV2.DAT 0 0\n"},
+        {"an empty file", ""},
+        {"another program's journal", "VKRUNDO\x02" + std::string(40, '\x01')},
+    };
+    for (const auto& [what, bytes] : foreign) {
+        SCOPED_TRACE(what);
+        vkrtest::TempDir dir;
+        smallLeague().write(dir.path());
+        vkrtest::writeAll(dir.file(RollbackJournalName), bytes);
+        const auto before = vkrtest::folderBytes(dir.path());
+        League l;
+        try {
+            l.open(dir.path());
+            ADD_FAILURE() << "the league opened";
+        } catch (const LeagueOpenError& e) {
+            const std::string text = e.what();
+            EXPECT_NE(text.find("was not written by this program"), std::string::npos) << text;
+            EXPECT_NE(text.find(dir.file(RollbackJournalName)), std::string::npos) << text;
+        }
+        EXPECT_FALSE(l.isOpen());
+        EXPECT_TRUE(vkrtest::folderBytes(dir.path()) == before);
+    }
+}
+
+TEST(RollbackJournal, NoOtherChangeIsMadeWhileAJournalWaits)
+{
+    // The league stays open in the window after the failed put back; later
+    // changes would mix with what the journal undoes at the next open.
+    LeftJournal left;
+    League l;
+    {
+        // Opened as the window still has it: without playing anything back.
+        const std::string journal = vkrtest::readAll(left.journal());
+        std::remove(left.journal().c_str());
+        l.open(left.dir.path());
+        vkrtest::writeAll(left.journal(), journal);
+    }
+    const auto waiting = vkrtest::folderBytes(left.dir.path());
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a batch", [&] { changeTeamCode(l, 3, "Qqq", std::vector<int>{2, 4}); }},
+        {"a whole-file set", [&] { releaseAllPlayers(l); }},
+    };
+    // The batch is refused outright; the set is refused before its files
+    // are written, and its reopening of the league then plays the journal
+    // back.
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        const std::string message = vkrtest::failureOf(change);
+        EXPECT_NE(message.find(RollbackJournalName), std::string::npos) << message;
+        if (std::string(what) == "a batch") {
+            EXPECT_TRUE(vkrtest::folderBytes(left.dir.path()) == waiting);
+        }
+    }
+    l.close();
+    l.open(left.dir.path());
+    l.close();
+    EXPECT_TRUE(vkrtest::folderBytes(left.dir.path()) == left.before);
+}
+
+TEST(RollbackJournal, OldBytesAreOnDiskBeforeTheWritesAndTheFilesBeforeTheJournalGoes)
+{
+    // A team of forty players recoded: their old bytes go to the journal in
+    // one append, so the flushes do not grow with the roster.
+    vkrtest::LeagueFixture fx;
+    fx.addTeam("AAA\0"s);
+    std::vector<int> roster;
+    for (int i = 0; i < 40; ++i)
+        roster.push_back(fx.addPlayer("AAA", "LW"));
+    vkrtest::TempDir dir;
+    League l;
+    const auto steps = vkrtest::fileStepsOf(
+        [&] {
+            fx.write(dir.path());
+            l.open(dir.path());
+        },
+        [&] { changeTeamCode(l, 2, "Xy!", roster); });
+    auto first = [&](io::Step step, const std::string& name) {
+        for (std::size_t i = 0; i < steps.size(); ++i)
+            if (steps[i].step == step && steps[i].path.ends_with("/" + name))
+                return static_cast<int>(i);
+        return -1;
+    };
+    auto last = [&](io::Step step, const std::string& name) {
+        for (std::size_t i = steps.size(); i-- > 0;)
+            if (steps[i].step == step && steps[i].path.ends_with("/" + name))
+                return static_cast<int>(i);
+        return -1;
+    };
+    const int journalNamed = first(io::Step::Rename, RollbackJournalName);
+    const int journalGone = first(io::Step::Remove, RollbackJournalName);
+    ASSERT_GE(journalNamed, 0);
+    ASSERT_GT(journalGone, journalNamed);
+    EXPECT_LT(first(io::Step::Flush, RollbackJournalTemp), journalNamed);
+    // The journal's name flushed before the first record is written.
+    int folderFlushed = -1;
+    for (int i = journalNamed; i < static_cast<int>(steps.size()) && folderFlushed < 0; ++i)
+        if (steps[static_cast<std::size_t>(i)].step == io::Step::FlushDir)
+            folderFlushed = i;
+    ASSERT_GT(folderFlushed, journalNamed);
+    for (const char* file : {"PLAYERV2.DAT", "PLAYER.NDX", "TEAMV3.DAT"}) {
+        SCOPED_TRACE(file);
+        EXPECT_GT(first(io::Step::Write, file), folderFlushed);
+        // Every file written is flushed once, after its last write and
+        // before the journal that could undo it goes.
+        EXPECT_EQ(vkrtest::countSteps(steps, io::Step::Flush, file), 1);
+        EXPECT_GT(last(io::Step::Flush, file), last(io::Step::Write, file));
+        EXPECT_LT(last(io::Step::Flush, file), journalGone);
+    }
+    EXPECT_EQ(vkrtest::countSteps(steps, io::Step::Write, RollbackJournalTemp), 1) << "one append for the roster";
+    EXPECT_EQ(vkrtest::countSteps(steps, io::Step::Write, RollbackJournalName), 0);
+    EXPECT_EQ(steps.back().step, io::Step::FlushDir) << "the folder flushed once the journal is gone";
+}
