@@ -25,7 +25,7 @@ public:
     // Set before a print to make the page fail at its n-th text.
     int failAtText = 0;
 
-    bool run(QWidget*, QPrinter&, const QString& documentName, const vkr::ui::PrintLayout& layout) override
+    bool run(QWidget*, QPrinter&, const vkr::ui::GuardedLeague&, const QString& documentName, const vkr::ui::PrintLayout& layout) override
     {
         documents.push_back(std::make_unique<Document>());
         Document& d = *documents.back();

@@ -81,6 +81,10 @@ std::optional<QStringList> ScriptedDialogs::openFiles(QWidget*, const vkr::ui::F
     return t;
 }
 
+// The save dialogs answer the name as the test typed it. As for the Qt
+// dialogs, Dialogs::saveFile then puts the default suffix on, checks the
+// name and asks the replace question about an existing file through
+// message(), so a test scripts that question like any other box.
 std::optional<QString> ScriptedDialogs::askSaveFile(QWidget*, const vkr::ui::FileDialogRequest& r)
 {
     fileRequests_.push_back(r);

@@ -6,6 +6,7 @@
 #include "common/CommandFamily.h"
 
 #include <QPointer>
+#include <string>
 
 class frmBackup;
 
@@ -19,7 +20,7 @@ public:
 
 private:
     void RunBackupUtility();
-    void showBackupWindow(const QString& leagueDir);
+    void showBackupWindow(const QString& leagueDir, const std::string& closedLeagueFolder);
 
     // Kept while only hidden (Exit), so that the next showing finds its
     // lists and log as they were; gone once closed with its close box.

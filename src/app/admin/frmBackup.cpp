@@ -222,10 +222,13 @@ void frmBackup::cmdZip_Click()
 {
     warnings_.clear();
     FileDialogRequest ask{"Save Zipfile as...", lists1_->path(), lastArchive_, ZipFilter};
-    const std::optional<QString> name = dialogs().saveFile(this, ask);
+    ask.defaultSuffix = QStringLiteral("zip");
+    // The window is shown while the league is closed: its folder is guarded instead.
+    const std::optional<QString> name =
+        dialogs().saveFile(this, ask, GuardedLeague::folder(closedLeagueFolder_));
     if (!name || name->isEmpty())
         return; // cancelled: nothing is zipped and nothing is said
-    lastArchive_ = withZipExtension(*name);
+    lastArchive_ = *name;
     const vkr::ZipRequest request{lastArchive_.toStdString(), lists1_->path().toStdString(), selectedFiles(),
                                   chkBoxscores_->isChecked()};
     guarded(this, "The files could not be zipped.", [&] { runZip(request); });

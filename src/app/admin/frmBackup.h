@@ -7,6 +7,7 @@
 #include "admin/LeagueZip.h"
 
 #include <QDialog>
+#include <string>
 #include <vector>
 
 class QCheckBox;
@@ -27,6 +28,10 @@ public:
     // Closed with the window's close box: the next showing starts afresh.
     // Exit only hides the window, which keeps its lists and its log.
     bool unloaded() const { return unloaded_; }
+
+    // The folder of the league the main window closed while this window is
+    // up: its league files stay refused as zip targets, though no league is open.
+    void setClosedLeagueFolder(std::string folder) { closedLeagueFolder_ = std::move(folder); }
 
     void SelectLeagueFiles();
     // The system's folder for temporary files.
@@ -74,5 +79,6 @@ private:
     int resultCode_ = 0;
     std::string failureText_; // what the last failed zip gave as the reason
     QString lastArchive_;     // the archive dialogs start from it
+    std::string closedLeagueFolder_;
     bool unloaded_ = false;
 };

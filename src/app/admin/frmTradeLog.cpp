@@ -142,7 +142,7 @@ void frmTrade::mnuFilePrint_Click()
     const QDate today = QDate::currentDate();
     const std::string title = vkr::transactionTitle(vkr::toCp1252(league_.leagueName()), today.month(), today.day());
     const std::vector<std::string> lines = vkr::transactionPrintLines(chosen->second);
-    printDocument(this, session_.printer(), "VKRComm Transactions",
+    printDocument(this, session_.printer(), session_.league(), "VKRComm Transactions",
                   [&](vkr::Printer& p) { vkr::PrintTransactions(p, title, lines); });
 }
 

@@ -27,7 +27,7 @@ bool writeSavedGame(QWidget* parent, const SaveTarget& target, const std::string
     });
 }
 
-void savePreviewText(QWidget* parent, const std::string& text, const QString& matchup, const QString& gameFileFolder)
+void savePreviewText(QWidget* parent, const GuardedLeague& guarded, const std::string& text, const QString& matchup, const QString& gameFileFolder)
 {
     frmSave options(false, parent);
     options.disableRichFormats();
@@ -42,7 +42,7 @@ void savePreviewText(QWidget* parent, const std::string& text, const QString& ma
         r.directory = gameFileFolder;
         r.fileName = matchup.toLower() + ".txt";
         r.filter = "Text files (*.txt)|*.txt|All files (*.*)|*.*";
-        const std::optional<QString> path = dialogs().saveFile(parent, r);
+        const std::optional<QString> path = dialogs().saveFile(parent, r, guarded);
         if (!path) {
             options.Form_Unload();
             return;

@@ -3,6 +3,7 @@
 // told to the user, and the save of the preview's text.
 
 #include "boxscore/SavePlan.h"
+#include "common/SaveTargetGuard.h"
 
 #include <QString>
 #include <functional>
@@ -27,6 +28,6 @@ bool writeSavedGame(QWidget* parent, const SaveTarget& target, const std::string
 // frmPreview.DoSave: the shown text (single-byte, as shown) through the save
 // options, named in a save dialog starting in gameFileFolder or after
 // matchup ("TOR@BOS"). The options offer the text format only.
-void savePreviewText(QWidget* parent, const std::string& text, const QString& matchup, const QString& gameFileFolder);
+void savePreviewText(QWidget* parent, const GuardedLeague& guarded, const std::string& text, const QString& matchup, const QString& gameFileFolder);
 
 } // namespace vkr::ui

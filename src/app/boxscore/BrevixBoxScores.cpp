@@ -110,7 +110,7 @@ bool frmBrevix::PrintGame(int gameIndex, PrintBatch& batch)
 void frmBrevix::DoPrint()
 {
     WaitCursor wait;
-    const std::unique_ptr<PrintBatch> batch = printJobs().batch(this, session_.printer());
+    const std::unique_ptr<PrintBatch> batch = printJobs().batch(this, session_.printer(), session_.league());
     for (int i = 0; i < lstGames_->count(); ++i)
         if (lstGames_->item(i)->isSelected() && !PrintGame(i, *batch))
             break;

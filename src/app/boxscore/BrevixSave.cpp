@@ -9,6 +9,7 @@
 #include "boxscore/frmSave.h"
 #include "common/Cp1252.h"
 #include "common/Dialogs.h"
+#include "common/LeagueSession.h"
 #include "common/Settings.h"
 #include "common/WaitCursor.h"
 
@@ -29,7 +30,7 @@ std::optional<QString> frmBrevix::chooseSaveFile(int format)
     const bool markup = optType_[2]->isChecked() && format != vkr::TextFormat;
     r.fileName = !markup ? "*.txt" : format == vkr::HtmlFormat ? "*.htm" : "*.ascx";
     r.filterIndex = markup ? 2 : 1;
-    return dialogs().saveFile(this, r);
+    return dialogs().saveFile(this, r, session_.league());
 }
 
 void frmBrevix::DoSave()

@@ -201,7 +201,7 @@ void frmPreview::setBoxScore(const std::string& text)
 
 void frmPreview::setGame(const QString& matchup) { lblGame_->setText(matchup); }
 
-void frmPreview::DoSave() { savePreviewText(this, text_, lblGame_->text(), gameFileFolder_); }
+void frmPreview::DoSave() { savePreviewText(this, session_.league(), text_, lblGame_->text(), gameFileFolder_); }
 
 void frmPreview::copySelection()
 {
@@ -222,7 +222,7 @@ void frmPreview::DoPrint()
 {
     const std::string text = text_;
     try {
-        printJobs().run(this, session_.printer(), lblGame_->text(), [&](vkr::Printer& page) {
+        printJobs().run(this, session_.printer(), session_.league(), lblGame_->text(), [&](vkr::Printer& page) {
             WaitCursor wait;
             vkr::printPreviewText(page, text);
         });

@@ -3,6 +3,8 @@
 // program goes through this interface, so tests can answer them from a
 // script and no test waits on a modal box.
 
+#include "SaveTargetGuard.h"
+
 #include <QColor>
 #include <QString>
 #include <QStringList>
@@ -30,6 +32,9 @@ struct FileDialogRequest {
     bool mustExist = false;  // an Open dialog takes only files that exist
     bool askCreate = false;  // an Open dialog asks before it takes a missing file
     bool anyCase = false;    // an Open dialog takes a name whose file differs only in letter case
+    // A save dialog's extension for a name typed without one ("zip"); the
+    // dialog with a file type uses the chosen type's instead.
+    QString defaultSuffix = {};
 };
 
 // A save dialog's answer with the file type chosen (1 = the filter's first).
@@ -64,14 +69,18 @@ public:
     virtual std::optional<QString> openFile(QWidget* parent, const FileDialogRequest& request) = 0;
     // Several existing files at once, in the order the dialog gives them.
     virtual std::optional<QStringList> openFiles(QWidget* parent, const FileDialogRequest& request) = 0;
-    // A save dialog. A file of the open league or one the program holds open
-    // is never handed back: the user is told so and asked again, and may
-    // pick another file or cancel. Checked here, where the answer comes back,
-    // so that no caller can forget it.
-    std::optional<QString> saveFile(QWidget* parent, const FileDialogRequest& request);
-    // A save dialog whose caller acts on the file type chosen; refuses the
-    // same files.
-    std::optional<SaveChoice> saveFileWithType(QWidget* parent, const FileDialogRequest& request);
+    // A save dialog. The name handed back is the one to write: with the
+    // default suffix when typed without an extension, asked about when it
+    // exists already. A name holding a wildcard or only blanks, a file of the
+    // guarded league (or its name in any letter case) and a file the program
+    // holds open are never handed back: the user is told so and asked again,
+    // and may pick another file or cancel. Checked here, where the answer
+    // comes back, so that no caller can forget it.
+    std::optional<QString> saveFile(QWidget* parent, const FileDialogRequest& request, const GuardedLeague& guarded);
+    // A save dialog whose caller acts on the file type chosen; the chosen
+    // type's extension is the default suffix. The same checks.
+    std::optional<SaveChoice> saveFileWithType(QWidget* parent, const FileDialogRequest& request,
+                                               const GuardedLeague& guarded);
     virtual std::optional<QString> chooseDirectory(QWidget* parent, const QString& title, const QString& start) = 0;
     // An empty title: the dialog's own.
     virtual std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial, const QString& title = {}) = 0;
@@ -82,7 +91,8 @@ public:
     virtual std::optional<FtpLoginAnswer> ftpLogin(QWidget* parent, const FtpLoginRequest& request);
 
 protected:
-    // The save dialogs themselves, whatever the user picks.
+    // The save dialogs themselves, whatever the user picks, without a
+    // replace question of their own (saveFile asks it about the final name).
     virtual std::optional<QString> askSaveFile(QWidget* parent, const FileDialogRequest& request) = 0;
     // By default the plain save dialog, with the first type.
     virtual std::optional<SaveChoice> askSaveFileWithType(QWidget* parent, const FileDialogRequest& request);

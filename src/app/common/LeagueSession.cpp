@@ -1,6 +1,5 @@
 #include "LeagueSession.h"
 
-#include "SaveTargetGuard.h"
 #include "common/League.h"
 
 #include <QPrinter>
@@ -9,13 +8,10 @@ namespace vkr::ui {
 
 LeagueSession::LeagueSession(QObject* parent) : QObject(parent), league_(std::make_unique<League>())
 {
-    guardLeagueFiles(league_.get());
 }
 
 LeagueSession::~LeagueSession()
 {
-    if (guardedLeague() == league_.get())
-        guardLeagueFiles(nullptr);
     league_->close();
 }
 

@@ -2,8 +2,8 @@
 // The one open league and what every window shares about it: the options,
 // the password lock, the team shown, the unsaved-edit flags and the save
 // question. Built once by the program (and by test fixtures) and handed to
-// every window and command family by reference. While it lives, every save
-// dialog refuses its league's files.
+// every window and command family by reference. Save dialogs refuse the files
+// of the league their caller hands them (the session's).
 
 #include "Dialogs.h"
 #include "mainwindow/MainOptions.h"

@@ -16,7 +16,8 @@ namespace {
 PrintJobs* g_installed = nullptr;
 
 // The file a PDF goes to; nothing when the user cancels.
-std::optional<QString> choosePdfFile(QWidget* parent, const QPrinter& printer, const QString& documentName)
+std::optional<QString> choosePdfFile(QWidget* parent, const QPrinter& printer, const GuardedLeague& guarded,
+                                     const QString& documentName)
 {
     const QFileInfo last(printer.outputFileName());
     FileDialogRequest r;
@@ -24,10 +25,8 @@ std::optional<QString> choosePdfFile(QWidget* parent, const QPrinter& printer, c
     r.directory = printer.outputFileName().isEmpty() ? QDir::homePath() : last.absolutePath();
     r.fileName = documentName + QStringLiteral(".pdf");
     r.filter = QStringLiteral("PDF files (*.pdf)|*.pdf|All files (*.*)|*.*");
-    auto path = dialogs().saveFile(parent, r);
-    if (path && QFileInfo(*path).suffix().isEmpty())
-        *path += QStringLiteral(".pdf");
-    return path;
+    r.defaultSuffix = QStringLiteral("pdf");
+    return dialogs().saveFile(parent, r, guarded);
 }
 
 // No printer, or the printer prints to a file: the PDF stand-in.
@@ -49,29 +48,33 @@ void setUpPdf(QPrinter& pdf, QPrinter& printer, const QString& documentName, con
 
 class SeparateDocuments : public PrintBatch {
 public:
-    SeparateDocuments(PrintJobs& jobs, QWidget* parent, QPrinter& printer)
-        : jobs_(jobs), parent_(parent), printer_(printer)
+    SeparateDocuments(PrintJobs& jobs, QWidget* parent, QPrinter& printer, const GuardedLeague& guarded)
+        : jobs_(jobs), parent_(parent), printer_(printer), guarded_(guarded)
     {
     }
     bool run(const QString& documentName, const PrintLayout& layout) override
     {
-        return jobs_.run(parent_, printer_, documentName, layout);
+        return jobs_.run(parent_, printer_, guarded_, documentName, layout);
     }
 
 private:
     PrintJobs& jobs_;
     QWidget* parent_;
     QPrinter& printer_;
+    GuardedLeague guarded_;
 };
 
 // Every document of the command in one PDF file, asked for at the first.
 class OnePdfFile : public PrintBatch {
 public:
-    OnePdfFile(QWidget* parent, QPrinter& printer) : parent_(parent), printer_(printer) {}
+    OnePdfFile(QWidget* parent, QPrinter& printer, const GuardedLeague& guarded)
+        : parent_(parent), printer_(printer), guarded_(guarded)
+    {
+    }
     bool run(const QString& documentName, const PrintLayout& layout) override
     {
         if (!page_) {
-            const auto path = choosePdfFile(parent_, printer_, documentName);
+            const auto path = choosePdfFile(parent_, printer_, guarded_, documentName);
             if (!path)
                 return false;
             setUpPdf(pdf_, printer_, documentName, *path);
@@ -100,6 +103,7 @@ public:
 private:
     QWidget* parent_;
     QPrinter& printer_;
+    GuardedLeague guarded_;
     QPrinter pdf_{QPrinter::HighResolution};
     std::unique_ptr<QtPrinter> page_;  // an unfinished file is abandoned with it
     bool first_ = true;
@@ -107,23 +111,24 @@ private:
 
 class QtPrintJobs : public PrintJobs {
 public:
-    bool run(QWidget* parent, QPrinter& printer, const QString& documentName, const PrintLayout& layout) override
+    bool run(QWidget* parent, QPrinter& printer, const GuardedLeague& guarded, const QString& documentName,
+             const PrintLayout& layout) override
     {
         printer.setDocName(documentName);
         if (!printsToFile(printer))
             return print(printer, layout);
-        const auto path = choosePdfFile(parent, printer, documentName);
+        const auto path = choosePdfFile(parent, printer, guarded, documentName);
         if (!path)
             return false;
         QPrinter pdf(QPrinter::HighResolution);
         setUpPdf(pdf, printer, documentName, *path);
         return print(pdf, layout);
     }
-    std::unique_ptr<PrintBatch> batch(QWidget* parent, QPrinter& printer) override
+    std::unique_ptr<PrintBatch> batch(QWidget* parent, QPrinter& printer, const GuardedLeague& guarded) override
     {
         if (!printsToFile(printer))
-            return PrintJobs::batch(parent, printer);
-        return std::make_unique<OnePdfFile>(parent, printer);
+            return PrintJobs::batch(parent, printer, guarded);
+        return std::make_unique<OnePdfFile>(parent, printer, guarded);
     }
 
 private:
@@ -137,9 +142,9 @@ private:
 
 } // namespace
 
-std::unique_ptr<PrintBatch> PrintJobs::batch(QWidget* parent, QPrinter& printer)
+std::unique_ptr<PrintBatch> PrintJobs::batch(QWidget* parent, QPrinter& printer, const GuardedLeague& guarded)
 {
-    return std::make_unique<SeparateDocuments>(*this, parent, printer);
+    return std::make_unique<SeparateDocuments>(*this, parent, printer, guarded);
 }
 
 PrintJobs& printJobs()
@@ -150,11 +155,12 @@ PrintJobs& printJobs()
 
 void setPrintJobs(PrintJobs* jobs) { g_installed = jobs; }
 
-bool printDocument(QWidget* parent, QPrinter& printer, const QString& documentName, const PrintLayout& layout)
+bool printDocument(QWidget* parent, QPrinter& printer, const GuardedLeague& guarded, const QString& documentName,
+                   const PrintLayout& layout)
 {
     try {
         // The hourglass only while the page is laid out, not over the file dialog.
-        return printJobs().run(parent, printer, documentName, [&](vkr::Printer& page) {
+        return printJobs().run(parent, printer, guarded, documentName, [&](vkr::Printer& page) {
             WaitCursor wait;
             layout(page);
         });

@@ -5,6 +5,7 @@
 // chooses when the system has no printer or that printer prints to a file.
 // Tests install a recording set of jobs instead.
 
+#include "SaveTargetGuard.h"
 #include "common/Printer.h"
 
 #include <QString>
@@ -36,10 +37,12 @@ public:
     virtual ~PrintJobs() = default;
     // Runs layout on a new document. False when the user cancelled before
     // anything was printed (the PDF file dialog). A PrintError from the
-    // printer or the layout abandons the document and is passed on.
-    virtual bool run(QWidget* parent, QPrinter& printer, const QString& documentName, const PrintLayout& layout) = 0;
+    // printer or the layout abandons the document and is passed on. The PDF
+    // file dialog refuses the files of the guarded league.
+    virtual bool run(QWidget* parent, QPrinter& printer, const GuardedLeague& guarded, const QString& documentName,
+                     const PrintLayout& layout) = 0;
     // A batch for one command; by default each document is run on its own.
-    virtual std::unique_ptr<PrintBatch> batch(QWidget* parent, QPrinter& printer);
+    virtual std::unique_ptr<PrintBatch> batch(QWidget* parent, QPrinter& printer, const GuardedLeague& guarded);
 };
 
 // The jobs in use (the Qt ones unless a test installed its own).
@@ -50,6 +53,7 @@ void setPrintJobs(PrintJobs* jobs);
 // Prints one document with the hourglass shown. A failing printer is
 // reported ("Error printing." and the reason, exclamation icon) and the
 // program goes on. True when the document was printed.
-bool printDocument(QWidget* parent, QPrinter& printer, const QString& documentName, const PrintLayout& layout);
+bool printDocument(QWidget* parent, QPrinter& printer, const GuardedLeague& guarded, const QString& documentName,
+                   const PrintLayout& layout);
 
 } // namespace vkr::ui

@@ -195,7 +195,8 @@ std::optional<QString> QtDialogs::askSaveFile(QWidget* parent, const FileDialogR
 {
     const PointerLift lift;
     QString chosenFilter = selectedFilter(r);
-    QString f = QFileDialog::getSaveFileName(parent, r.title, startPath(r), qtFilter(r.filter), &chosenFilter);
+    QString f = QFileDialog::getSaveFileName(parent, r.title, startPath(r), qtFilter(r.filter), &chosenFilter,
+                                             QFileDialog::DontConfirmOverwrite);
     if (f.isEmpty())
         return std::nullopt;
     return f;
@@ -213,7 +214,8 @@ std::optional<SaveChoice> QtDialogs::askSaveFileWithType(QWidget* parent, const 
     const PointerLift lift;
     const QString filters = qtFilter(r.filter);
     QString chosen = selectedFilter(r);
-    QString f = QFileDialog::getSaveFileName(parent, r.title, startPath(r), filters, &chosen);
+    QString f =
+        QFileDialog::getSaveFileName(parent, r.title, startPath(r), filters, &chosen, QFileDialog::DontConfirmOverwrite);
     if (f.isEmpty())
         return std::nullopt;
     const int index = static_cast<int>(filters.split(";;").indexOf(chosen));

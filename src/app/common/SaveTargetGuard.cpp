@@ -1,55 +1,70 @@
 #include "SaveTargetGuard.h"
 
 #include "Dialogs.h"
+#include "SaveFileName.h"
 #include "common/FileIdentity.h"
 #include "common/League.h"
 
 #include <QDir>
 #include <QFile>
-#include <utility>
+#include <QFileInfo>
 
 namespace vkr::ui {
 
 namespace {
 
-const League* g_league = nullptr;
-std::string g_closedLeagueDir; // set while a ClosedLeagueGuard lives
-
 std::string localPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
-// Asks until the answer is a file that may be written or the user cancels.
-template <class Answer, class Ask, class PathOf>
-std::optional<Answer> askOutsideLeague(Dialogs& d, QWidget* parent, Ask ask, PathOf pathOf)
+// Asks until the answer is a name that may be written or the user cancels.
+// Each answer gets its final name first (the default suffix on), so the
+// checks and the replace question see the name that is written.
+template <class Choice, class Ask, class PathOf, class SuffixOf>
+std::optional<Choice> askForSaveTarget(Dialogs& d, QWidget* parent, const FileDialogRequest& request,
+                                       const GuardedLeague& guarded, Ask ask, PathOf pathOf, SuffixOf suffixOf)
 {
     for (;;) {
-        std::optional<Answer> answer = ask();
+        std::optional<Choice> answer = ask();
         if (!answer)
             return answer;
-        const std::optional<QString> refusal = saveTargetRefusal(pathOf(*answer));
-        if (!refusal)
+        QString& path = pathOf(*answer);
+        std::optional<QString> refusal = saveNameRefusal(path);
+        if (!refusal) {
+            path = finalSaveName(path, suffixOf(*answer));
+            refusal = saveTargetRefusal(path, guarded);
+        }
+        if (refusal) {
+            d.message(parent, *refusal, Buttons::OK, Icon::Exclamation);
+            continue;
+        }
+        // A folder is never replaced: writing to it fails and says so.
+        const QFileInfo existing(path);
+        if (!existing.exists() || existing.isDir())
             return answer;
-        d.message(parent, *refusal, Buttons::OK, Icon::Exclamation);
+        const QString question =
+            QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QDir::toNativeSeparators(path));
+        if (d.message(parent, question, Buttons::YesNo, Icon::Exclamation, request.title) == Answer::Yes)
+            return answer;
     }
 }
 
 } // namespace
 
-void guardLeagueFiles(const League* league) { g_league = league; }
+GuardedLeague::GuardedLeague(const League& league) : league_(&league) {}
 
-const League* guardedLeague() { return g_league; }
-
-ClosedLeagueGuard::ClosedLeagueGuard(const QString& folder)
-    : previous_(std::exchange(g_closedLeagueDir, localPath(folder)))
+std::string GuardedLeague::directory() const
 {
+    if (league_)
+        return league_->isOpen() ? league_->directory() : std::string();
+    return dir_;
 }
 
-ClosedLeagueGuard::~ClosedLeagueGuard() { g_closedLeagueDir = std::move(previous_); }
-
-std::optional<QString> saveTargetRefusal(const QString& path)
+std::optional<QString> saveTargetRefusal(const QString& path, const GuardedLeague& guarded)
 {
     const std::string target = localPath(path);
     const QString shown = QDir::toNativeSeparators(path);
-    if ((g_league && g_league->isLeagueFile(target)) || isLeagueFileIn(g_closedLeagueDir, target))
+    const bool leagueFile = guarded.league() ? guarded.league()->isLeagueFile(target)
+                                             : isLeagueFileIn(guarded.directory(), target);
+    if (leagueFile)
         return QStringLiteral("%1 is a file of the open league and cannot be replaced.\n\n"
                               "Choose another file name.")
             .arg(shown);
@@ -60,17 +75,21 @@ std::optional<QString> saveTargetRefusal(const QString& path)
     return std::nullopt;
 }
 
-std::optional<QString> Dialogs::saveFile(QWidget* parent, const FileDialogRequest& request)
+std::optional<QString> Dialogs::saveFile(QWidget* parent, const FileDialogRequest& request,
+                                         const GuardedLeague& guarded)
 {
-    return askOutsideLeague<QString>(
-        *this, parent, [&] { return askSaveFile(parent, request); }, [](const QString& p) { return p; });
+    return askForSaveTarget<QString>(
+        *this, parent, request, guarded, [&] { return askSaveFile(parent, request); },
+        [](QString& p) -> QString& { return p; }, [&](const QString&) { return request.defaultSuffix; });
 }
 
-std::optional<SaveChoice> Dialogs::saveFileWithType(QWidget* parent, const FileDialogRequest& request)
+std::optional<SaveChoice> Dialogs::saveFileWithType(QWidget* parent, const FileDialogRequest& request,
+                                                    const GuardedLeague& guarded)
 {
-    return askOutsideLeague<SaveChoice>(
-        *this, parent, [&] { return askSaveFileWithType(parent, request); },
-        [](const SaveChoice& c) { return c.path; });
+    return askForSaveTarget<SaveChoice>(
+        *this, parent, request, guarded, [&] { return askSaveFileWithType(parent, request); },
+        [](SaveChoice& c) -> QString& { return c.path; },
+        [&](const SaveChoice& c) { return typeSuffix(request.filter, c.filterIndex); });
 }
 
 } // namespace vkr::ui

@@ -59,12 +59,12 @@ void ProfileCommands::ExportTeamProfile()
     if (session_.teamDirty() && !saving_.promptSaveChanges(QStringLiteral("Save Changes First?"), false))
         return;
     const QString code = codeOf(teams_.selectedTeamRecNo());
-    auto path = dialogs().saveFile(window(), profileDialog(QStringLiteral("Export Team Profile"),
-                                                           league_.leagueDirectory(), code.toLower()));
+    FileDialogRequest request =
+        profileDialog(QStringLiteral("Export Team Profile"), league_.leagueDirectory(), code.toLower());
+    request.defaultSuffix = QString::fromLatin1(ProfileExtension);
+    const auto path = dialogs().saveFile(window(), request, session_.league());
     if (!path)
         return;
-    if (QFileInfo(*path).suffix().isEmpty())
-        *path += QStringLiteral(".") + QString::fromLatin1(ProfileExtension);
 
     std::vector<int> roster;
     for (const RosterEntry& row : roster_.rosterRows())
@@ -139,7 +139,7 @@ void ProfileCommands::PrintTeamProfile()
         profileSheet(saving_.shownTeamForm(), toCp1252(league_.leagueName()), league_.leagueRecord(), roster_.roster(),
                      roster_.shownLines(), roster_.goalieList(), session_.league().readTeam(session_.currentTeamRecNo()));
     const QString name = fromCp1252(trimBlanks(sheet.city + " " + sheet.nickname)) + QStringLiteral(" Team Profile");
-    printDocument(window(), session_.printer(), name, [&sheet](vkr::Printer& p) { vkr::PrintTeamProfile(p, sheet); });
+    printDocument(window(), session_.printer(), session_.league(), name, [&sheet](vkr::Printer& p) { vkr::PrintTeamProfile(p, sheet); });
 }
 
 } // namespace vkr::ui

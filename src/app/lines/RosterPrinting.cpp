@@ -20,7 +20,7 @@ void PrintRoster(QWidget* parent, LeagueSession& session, const std::string& lea
     const GridPrintJob job = itemViewPrintJob(
         grid, {0, -1, RosterPrintFirstCol, RosterPrintLastCol, true, {RosterPrintLeftOut}}, fromCp1252(header));
     const QString name = fromCp1252(RemoveNulls(team.City()) + " " + RemoveNulls(team.Nickname())) + " Roster";
-    printDocument(parent, session.printer(), name, [&job](vkr::Printer& p) { printGrid(p, job); });
+    printDocument(parent, session.printer(), session.league(), name, [&job](vkr::Printer& p) { printGrid(p, job); });
 }
 
 } // namespace vkr::ui

@@ -4,6 +4,7 @@
 #include "common/SettingsWrite.h"
 
 #include "common/Dialogs.h"
+#include "common/ErrorGuard.h"
 #include "common/LeagueSession.h"
 #include "common/Settings.h"
 #include "mainwindow/MainOptions.h"
@@ -15,13 +16,22 @@
 bool frmVKRComm::Form_Load()
 {
     ResetTabs();
-    vkr::Settings settings;
-    // The options come first, so that a start-up that ends in the Open
-    // dialog's Cancel writes back what was stored rather than the defaults.
-    session_.setOptions(vkr::MainOptions::read(settings));
-    recent_.load(settings);
-    showRecentMenu();
-    OpenLeague(1);
+    // This runs before the event loop, where no command's guard is around it:
+    // a failure while the most recent league is opened and its lists filled
+    // is told like a command's, and the program starts with no league.
+    const bool started = vkr::ui::guarded(this, QStringLiteral("The league could not be opened."), [&] {
+        vkr::Settings settings;
+        // The options come first, so that a start-up that ends in the Open
+        // dialog's Cancel writes back what was stored rather than the defaults.
+        session_.setOptions(vkr::MainOptions::read(settings));
+        recent_.load(settings);
+        showRecentMenu();
+        OpenLeague(1);
+    });
+    if (!started && !unloaded_) {
+        session_.close();
+        showNoLeague();
+    }
     return !unloaded_;
 }
 

@@ -91,19 +91,17 @@ void AutoSizeGridColumns(QTableView& grid)
 
 QString gridExportLogFolder() { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
 
-void ExportGrid(QAbstractItemView& grid, const FileDialogRequest& dialog, QWidget* parent)
+void ExportGrid(QAbstractItemView& grid, const FileDialogRequest& dialog, const GuardedLeague& guarded, QWidget* parent)
 {
     FileDialogRequest request = dialog;
     request.filter = GridFilter;
     request.fileName = QStringLiteral("standings");
-    const auto choice = dialogs().saveFileWithType(parent, request);
+    // A name typed without an extension gets the chosen type's (.xlsx for
+    // the workbook, so spreadsheet programs open it without a warning).
+    const auto choice = dialogs().saveFileWithType(parent, request, guarded);
     if (!choice)
         return;
-    QString file = choice->path;
-    // The workbook is an .xlsx file; a name typed without an extension gets
-    // that one, so spreadsheet programs open it without a warning.
-    if (choice->filterIndex == 1 && QFileInfo(file).suffix().isEmpty())
-        file += QStringLiteral(".xlsx");
+    const QString file = choice->path;
     bool ok = false;
     QString failure, logError;
     {

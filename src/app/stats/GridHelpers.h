@@ -31,7 +31,7 @@ int cellWidthFor(const QTableView& view, const QModelIndex& index);
 // keeps it (title, folder), proposes "standings" and writes the grid's
 // visible cells, the column titles first when the grid shows them. Cancel
 // ends it quietly; the outcome is told in a message box.
-void ExportGrid(QAbstractItemView& grid, const FileDialogRequest& dialog, QWidget* parent);
+void ExportGrid(QAbstractItemView& grid, const FileDialogRequest& dialog, const GuardedLeague& guarded, QWidget* parent);
 
 // Where the workbook and HTML exports keep their log files (the program's
 // folder is not writable).

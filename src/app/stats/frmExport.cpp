@@ -299,7 +299,7 @@ void frmExport::cmdOK_Click()
     }
 
     const QString dir = QFile::decodeName(QByteArray::fromStdString(league_.directory()));
-    const auto target = dialogs().saveFile(this, {ExportTitle, dir, lastTarget_, ExportFilter});
+    const auto target = dialogs().saveFile(this, {ExportTitle, dir, lastTarget_, ExportFilter}, league_);
     if (!target) {
         vkr::discardFile(scratch);
         return;

@@ -422,7 +422,7 @@ void frmStats::cmdPrintStats_Click(int index)
     const QString header = index == 0 ? fromCp1252(standingsHeader_) : QString();
     guarded(this, "Error printing.", [&] {
         const GridPrintJob job = itemViewPrintJob(*grid, {0, -1, 0, -1, false, {}}, header);
-        printDocument(this, session_.printer(), "VESK League Stats", [&job](Printer& p) { printGrid(p, job); });
+        printDocument(this, session_.printer(), session_.league(), "VESK League Stats", [&job](Printer& p) { printGrid(p, job); });
     });
 }
 
@@ -433,5 +433,5 @@ void frmStats::cmdSaveStats_Click(int index)
         return;
     FileDialogRequest r;
     r.title = "Save";
-    ExportGrid(*grid, r, this);
+    ExportGrid(*grid, r, session_.league(), this);
 }

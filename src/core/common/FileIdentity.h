@@ -16,8 +16,11 @@ namespace vkr {
 // uses cannot be told.
 bool isNamedFileIn(const std::string& dir, std::span<const char* const> names, const std::string& path);
 
-// path is one of the league data files (or the record book's split files)
-// found in dir: what a league kept there holds, whether or not it is open.
+// path is one of the league files of the league folder dir: the same file
+// as one found there under a league file's name (in any letter case), or a
+// name in that folder equal to a league file's name in any letter case,
+// whether or not it exists yet. Writing one would put a second spelling of a
+// league file beside the first, and the league would not open again.
 bool isLeagueFileIn(const std::string& dir, const std::string& path);
 
 } // namespace vkr

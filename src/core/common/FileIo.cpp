@@ -198,6 +198,15 @@ bool FileHandle::isRegularFile() const
     return ::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode);
 }
 
+bool FileHandle::isStillAt(const std::string& path) const
+{
+    requireOpen();
+    struct stat open {}, named {};
+    if (::fstat(fd_, &open) != 0 || ::stat(path.c_str(), &named) != 0)
+        return false;
+    return open.st_nlink > 0 && open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+}
+
 std::size_t FileHandle::readAt(std::int64_t offset, std::span<std::uint8_t> out) const
 {
     requireOpen();

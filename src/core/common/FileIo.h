@@ -53,6 +53,10 @@ public:
 
     std::int64_t size() const;
     bool isRegularFile() const;
+    // The open file is still the one named path: path leads to it (same
+    // device and inode) and it has not been removed. False once another
+    // program has deleted the file or put another in its place.
+    bool isStillAt(const std::string& path) const;
 
     // Reads from offset until out is full or the file ends; the number read.
     std::size_t readAt(std::int64_t offset, std::span<std::uint8_t> out) const;

@@ -161,16 +161,7 @@ bool League::isLeagueFile(const std::string& path) const
     for (const RecordFile* f : {&league_, &teams_, &players_, &index_, &schedule_})
         if (sameFile(f->path(), path))
             return true;
-    // The other names: the open files' names are left out, so that a stray
-    // file whose name differs from an open one only in letter case is free.
-    const std::string open[] = {leaguefile::League, leaguefile::Teams, leaguefile::Players, leaguefile::Index,
-                                leaguefile::Schedule};
-    std::vector<const char*> others;
-    for (const char* name : LeagueDataFiles)
-        if (std::find(std::begin(open), std::end(open), name) == std::end(open))
-            others.push_back(name);
-    others.insert(others.end(), RecordBookSplitFiles.begin(), RecordBookSplitFiles.end());
-    return isNamedFileIn(dir_, others, path);
+    return isLeagueFileIn(dir_, path);
 }
 
 void League::close()

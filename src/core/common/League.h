@@ -57,8 +57,9 @@ public:
     // path is, as the same file (links followed), one of the open league's
     // files: the five it holds open, or another of its data files in the
     // league directory (GAMEFILE.DAT, RECORD.DAT and the record book's split
-    // files, League.id, the transaction log, ...). A name that does not exist
-    // is none. A save must never write over one.
+    // files, League.id, the transaction log, ...), or a name in the league
+    // directory that equals one of those in any letter case, existing or
+    // not. A save must never write over one or make one.
     bool isLeagueFile(const std::string& path) const;
 
     RecordFile& leagueFile() { return league_; }

@@ -120,6 +120,13 @@ void RecordFile::requireWritable() const
     requireOpen();
     if (readOnly_)
         throw FileError(FileError::Kind::NoAccess, path_, "The file is open for reading only.", EBADF);
+    // Another program (a sync tool, a copy over the folder) that removed or
+    // replaced the file took it out of the league: what is written to the
+    // old file now is lost when the program ends, with no word to the user.
+    if (!file_.isStillAt(path_))
+        throw FileError(FileError::Kind::Io, path_,
+                        "The file was deleted or replaced by another program since the league was opened; "
+                        "reopen the league.");
 }
 
 void RecordFile::truncate(std::int64_t records)

@@ -2,6 +2,8 @@
 // A fixed-length record file kept open for the league's lifetime. Record n
 // (from 1) occupies bytes (n - 1) * length .. n * length - 1. The file is
 // locked against other running copies of the program while it is open.
+// Every write first checks that the file open is still the one at its path;
+// one deleted or replaced under the program is reported and left unwritten.
 
 #include "FileError.h"
 #include "FileIo.h"

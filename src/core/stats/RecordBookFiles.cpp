@@ -25,6 +25,15 @@ FoundFile locate(const std::string& dir, const char* name)
 
 std::size_t index(BookBlock b) { return static_cast<std::size_t>(b); }
 
+// "a, b and c"
+std::string listed(const std::vector<std::string>& names)
+{
+    std::string s;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        s += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+    return s;
+}
+
 } // namespace
 
 RecordBookFiles::~RecordBookFiles() { release(); }
@@ -48,7 +57,7 @@ RecordBook RecordBookFiles::open(const std::string& dir)
             book_.open(bookPath_, 1);
             bytes = book_.readRange(1, std::min<std::int64_t>(book_.length(), RecordBookSize));
         }
-        lastWritten_ = RecordBook::fromBytes(bytes);
+        bool kept = true;
         for (BookBlock b : AllBookBlocks) {
             const BookBlockLayout& l = bookLayout(b);
             const FoundFile f = locate(dir, l.splitFileName);
@@ -56,9 +65,25 @@ RecordBook RecordBookFiles::open(const std::string& dir)
             // never overwritten; a longer stale file keeps its tail unread.
             split_[index(b)].open(f.path, l.entryLength, true);
             madeSplit_.push_back(f.path);
+            kept = kept && f.status == FoundFile::Status::Found && split_[index(b)].recordsInFile() >= l.entries;
         }
         open_ = true;
-        editFiles([&](LeagueEdit& edit) { writeBook(edit, lastWritten_); });
+        if (kept) {
+            // Whole split files before any was written: a save whose join
+            // failed (or never ran) left them, and they hold the user's saved
+            // edits, newer than RECORD.DAT. They are joined now; if that
+            // fails again, at the next close.
+            lastWritten_ = RecordBook::fromBytes(splitBytes());
+            saved_ = true;
+            try {
+                joinAndKeepLock();
+            } catch (const std::exception&) {
+                // Still saved and not joined: close() tries again and says so.
+            }
+        } else {
+            lastWritten_ = RecordBook::fromBytes(bytes);
+            editFiles([&](LeagueEdit& edit) { writeBook(edit, lastWritten_); });
+        }
     } catch (...) {
         release();
         throw;
@@ -92,7 +117,7 @@ void RecordBookFiles::save(const RecordBook& book)
     saved_ = true;
 }
 
-void RecordBookFiles::join()
+std::vector<std::uint8_t> RecordBookFiles::splitBytes() const
 {
     std::vector<std::uint8_t> bytes;
     bytes.reserve(RecordBookSize);
@@ -100,6 +125,21 @@ void RecordBookFiles::join()
         const auto block = split_[index(b)].readRange(1, bookLayout(b).entries);
         bytes.insert(bytes.end(), block.begin(), block.end());
     }
+    return bytes;
+}
+
+void RecordBookFiles::joinAndKeepLock()
+{
+    join();
+    saved_ = false;
+    // The joined book is a new file: it is the one held from now on.
+    book_.close();
+    book_.open(bookPath_, 1);
+}
+
+void RecordBookFiles::join()
+{
+    std::vector<std::uint8_t> bytes = splitBytes();
     // Bytes past the book are not ours to drop.
     if (book_.isOpen() && book_.length() > static_cast<std::int64_t>(RecordBookSize)) {
         const auto tail = book_.readRange(RecordBookSize + 1, book_.length() - static_cast<std::int64_t>(RecordBookSize));
@@ -113,8 +153,19 @@ void RecordBookFiles::close()
     if (!open_)
         return;
     try {
-        if (saved_)
+        if (saved_) {
             join();
+            saved_ = false;  // joined: the split files may go
+        }
+    } catch (const FileError& e) {
+        // The saved edits stay in the split files, which the next opening or
+        // closing joins: deleting them would lose what the user saved.
+        const std::string kept = listed(madeSplit_);
+        release();
+        throw FileError(e.kind(), e.path(),
+                        std::string(e.what()) + "\nThe saved edits are kept in " + kept
+                            + " and will be joined into RECORD.DAT the next time the league records are opened.",
+                        e.sysError());
     } catch (...) {
         release();
         throw;
@@ -127,8 +178,10 @@ void RecordBookFiles::release()
     for (RecordFile& f : split_)
         f.close();
     book_.close();
-    for (const std::string& path : madeSplit_)
-        discardFile(path);
+    // Saved edits not yet joined are never thrown away.
+    if (!saved_)
+        for (const std::string& path : madeSplit_)
+            discardFile(path);
     madeSplit_.clear();
     open_ = false;
     saved_ = false;

@@ -4,7 +4,10 @@
 // blocks lives in a split file of its own beside it, INDREC.DAT, TMREC.DAT and
 // GMREC.DAT, one entry per record. A save writes the split files; closing
 // joins them back into RECORD.DAT only when a save succeeded, and deletes
-// them. RECORD.DAT is never created by opening: only a join makes it.
+// them. When the join fails the split files are kept with the saved edits;
+// the next opening finds them whole, takes the book from them (they are
+// newer than RECORD.DAT) and joins them, or leaves the join to its close.
+// RECORD.DAT is never created by opening without saved edits.
 
 #include "RecordBook.h"
 #include "common/RecordFile.h"
@@ -22,10 +25,12 @@ public:
     RecordBookFiles() = default;
     RecordBookFiles(const RecordBookFiles&) = delete;
     RecordBookFiles& operator=(const RecordBookFiles&) = delete;
-    // Closes without joining and deletes the split files.
+    // Closes without joining; deletes the split files unless they hold a
+    // save not yet joined.
     ~RecordBookFiles();
 
-    // Opens the book of the league in dir and makes its split files, after
+    // Opens the book of the league in dir and makes its split files (or takes
+    // the book from whole split files a failed join kept, see above), after
     // undoing a save a crash cut short (the write batch's rollback journal). A
     // missing or short RECORD.DAT reads as zero bytes where it has none. Throws
     // FileError (RECORD.DAT unreadable or in use, a split file that cannot be
@@ -42,13 +47,16 @@ public:
 
     // Joins the split files into RECORD.DAT when a save succeeded, through a
     // temporary file (RECORD.NEW) renamed over it, carrying any bytes past the
-    // book; then closes every file and deletes the split files, also when the
-    // join failed. A failed join throws FileError and leaves RECORD.DAT whole.
+    // book; then closes every file and deletes the split files. A failed join
+    // throws FileError (naming the kept split files), leaves RECORD.DAT whole
+    // and keeps the split files for the next opening.
     void close();
 
 private:
     void writeBook(LeagueEdit& edit, const RecordBook& book);
+    std::vector<std::uint8_t> splitBytes() const;
     void join();
+    void joinAndKeepLock();
     void release();
 
     bool open_ = false;

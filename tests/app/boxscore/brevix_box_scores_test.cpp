@@ -24,10 +24,10 @@ QAction* previewAction(frmPreview& p, const char* name) { return p.findChild<QAc
 // Print jobs whose second document fails at its first text.
 class SecondFails : public RecordingPrintJobs {
 public:
-    bool run(QWidget* parent, QPrinter& printer, const QString& name, const vkr::ui::PrintLayout& layout) override
+    bool run(QWidget* parent, QPrinter& printer, const vkr::ui::GuardedLeague& guarded, const QString& name, const vkr::ui::PrintLayout& layout) override
     {
         failAtText = documents.size() == 1 ? 1 : 0;
-        return RecordingPrintJobs::run(parent, printer, name, layout);
+        return RecordingPrintJobs::run(parent, printer, guarded, name, layout);
     }
 };
 

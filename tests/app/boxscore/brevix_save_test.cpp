@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 #include <functional>
 
 using vkr::ui::Answer;
@@ -119,6 +120,7 @@ TEST_F(BrevixSaveTest, OneFileIsNamedInTheDialogAndItsFolderIsRemembered)
     writeAll(target, "replaced");
     choose({}, out());
     dlg.answerFile(QString::fromStdString(target));
+    dlg.answer(Answer::Yes);  // it exists: replace it
     trigger("mnuFileSave");
     EXPECT_EQ(readAll(target), summary(gs, 0) + summary(gs, 1));
     EXPECT_EQ(vkr::ui::SaveFolder(), QString::fromStdString(tmp.file("league/")));
@@ -128,6 +130,31 @@ TEST_F(BrevixSaveTest, OneFileIsNamedInTheDialogAndItsFolderIsRemembered)
     dlg.answerFile(std::nullopt);
     trigger("mnuFileSave");
     EXPECT_EQ(dlg.fileRequests().back().directory, QString::fromStdString(tmp.file("league/")));
+}
+
+// Save pressed on the proposed "*.txt", or on a name of blanks, names no
+// file: the dialog says so and asks again, and no file of that name is made.
+TEST_F(BrevixSaveTest, TheProposedPatternOrABlankNameIsNoFileName)
+{
+    const auto gs = teams({{"TOR", "BOS"}});
+    makeLeague(gs);
+    open();
+    for (const QString& typed : {out() + "/*.txt", out() + "/ "}) {
+        SCOPED_TRACE(typed.toStdString());
+        choose({"optFile_0", "optExisting_1"}, out());
+        dlg.clear();
+        dlg.answerFile(typed);
+        dlg.answer(Answer::OK);
+        dlg.answerFile(std::nullopt);
+        saveAll();
+        ASSERT_EQ(dlg.messages().size(), 1);
+        EXPECT_EQ(dlg.asked().back().kind, AskedDialog::Kind::SaveFile) << "asked again";
+        EXPECT_EQ(std::count_if(dlg.asked().begin(), dlg.asked().end(),
+                                [](const AskedDialog& a) { return a.kind == AskedDialog::Kind::SaveFile; }),
+                  2);
+        EXPECT_TRUE(QDir(out()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+        EXPECT_EQ(dlg.pending(), 0u);
+    }
 }
 
 TEST_F(BrevixSaveTest, WebControlsAreNamedByClassAndAMissingLeagueIdStopsTheSave)
@@ -265,13 +292,14 @@ TEST_F(BrevixSaveTest, TheShownTextIsSavedAsShownThroughTheTextOnlyOptions)
     const std::string target = tmp.file("out/shown.txt");
     writeAll(target, "before\r\n");
     dlg.answerFile(QString::fromStdString(target));
-    vkr::ui::savePreviewText(nullptr, "shown text", "TOR@BOS", QString::fromStdString(tmp.path()));
+    dlg.answer(Answer::Yes);  // the dialog's question about the existing file
+    vkr::ui::savePreviewText(nullptr, vkr::ui::GuardedLeague::none(), "shown text", "TOR@BOS", QString::fromStdString(tmp.path()));
     EXPECT_EQ(dlg.fileRequests().back().fileName, "tor@bos.txt");
     EXPECT_EQ(dlg.fileRequests().back().filter, "Text files (*.txt)|*.txt|All files (*.*)|*.*");
     EXPECT_EQ(readAll(target), "before\r\nshown text");
 
     choose({"optFile_3", "optExisting_1"}, out());
-    vkr::ui::savePreviewText(nullptr, "per game", "TOR@BOS", {});
+    vkr::ui::savePreviewText(nullptr, vkr::ui::GuardedLeague::none(), "per game", "TOR@BOS", {});
     EXPECT_EQ(readAll(outFile("torbos.txt")), "per game");
 }
 

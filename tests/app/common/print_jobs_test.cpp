@@ -55,7 +55,7 @@ TEST(PrintJobs, TheProfileGoesToTheChosenPdfFile)
     dialogs.answerFile(path);
     QPrinter printer(QPrinter::HighResolution);
     toPdf(printer);
-    ASSERT_TRUE(printDocument(nullptr, printer, "Boston Team Profile",
+    ASSERT_TRUE(printDocument(nullptr, printer, vkr::ui::GuardedLeague::none(), "Boston Team Profile",
                               [](Printer& p) { PrintTeamProfile(p, smallSheet()); }));
     EXPECT_EQ(dialogs.last().kind, vkrtest::AskedDialog::Kind::SaveFile);
     ASSERT_TRUE(QFileInfo::exists(path + ".pdf"));
@@ -73,7 +73,7 @@ TEST(PrintJobs, CancellingTheFileDialogPrintsNothingAndSaysNothing)
     QPrinter printer(QPrinter::HighResolution);
     toPdf(printer);
     bool laidOut = false;
-    EXPECT_FALSE(printDocument(nullptr, printer, "Roster", [&](Printer&) { laidOut = true; }));
+    EXPECT_FALSE(printDocument(nullptr, printer, vkr::ui::GuardedLeague::none(), "Roster", [&](Printer&) { laidOut = true; }));
     EXPECT_FALSE(laidOut);
     EXPECT_TRUE(dialogs.messages().isEmpty());
 }
@@ -86,7 +86,7 @@ TEST(PrintJobs, AFailingPrinterIsReportedAndTheDocumentDropped)
         jobs.failAtText = 3;
         dialogs.answer(vkr::ui::Answer::OK);
         QPrinter printer;
-        EXPECT_FALSE(printDocument(nullptr, printer, "Profile", [](Printer& p) { PrintTeamProfile(p, smallSheet()); }));
+        EXPECT_FALSE(printDocument(nullptr, printer, vkr::ui::GuardedLeague::none(), "Profile", [](Printer& p) { PrintTeamProfile(p, smallSheet()); }));
         EXPECT_EQ(dialogs.last().text, "Error printing.\nThe printer is out of paper.");
         EXPECT_EQ(dialogs.last().icon, vkr::ui::Icon::Exclamation);
         EXPECT_EQ(jobs.last().calls.back().kind, vkrtest::PrintCall::Abort);
@@ -97,7 +97,7 @@ TEST(PrintJobs, AFailingPrinterIsReportedAndTheDocumentDropped)
     dialogs.answer(vkr::ui::Answer::OK);
     QPrinter printer(QPrinter::HighResolution);
     toPdf(printer);
-    EXPECT_FALSE(printDocument(nullptr, printer, "Profile", [](Printer& p) { p.printLine("x"); }));
+    EXPECT_FALSE(printDocument(nullptr, printer, vkr::ui::GuardedLeague::none(), "Profile", [](Printer& p) { p.printLine("x"); }));
     EXPECT_TRUE(dialogs.last().text.startsWith("Error printing.\nThe file ")) << dialogs.last().text.toStdString();
 }
 

@@ -105,9 +105,9 @@ TEST(QtDialogs, SaveDialogsShowTheRequestedFileType)
             }
         });
         if (withType)
-            EXPECT_FALSE(qt.saveFileWithType(nullptr, r));
+            EXPECT_FALSE(qt.saveFileWithType(nullptr, r, vkr::ui::GuardedLeague::none()));
         else
-            EXPECT_FALSE(qt.saveFile(nullptr, r));
+            EXPECT_FALSE(qt.saveFile(nullptr, r, vkr::ui::GuardedLeague::none()));
         EXPECT_EQ(shown, "HTML files (*.htm)");
     }
 }

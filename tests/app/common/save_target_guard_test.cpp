@@ -5,15 +5,20 @@
 #include "../mainwindow/MainWindowFixture.h"
 #include "ModalWindow.h"
 
+#include "admin/frmBackup.h"
 #include "common/PrintJobs.h"
 #include "stats/GridHelpers.h"
 #include "stats/frmExport.h"
+#include "stats/frmStats.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <fcntl.h>
 #include <filesystem>
 #include <unistd.h>
@@ -87,14 +92,14 @@ TEST_F(SaveTargetGuard, EverySaveDialogRefusesTheLeaguesFiles)
          [&] {
              QTableWidget grid(1, 1);
              grid.setItem(0, 0, new QTableWidgetItem("x"));
-             vkr::ui::ExportGrid(grid, {}, nullptr);
+             vkr::ui::ExportGrid(grid, {}, session->league(), nullptr);
          },
          true},
         {"print to PDF", "GAMEFILE.DAT",
          [&] {
              QPrinter printer;
              printer.setOutputFormat(QPrinter::PdfFormat);
-             EXPECT_FALSE(vkr::ui::printDocument(nullptr, printer, "Roster", [](vkr::Printer&) {}));
+             EXPECT_FALSE(vkr::ui::printDocument(nullptr, printer, session->league(), "Roster", [](vkr::Printer&) {}));
          },
          false},
         {"team profile export", "League.id",
@@ -151,12 +156,156 @@ TEST_F(SaveTargetGuard, AFileTheProgramHoldsOpenIsRefusedAndAnyOtherIsGiven)
     dlg.answerFile(held);
     dlg.answer(Answer::OK);
     dlg.answerFile(free);
-    EXPECT_EQ(vkr::ui::dialogs().saveFile(nullptr, {}), free);
+    EXPECT_EQ(vkr::ui::dialogs().saveFile(nullptr, {}, session->league()), free);
     EXPECT_TRUE(refused(held)) << dlg.messages().join('|').toStdString();
     ::close(fd);
     // A new name in the league's folder is the user's own file.
     const QString fresh = leagueFile("stats.txt");
     dlg.answerFile(fresh);
-    EXPECT_EQ(vkr::ui::dialogs().saveFile(nullptr, {}), fresh);
+    EXPECT_EQ(vkr::ui::dialogs().saveFile(nullptr, {}, session->league()), fresh);
     EXPECT_EQ(dlg.pending(), 0u);
+}
+
+// The name typed in a save dialog without an extension gets the one of the
+// file written (.zip, .pdf, .vsk, the chosen grid type's) before the dialog
+// hands it back, so the replace question is asked about the file that would
+// be replaced: answered No, the file stays as it was and the dialog asks
+// again. Each command through its own route.
+TEST_F(SaveTargetGuard, TheReplaceQuestionIsAskedAboutTheNameWithItsExtension)
+{
+    leagueDir = makeLeague("lg");
+    startOn(leagueDir);
+    session->printer().setOutputFormat(QPrinter::PdfFormat);  // the PDF stand-in
+    const struct {
+        const char* what;
+        const char* written;
+        bool withType;
+        std::function<void(const QString& typed)> run;
+    } commands[] = {
+        {"backup", "bk.zip", false,
+         [&](const QString&) {
+             vkrtest::onModal<frmBackup>([](frmBackup& b) {
+                 b.findChild<QPushButton*>("cmdZip")->click();
+                 b.findChild<QAction*>("mnuExit")->trigger();
+             });
+             trigger("mnuBackup");
+         }},
+        {"profile export", "bk.vsk", false,
+         [&](const QString&) {
+             child<QComboBox>("cmbCode")->setCurrentIndex(1);
+             trigger("mnuFileExport");
+         }},
+        {"profile print to PDF", "bk.pdf", false,
+         [&](const QString&) {
+             child<QComboBox>("cmbCode")->setCurrentIndex(1);
+             trigger("mnuFilePrint");
+         }},
+        {"standings grid export", "bk.xlsx", true,
+         [&](const QString&) {
+             trigger("mnuStats");
+             frmStats* stats = nullptr;
+             for (QWidget* top : QApplication::topLevelWidgets())
+                 if (auto* s = qobject_cast<frmStats*>(top))
+                     stats = s;
+             ASSERT_NE(stats, nullptr);
+             stats->findChild<QPushButton*>("cmdSaveStats_0")->click();
+             stats->close();
+         }},
+    };
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.what);
+        dlg.clear();
+        const QString typed = QString::fromStdString(tmp.file("bk"));
+        const QString written = QString::fromStdString(tmp.file(c.written));
+        vkrtest::writeAll(written.toStdString(), "the user's own file");
+        if (c.withType) {
+            dlg.answerFileType(vkr::ui::SaveChoice{typed, 1});
+            dlg.answer(Answer::No);
+            dlg.answerFileType(std::nullopt);
+        } else {
+            dlg.answerFile(typed);
+            dlg.answer(Answer::No);
+            dlg.answerFile(std::nullopt);
+        }
+        c.run(typed);
+        EXPECT_EQ(dlg.messages(), QStringList{written + " already exists.\nDo you want to replace it?"});
+        EXPECT_EQ(vkrtest::readAll(written.toStdString()), "the user's own file");
+        EXPECT_FALSE(std::filesystem::exists(typed.toStdString()));
+        EXPECT_EQ(dlg.pending(), 0u);
+    }
+}
+
+// Another letter case of a league file's name in the league's folder is
+// refused like the file itself, whether or not it exists: the league would
+// not open with two spellings of one file. Names in other folders are free.
+TEST_F(SaveTargetGuard, ALeagueFilesNameInAnyLetterCaseIsRefused)
+{
+    leagueDir = makeLeague("lg");
+    vkrtest::writeAll(leagueFile("RECORD.DAT").toStdString(), std::string(16, 'r'));
+    startOn(leagueDir);
+    const auto before = leagueBytes();
+    const QString names[] = {"playerv2.dat", "Teamv3.Dat", "record.dat", "league.id", "Player.Ndx"};
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        dlg.clear();
+        dlg.answerFile(leagueFile(name.toLatin1().constData()));
+        dlg.answer(Answer::OK);
+        dlg.answerFile(std::nullopt);
+        vkrtest::onModal<frmExport>([](frmExport& w) { w.findChild<QPushButton*>("cmdOK")->click(); });
+        trigger("mnuFileStats");
+        EXPECT_TRUE(refused(leagueFile(name.toLatin1().constData()))) << dlg.messages().join('|').toStdString();
+        EXPECT_EQ(leagueBytes(), before);
+        EXPECT_EQ(dlg.pending(), 0u);
+    }
+    // The same name in another folder is the user's.
+    const QString elsewhere = QString::fromStdString(tmp.file("playerv2.dat"));
+    dlg.answerFile(elsewhere);
+    EXPECT_EQ(vkr::ui::dialogs().saveFile(nullptr, {}, session->league()), elsewhere);
+}
+
+// The proposed pattern ("*.txt") and a name of blanks are no file names: they
+// are refused with a message and the dialog asks again.
+TEST_F(SaveTargetGuard, APatternOrABlankNameIsRefusedAndAskedAgain)
+{
+    leagueDir = makeLeague("lg");
+    startOn(leagueDir);
+    const QString folder = QString::fromStdString(tmp.path());
+    const struct {
+        const char* what;
+        QString typed;
+        bool blank;
+    } names[] = {
+        {"the proposed pattern", folder + "/*.txt", false},
+        {"a question mark", folder + "/game?.txt", false},
+        {"one blank", folder + "/ ", true},
+        {"blanks", folder + "/   ", true},
+    };
+    for (const auto& n : names) {
+        SCOPED_TRACE(n.what);
+        dlg.clear();
+        // The statistics export.
+        dlg.answerFile(n.typed);
+        dlg.answer(Answer::OK);
+        const QString fine = folder + "/stats.txt";
+        dlg.answerFile(fine);
+        dlg.answer(Answer::OK);  // "... players exported."
+        vkrtest::onModal<frmExport>([](frmExport& w) { w.findChild<QPushButton*>("cmdOK")->click(); });
+        trigger("mnuFileStats");
+        const QStringList told = dlg.messages();
+        ASSERT_EQ(told.size(), 2);
+        EXPECT_TRUE(n.blank ? told[0].startsWith("The file name is blank.")
+                            : told[0].contains("is not a file name") && told[0].contains(n.typed))
+            << told[0].toStdString();
+        EXPECT_EQ(std::count_if(dlg.asked().begin(), dlg.asked().end(),
+                                [](const vkrtest::AskedDialog& a) { return a.kind == vkrtest::AskedDialog::Kind::SaveFile; }),
+                  2)
+            << "asked again";
+        EXPECT_TRUE(std::filesystem::exists(fine.toStdString()));
+        std::filesystem::remove(fine.toStdString());
+        EXPECT_EQ(dlg.pending(), 0u);
+        for (const auto& e : std::filesystem::directory_iterator(tmp.path())) {
+            const QString made = QString::fromStdString(e.path().filename().string());
+            EXPECT_FALSE(made.contains('*') || made.contains('?') || made.trimmed().isEmpty()) << e.path();
+        }
+    }
 }

@@ -148,6 +148,7 @@ TEST_F(ProfileCommands, AFailedExportSaysSoAndKeepsTheOldFile)
     writeAll(files.file("old.vsk"), "old bytes");
     std::filesystem::create_directory(files.file("old.vsk.vkrtmp"));  // the temporary file cannot be made
     dlg.answerFile(profilePath("old.vsk"));
+    dlg.answer(Answer::Yes);  // replace it
     dlg.answer(Answer::OK);
     trigger("mnuFileExport");
     EXPECT_TRUE(dlg.last().text.startsWith("Error exporting team profile.\n" + profilePath("old.vsk")))

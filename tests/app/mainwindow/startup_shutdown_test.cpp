@@ -4,6 +4,8 @@
 
 #include <set>
 
+#include "common/FileError.h"
+
 #include <QComboBox>
 #include <QDir>
 
@@ -91,6 +93,30 @@ TEST_F(StartupShutdown, RestoresListAndOptionsAndWritesThemBackAtShutdown)
     QSettings raw(QSettings::NativeFormat, QSettings::UserScope, "VKRComm", "VKRComm");
     raw.beginGroup("Options");
     EXPECT_EQ(raw.childKeys().filter("autosave", Qt::CaseInsensitive), QStringList{"AutoSave"});
+}
+
+// Start-up runs before the event loop: a failure while the most recent league
+// is opened and shown is told, and the program starts with no league.
+TEST_F(StartupShutdown, AFailureWhileTheRecentLeagueOpensIsToldAndTheProgramGoesOnWithNone)
+{
+    const QString dir = makeLeague("Lg");
+    setRecent({dir});
+    // A window that reads the league as soon as it is shown, and fails.
+    QObject::connect(session.get(), &vkr::ui::LeagueSession::leagueOpened, [dir] {
+        throw vkr::FileError(vkr::FileError::Kind::Io, (dir + "/TEAMV3.DAT").toStdString(), "Input/output error");
+    });
+    dlg.answer(Answer::OK);
+    w = std::make_unique<frmVKRComm>(*session);
+    bool started = false;
+    EXPECT_NO_THROW(started = w->Form_Load());
+    EXPECT_TRUE(started);
+    ASSERT_EQ(dlg.messages().size(), 1);
+    EXPECT_TRUE(dlg.messages()[0].startsWith("The league could not be opened.")) << dlg.messages()[0].toStdString();
+    EXPECT_TRUE(dlg.messages()[0].contains("TEAMV3.DAT")) << dlg.messages()[0].toStdString();
+    EXPECT_FALSE(session->isOpen());
+    EXPECT_EQ(txtLgName()->text(), "");
+    EXPECT_EQ(w->teamEditor()->cmbCode()->count(), 0);
+    EXPECT_FALSE(w->tabVESK()->isTabEnabled(vkr::PageTeamData));
 }
 
 TEST_F(StartupShutdown, MissingRecentLeagueIsDroppedAndTheShortenedListKept)

@@ -8,6 +8,8 @@
 
 #include <QPushButton>
 
+#include <filesystem>
+
 using vkr::ui::Answer;
 
 namespace vkrtest {
@@ -125,6 +127,43 @@ TEST_F(PlayerFiles, FailedIndexWriteIsReportedAndNoPlayerRecordWritten)
     EXPECT_TRUE(dlg.last().text.startsWith("Error saving player data.\n")) << dlg.last().text.toStdString();
     EXPECT_EQ(file("PLAYERV2.DAT"), players);
     EXPECT_TRUE(w->playerDirty());
+}
+
+// PLAYERV2.DAT deleted or replaced by another program while the league is
+// open: the save is refused with a message naming the file, and neither the
+// file the league opened nor the one now at its name is written.
+TEST_F(PlayerFiles, ASaveToAPlayerFileDeletedOrReplacedUnderTheProgramIsRefused)
+{
+    for (const bool replaced : {false, true}) {
+        SCOPED_TRACE(replaced ? "replaced" : "deleted");
+        TearDown();
+        SetUp();
+        dlg.clear();
+        const std::string path = tmp.file("PLAYERV2.DAT");
+        const std::string players = file("PLAYERV2.DAT"), index = file("PLAYER.NDX");
+        open(3);
+        // Another name for the file the league opened, to see what became of it.
+        std::filesystem::remove(tmp.file("opened.bak"));
+        std::filesystem::create_hard_link(path, tmp.file("opened.bak"));
+        std::filesystem::remove(path);
+        if (replaced)
+            writeAll(path, players);
+        type("txtRHits", "7");
+        dlg.answer(Answer::OK);
+        trigger("mnuFileSave");
+        ASSERT_EQ(dlg.messages().size(), 1);
+        const QString told = dlg.messages().front();
+        EXPECT_TRUE(told.startsWith("Error saving player data.")) << told.toStdString();
+        EXPECT_TRUE(told.contains(QString::fromStdString(path))) << told.toStdString();
+        EXPECT_TRUE(told.contains("deleted or replaced by another program")) << told.toStdString();
+        EXPECT_TRUE(w->playerDirty());
+        EXPECT_EQ(file("opened.bak"), players);
+        EXPECT_EQ(std::filesystem::exists(path), replaced);
+        if (replaced) {
+            EXPECT_EQ(file("PLAYERV2.DAT"), players);
+        }
+        EXPECT_EQ(file("PLAYER.NDX"), index);
+    }
 }
 
 } // namespace

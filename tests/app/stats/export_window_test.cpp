@@ -172,13 +172,15 @@ TEST_F(ExportWindow, ExportToTheChosenFile)
     get<QComboBox>(*w, "cmbFldSepChar")->setCurrentIndex(3);
     vkrtest::writeAll(dir.file("abc.txt"), "an older export, replaced");
     d.answerFile(file("abc.txt"));
+    d.answer(Answer::Yes);  // replace the older export
     d.answer(Answer::OK);
     click(*w, "cmdOK");
     const vkr::ui::FileDialogRequest& asked = d.fileRequests().back();
     EXPECT_EQ(asked.title, "Export Stats");
     EXPECT_EQ(asked.directory, QString::fromStdString(dir.path()));
     EXPECT_EQ(asked.filter, "Data (*.dat)|*.dat|Text (*.txt)|*.txt|All (*.)|*.*");
-    EXPECT_EQ(d.messages(), QStringList({" 2 players exported."}));
+    EXPECT_EQ(d.messages(), QStringList({file("abc.txt") + " already exists.\nDo you want to replace it?",
+                                         " 2 players exported."}));
     EXPECT_EQ(d.last().icon, Icon::Information);
     EXPECT_EQ(d.last().title, AppTitle);
     EXPECT_EQ(get<QPushButton>(*w, "cmdCancel")->text(), "&Close");
@@ -194,7 +196,7 @@ TEST_F(ExportWindow, ExportToTheChosenFile)
     EXPECT_EQ(d.fileRequests().back().fileName, file("abc.txt"));
     EXPECT_FALSE(std::filesystem::exists(scratch()));
     EXPECT_EQ(get<QPushButton>(*w, "cmdCancel")->text(), "&Close");
-    EXPECT_EQ(d.messages().size(), 1);
+    EXPECT_EQ(d.messages().size(), 2);
 }
 
 TEST_F(ExportWindow, FixedWidthToTheScratchFileItself)
@@ -202,9 +204,11 @@ TEST_F(ExportWindow, FixedWidthToTheScratchFileItself)
     auto w = open();
     click(*w, "optFldFixed");
     d.answerFile(QString::fromStdString(scratch()));
+    d.answer(Answer::Yes);  // it exists
     d.answer(Answer::OK);
     click(*w, "cmdOK");
-    EXPECT_EQ(d.messages(), QStringList({" 5 players exported."}));
+    EXPECT_EQ(d.messages().size(), 2);
+    EXPECT_EQ(d.messages().back(), " 5 players exported.");
     EXPECT_EQ(vkrtest::readAll(scratch()).size(), 5u * 180);
 }
 

@@ -43,7 +43,7 @@ protected:
 TEST_F(GridExportTest, CancelWritesNothingAndSaysNothing)
 {
     d.answerFileType(std::nullopt);
-    ExportGrid(grid, owner, nullptr);
+    ExportGrid(grid, owner, vkr::ui::GuardedLeague::none(), nullptr);
     ASSERT_EQ(d.asked().size(), 1u);
     const FileDialogRequest& asked = d.fileRequests().back();
     EXPECT_EQ(asked.title, "Save Standings");  // the owner's settings kept
@@ -61,7 +61,7 @@ TEST_F(GridExportTest, EachFileTypeWrittenAndReadBack)
     d.answerFileType(SaveChoice{path("s.txt"), 3});
     d.answer(Answer::OK);
     for (int i = 0; i < 3; ++i)
-        ExportGrid(grid, owner, nullptr);
+        ExportGrid(grid, owner, vkr::ui::GuardedLeague::none(), nullptr);
     EXPECT_EQ(d.messages(), QStringList({"File Saved", "File Saved", "File Saved"}));
     EXPECT_EQ(d.last().icon, Icon::None);
     EXPECT_EQ(d.last().title, AppTitle);
@@ -83,7 +83,7 @@ TEST_F(GridExportTest, AWorkbookNamedWithoutExtensionGetsXlsx)
     for (const char* typed : {"plain", "kept.xlsx", "dotted.name"}) {
         d.answerFileType(SaveChoice{path(typed), 1});
         d.answer(Answer::OK);
-        ExportGrid(grid, owner, nullptr);
+        ExportGrid(grid, owner, vkr::ui::GuardedLeague::none(), nullptr);
     }
     EXPECT_EQ(d.messages(), QStringList({"File Saved", "File Saved", "File Saved"}));
     EXPECT_TRUE(std::filesystem::exists(dir.file("plain.xlsx")));
@@ -102,7 +102,7 @@ TEST_F(GridExportTest, FailuresAndTheirMessages)
     }
     d.answerFileType(SaveChoice{path("s.dat"), 4});  // no such type: nothing at all
     for (int i = 0; i < 4; ++i)
-        ExportGrid(grid, owner, nullptr);
+        ExportGrid(grid, owner, vkr::ui::GuardedLeague::none(), nullptr);
     EXPECT_EQ(d.messages(), QStringList({"Error saving file. File not saved.\rPlease refer to " + log + " for more info.",
                                          "Error saving file. File not saved", "Error saving file. File not saved"}));
     EXPECT_NE(vkrtest::readAll(log.toStdString()).find("missing/s"), std::string::npos);
@@ -120,8 +120,8 @@ TEST_F(GridExportTest, ALogThatCannotBeWrittenIsToldNotPointedTo)
     d.answer(Answer::OK);
     d.answerFileType(SaveChoice{path("s.htm"), 2});
     d.answer(Answer::OK);
-    ExportGrid(grid, owner, nullptr);
-    ExportGrid(grid, owner, nullptr);
+    ExportGrid(grid, owner, vkr::ui::GuardedLeague::none(), nullptr);
+    ExportGrid(grid, owner, vkr::ui::GuardedLeague::none(), nullptr);
     const QStringList told = d.messages();
     ASSERT_EQ(told.size(), 2);
     EXPECT_TRUE(told[0].startsWith("Error saving file. File not saved.\rPlease refer to " + log

@@ -298,7 +298,14 @@ TEST_F(RecordsWindow, FailuresAreToldAndLoseNothing)
     EXPECT_TRUE(dialogs.messages().front().startsWith("Error saving the league records"));
     EXPECT_EQ(readAll(dir.file("RECORD.DAT")), original);
     std::filesystem::remove(dir.file("RECORD.NEW"));
+    // The saved edit waits in the split files; the next opening joins it.
+    EXPECT_FALSE(splitFilesGone());
+    open();
+    EXPECT_EQ(box("txtIndValue_1")->text(), "5");
+    exit();
     EXPECT_TRUE(splitFilesGone());
+    const std::string joined = readAll(dir.file("RECORD.DAT"));
+    EXPECT_NE(joined, original);
 
     // A book another copy holds open is not opened, and nothing is made.
     vkr::RecordBookFiles other;
@@ -309,5 +316,5 @@ TEST_F(RecordsWindow, FailuresAreToldAndLoseNothing)
     EXPECT_FALSE(window->opened());
     ASSERT_EQ(dialogs.messages().size(), 1);
     EXPECT_TRUE(dialogs.messages().front().startsWith("Error\n")) << dialogs.messages().front().toStdString();
-    EXPECT_EQ(readAll(dir.file("INDREC.DAT")), original.substr(0, 682)) << "the other copy's split file";
+    EXPECT_EQ(readAll(dir.file("INDREC.DAT")), joined.substr(0, 682)) << "the other copy's split file";
 }

@@ -67,7 +67,7 @@ TEST_F(LeagueFiles, TheLeaguesFilesAndEveryLinkToThem)
         {elsewhere("leaguelink/PLAYER.NDX"), true},      // through a linked folder
         {inLeague("notes.txt"), false},                  // the user's own file in the folder
         {inLeague("export.txt"), false},                 // a name that does not exist yet
-        {inLeague("gamefile.dat"), false},               // does not exist on a case-sensitive disk
+        {inLeague("gamefile.dat"), true},                // another letter case of a league file's name
         {elsewhere("PLAYERV2.DAT"), false},              // same name, another folder
         {leagueDir(), false},
         {"", false},
@@ -76,18 +76,35 @@ TEST_F(LeagueFiles, TheLeaguesFilesAndEveryLinkToThem)
         EXPECT_EQ(league.isLeagueFile(c.path), c.leagueFile) << c.path;
 }
 
-TEST_F(LeagueFiles, AnotherFileWhoseNameDiffersOnlyInCaseIsFree)
+// A second spelling of a league file's name beside the first would stop the
+// league from opening, so every letter case of every league file's name in
+// the league's folder is the league's, existing or not; other names and
+// other folders stay free.
+TEST_F(LeagueFiles, AnyLetterCaseOfALeagueFilesNameInItsFolder)
 {
-    // Made beside the open player file after the opening: a file of its
-    // own, which the league never reads.
-    vkrtest::writeAll(inLeague("playerv2.dat"), "mine");
-    EXPECT_FALSE(league.isLeagueFile(inLeague("playerv2.dat")));
-    EXPECT_TRUE(league.isLeagueFile(inLeague("PLAYERV2.DAT")));
-    // Two letter cases of a file the league does not hold open: the game's
-    // choice cannot be told, so both are the league's.
-    vkrtest::writeAll(inLeague("record.dat"), "y");
-    EXPECT_TRUE(league.isLeagueFile(inLeague("record.dat")));
-    EXPECT_TRUE(league.isLeagueFile(inLeague("RECORD.DAT")));
+    vkrtest::writeAll(inLeague("playerv2.dat"), "mine");  // made after the opening
+    fs::create_symlink(leagueDir(), elsewhere("leaguelink"));
+    const struct {
+        std::string path;
+        bool leagueFile;
+    } cases[] = {
+        {inLeague("playerv2.dat"), true},           // exists beside PLAYERV2.DAT
+        {inLeague("Teamv3.Dat"), true},             // does not exist yet
+        {inLeague("league.id"), true},
+        {inLeague("indrec.dat"), true},             // the record book's split files too
+        {inLeague("Vkrtrans.txt"), true},
+        {elsewhere("leaguelink/player.ndx"), true}, // the folder reached through a link
+        {inLeague("playerv2.dat.bak"), false},
+        {inLeague("player.dat"), false},
+        {elsewhere("playerv2.dat"), false},         // another folder
+        {tmp.file("nowhere/playerv2.dat"), false},  // a folder that does not exist
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(league.isLeagueFile(c.path), c.leagueFile) << c.path;
+    // The same check for a folder whose league is not open.
+    EXPECT_TRUE(isLeagueFileIn(leagueDir(), inLeague("schedule.dat")));
+    EXPECT_FALSE(isLeagueFileIn(otherDir(), inLeague("schedule.dat")));
+    EXPECT_FALSE(isLeagueFileIn("", inLeague("schedule.dat")));
 }
 
 TEST_F(LeagueFiles, NothingOnceTheLeagueIsClosed)

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <limits>
 
 using namespace vkr;
@@ -147,3 +149,67 @@ TEST(RecordFile, OpenCloseAndLock)
     EXPECT_THROW(RecordFile().open(path, 0), std::invalid_argument);
 }
 
+
+// A file deleted or replaced under the program (another program, a sync
+// tool) is no longer the league's: a write to the old file would be lost at
+// exit without a word, so it is refused, naming the file, and neither the old
+// file nor the one now at its path is written. A change made in place to the
+// same file is no such case.
+TEST(RecordFile, AFileDeletedOrReplacedUnderItIsNotWritten)
+{
+    const struct {
+        const char* what;
+        std::function<void(const std::string& path)> change;
+        bool refused;
+    } cases[] = {
+        {"deleted", [](const std::string& p) { std::filesystem::remove(p); }, true},
+        {"replaced by a rename",
+         [](const std::string& p) {
+             vkrtest::writeAll(p + ".tmp", records(3));
+             std::filesystem::rename(p + ".tmp", p);
+         },
+         true},
+        {"deleted and made again",
+         [](const std::string& p) {
+             std::filesystem::remove(p);
+             vkrtest::writeAll(p, records(3));
+         },
+         true},
+        {"rewritten in place", [](const std::string& p) { vkrtest::writeAll(p, records(3)); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        vkrtest::TempDir dir;
+        const std::string path = dir.file("f.dat");
+        vkrtest::writeAll(path, records(2));
+        RecordFile f;
+        f.open(path, Len);
+        // A second name for the file opened, to see what became of it.
+        std::filesystem::create_hard_link(path, dir.file("opened.dat"));
+        c.change(path);
+        const std::string opened = vkrtest::readAll(dir.file("opened.dat"));
+        const bool there = std::filesystem::exists(path);
+        const std::string atPath = there ? vkrtest::readAll(path) : std::string();
+
+        bool refused = false;
+        try {
+            f.write(1, bytes(std::string(Len, 'X')));
+        } catch (const FileError& e) {
+            refused = true;
+            EXPECT_EQ(e.path(), path);
+            EXPECT_NE(std::string(e.what()).find("deleted or replaced by another program"), std::string::npos)
+                << e.what();
+            EXPECT_THROW(f.writeRange(2, bytes(std::string(Len, 'Y'))), FileError);
+            EXPECT_THROW(f.truncate(1), FileError);
+            EXPECT_EQ(vkrtest::readAll(dir.file("opened.dat")), opened);
+            EXPECT_EQ(std::filesystem::exists(path), there);
+            if (there) {
+                EXPECT_EQ(vkrtest::readAll(path), atPath);
+            }
+        }
+        EXPECT_EQ(refused, c.refused);
+        if (!c.refused) {
+            EXPECT_EQ(vkrtest::readAll(path), std::string(Len, 'X') + records(3).substr(Len));
+        }
+    }
+}

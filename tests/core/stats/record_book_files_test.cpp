@@ -143,22 +143,51 @@ TEST(RecordBookFiles, ASaveThatFailsAtAnyEntryLeavesTheSplitFilesAsTheyWere)
     }
 }
 
-TEST(RecordBookFiles, AFailingJoinLeavesTheOldBook)
+// A failing join leaves the old book, keeps the saved edits in the split
+// files and says so; the next opening takes the book from them (never from
+// the older RECORD.DAT) and joins them, at once or at its own close.
+TEST(RecordBookFiles, AFailingJoinLeavesTheOldBookAndKeepsTheSavedEditsForTheNextOpening)
 {
-    TempDir d;
-    const std::string original = randomText(RecordBookSize, 14);
-    writeAll(d.file("RECORD.DAT"), original);
-    RecordBookFiles files;
-    RecordBook book = files.open(d.path());
-    book.individual[0].setValue(1);
-    files.save(book);
-    // Something in the way of the temporary file makes the join fail.
-    std::filesystem::create_directory(d.file("RECORD.NEW"));
-    EXPECT_THROW(files.close(), FileError);
-    EXPECT_EQ(readAll(d.file("RECORD.DAT")), original);
-    EXPECT_FALSE(files.isOpen());
-    for (const char* name : {"INDREC.DAT", "TMREC.DAT", "GMREC.DAT"})
-        EXPECT_FALSE(exists(d, name)) << name;
+    for (const bool joinFailsAtReopening : {false, true}) {
+        SCOPED_TRACE(joinFailsAtReopening);
+        TempDir d;
+        const std::string original = randomText(RecordBookSize + 5, 14);
+        writeAll(d.file("RECORD.DAT"), original);
+        RecordBook book;
+        {
+            RecordBookFiles files;
+            book = files.open(d.path());
+            book.individual[0].setValue(1);
+            book.game[2].setHomeCode("BOS");
+            files.save(book);
+            // Something in the way of the temporary file makes the join fail.
+            std::filesystem::create_directory(d.file("RECORD.NEW"));
+            try {
+                files.close();
+                ADD_FAILURE() << "the join did not fail";
+            } catch (const FileError& e) {
+                const std::string text = e.what();
+                for (const char* name : {"INDREC.DAT", "TMREC.DAT", "GMREC.DAT"})
+                    EXPECT_NE(text.find(d.file(name)), std::string::npos) << text;
+                EXPECT_NE(text.find("kept"), std::string::npos) << text;
+            }
+            EXPECT_EQ(readAll(d.file("RECORD.DAT")), original);
+            EXPECT_FALSE(files.isOpen());
+        }
+        for (const char* name : {"INDREC.DAT", "TMREC.DAT", "GMREC.DAT"})
+            EXPECT_TRUE(exists(d, name)) << name;
+        const std::string joined = bookText(book) + original.substr(RecordBookSize);
+
+        if (!joinFailsAtReopening)
+            std::filesystem::remove(d.file("RECORD.NEW"));
+        RecordBookFiles again;
+        EXPECT_EQ(bookText(again.open(d.path())), bookText(book));
+        EXPECT_EQ(readAll(d.file("RECORD.DAT")), joinFailsAtReopening ? original : joined);
+        std::filesystem::remove(d.file("RECORD.NEW"));
+        again.close();  // nothing saved in this opening: joined at the latest now
+        EXPECT_EQ(readAll(d.file("RECORD.DAT")), joined);
+        expectNoSplitFiles(d);
+    }
 }
 
 TEST(RecordBookFiles, ABookInUseOrOutOfReachIsNotOpened)
