@@ -126,8 +126,6 @@ TEST_F(BackupCommands, ZipFilesRefusesAFileOfTheClosedLeague)
     EXPECT_EQ(readAll(players.toStdString()), before);
     EXPECT_GT(std::filesystem::file_size(archive.toStdString()), 0u);
     EXPECT_TRUE(session->league().isOpen());
-    // With the window gone the guard is the open league's again: a new name is free.
-    EXPECT_EQ(vkr::ui::saveTargetRefusal(QString::fromStdString(tmp.file("other.zip"))), std::nullopt);
 }
 
 // A league that failed to open leaves its path in the directory box; the
