@@ -9,6 +9,7 @@
 #include "common/LeagueContext.h"
 #include "common/LeagueSession.h"
 #include "common/OptionGroupKeys.h"
+#include "common/ProgramEnd.h"
 #include "common/Settings.h"
 #include "common/SettingsWrite.h"
 
@@ -47,8 +48,9 @@ frmBrevix::frmBrevix(LeagueSession& session, LeagueContext& league, QWidget* par
     buildControls();
     buildMenus();
     connectCommands();
-    // The program ends at once from the main window: no unload, no settings.
-    connect(qApp, &QCoreApplication::aboutToQuit, this, &frmBrevix::endWithProgram);
+    // The program ends at once from the main window: no unload, no settings
+    // (the quit that follows closes this window all the same).
+    connect(&programEnd(), &ProgramEnd::ending, this, &frmBrevix::endWithProgram);
     resize(620, 460);
     Form_Load();
 }

@@ -28,6 +28,9 @@ QString allowedKeys(KeyClass keys)
     return out;
 }
 
+// Room a box takes beside its text: frame and margins.
+constexpr int BoxFrame = 14;
+
 // Fixed width for a number of the widest characters the box will show.
 void fitWidth(QLineEdit* edit, const FieldSpec& def, int chars)
 {
@@ -40,7 +43,7 @@ void fitWidth(QLineEdit* edit, const FieldSpec& def, int chars)
     else
         for (QChar c : def.readOnly ? QStringLiteral("0123456789-") : allowedKeys(def.keys))
             charWidth = std::max(charWidth, fm.horizontalAdvance(c));
-    edit->setFixedWidth(charWidth * chars + 14);
+    edit->setFixedWidth(charWidth * chars + BoxFrame);
 }
 
 // The mark is kept as the box's background colour, as the rule that toggles
@@ -81,6 +84,12 @@ QLineEdit* FormBinder::text(const std::string& name, int widthChars)
     boxes_.push_back(box);
     connect(edit, &QLineEdit::textChanged, this, [this, box] { onTextChanged(box); });
     return edit;
+}
+
+void FormBinder::setFontAndFit(QLineEdit* box, const QFont& font, const QString& widest)
+{
+    box->setFont(font);
+    box->setFixedWidth(QFontMetrics(font).horizontalAdvance(widest) + BoxFrame);
 }
 
 QLineEdit* FormBinder::element(std::string_view array, int index, int widthChars)

@@ -17,6 +17,7 @@
 #include <vector>
 
 class QCheckBox;
+class QFont;
 class QLineEdit;
 class QWidget;
 
@@ -58,6 +59,8 @@ public:
 
     // Whether a forecheck box shows its red mark.
     static bool isRed(const QLineEdit* box);
+    // Gives a box a face of its own, fixed as wide as the text widest in it.
+    static void setFontAndFit(QLineEdit* box, const QFont& font, const QString& widest);
 
 signals:
     void changed();

@@ -1,5 +1,6 @@
 #include "QtDialogs.h"
 
+#include "FileDialogColumns.h"
 #include "TabColumns.h"
 #include "common/LeagueDir.h"
 
@@ -15,6 +16,7 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QStyle>
 
 #include <vector>
 
@@ -73,6 +75,48 @@ private:
     std::vector<QCursor> lifted_;
 };
 
+// A window manager draws the title beside the window's icon and its buttons,
+// mostly in a bold face; Qt sizes a message box for its text and leaves the
+// title too little room, so the manager cuts it short. This box is at least
+// as wide as that title bar: the title in the application's font made bold,
+// the icon and three buttons each about a title bar's height square, and
+// the frame at both ends.
+class TitledMessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    bool event(QEvent* e) override
+    {
+        const bool done = QMessageBox::event(e);
+        // QMessageBox fixes its size when it shows and when its layout asks.
+        if (e->type() == QEvent::Show || e->type() == QEvent::LayoutRequest)
+            fitTitle();
+        return done;
+    }
+
+private:
+    void fitTitle()
+    {
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        const int bar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+        const int wanted = QFontMetrics(bold).horizontalAdvance(windowTitle()) + 4 * bar + 2 * 8;
+        if (width() < wanted)
+            setFixedSize(wanted, height());
+    }
+};
+
+// Runs a file dialog built here, at a size where its columns fit; the files
+// chosen, none on Cancel.
+QStringList runFileDialog(QFileDialog& dlg)
+{
+    fitFileDialogColumns(dlg);
+    if (dlg.exec() != QDialog::Accepted)
+        return {};
+    return dlg.selectedFiles();
+}
+
 } // namespace
 
 Dialogs& dialogs()
@@ -105,8 +149,8 @@ Answer QtDialogs::message(QWidget* parent, const QString& text, Buttons buttons,
     // A table in tab-separated columns is laid out for a fixed-pitch font,
     // so the box takes the width its columns need instead of wrapping them.
     const bool columns = text.contains(QLatin1Char('\t'));
-    QMessageBox box(qtIcon(icon), title.isEmpty() ? AppTitle : title, columns ? tabsToColumns(text) : text,
-                    QMessageBox::NoButton, parent);
+    TitledMessageBox box(qtIcon(icon), title.isEmpty() ? AppTitle : title, columns ? tabsToColumns(text) : text,
+                         QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);  // texts carry names and paths from files and settings
     if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")); label && columns)
         label->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
@@ -143,24 +187,31 @@ std::optional<QString> QtDialogs::openFile(QWidget* parent, const FileDialogRequ
     const PointerLift lift;
     QString chosenFilter = selectedFilter(r);
     if (r.mustExist || (!r.askCreate && !r.anyCase)) {
-        QString f = QFileDialog::getOpenFileName(parent, r.title, startPath(r), qtFilter(r.filter), &chosenFilter);
+        QFileDialog dlg(parent, r.title, startPath(r), qtFilter(r.filter));
+        dlg.setFileMode(QFileDialog::ExistingFile);
+        if (!chosenFilter.isEmpty())
+            dlg.selectNameFilter(chosenFilter);
+        const QStringList f = runFileDialog(dlg);
         if (f.isEmpty())
             return std::nullopt;
-        return f;
+        return f.first();
     }
     // A name typed for a file that is not there yet is taken once the user
     // agrees to create it, or (anyCase) when the folder holds it in another
     // letter case; the dialog itself looks only for the name as typed.
     QFileDialog dlg(parent, r.title, startPath(r), qtFilter(r.filter));
     dlg.setAcceptMode(QFileDialog::AcceptSave);
+    // The replace question is asked once the final name is known, with its extension.
+    dlg.setOption(QFileDialog::DontConfirmOverwrite);
     dlg.setOption(QFileDialog::DontConfirmOverwrite);
     dlg.setLabelText(QFileDialog::Accept, QStringLiteral("&Open"));
     if (!chosenFilter.isEmpty())
         dlg.selectNameFilter(chosenFilter);
     for (;;) {
-        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        const QStringList chosen = runFileDialog(dlg);
+        if (chosen.isEmpty())
             return std::nullopt;
-        const QString f = dlg.selectedFiles().first();
+        const QString f = chosen.first();
         if (QFileInfo::exists(f))
             return f;
         if (r.anyCase) {
@@ -172,34 +223,49 @@ std::optional<QString> QtDialogs::openFile(QWidget* parent, const FileDialogRequ
                 return QString::fromStdString(found.path);
             if (found.status == vkr::FoundFile::Status::Ambiguous)
                 return f;
-            QMessageBox::warning(parent, r.title,
-                                 QStringLiteral("%1\nFile not found.\nCheck the file name and try again.").arg(f));
+            message(parent, QStringLiteral("%1\nFile not found.\nCheck the file name and try again.").arg(f),
+                    Buttons::OK, Icon::Exclamation, r.title);
             continue;
         }
-        if (QMessageBox::question(parent, r.title,
-                                  QStringLiteral("%1\nThis file does not exist.\nDo you want to create it?").arg(f))
-            == QMessageBox::Yes)
+        if (message(parent, QStringLiteral("%1\nThis file does not exist.\nDo you want to create it?").arg(f),
+                    Buttons::YesNo, Icon::Question, r.title)
+            == Answer::Yes)
             return f;
     }
 }
 
 std::optional<QStringList> QtDialogs::openFiles(QWidget* parent, const FileDialogRequest& r)
 {
-    QStringList f = QFileDialog::getOpenFileNames(parent, r.title, startPath(r), qtFilter(r.filter));
+    QFileDialog dlg(parent, r.title, startPath(r), qtFilter(r.filter));
+    dlg.setFileMode(QFileDialog::ExistingFiles);
+    QStringList f = runFileDialog(dlg);
     if (f.isEmpty())
         return std::nullopt;
     return f;
 }
 
+// The save dialog of both save calls: the file and the number (from 1) of
+// the file type it was saved as.
+std::optional<SaveChoice> QtDialogs::runSaveDialog(QWidget* parent, const FileDialogRequest& r)
+{
+    const QString filters = qtFilter(r.filter);
+    QFileDialog dlg(parent, r.title, startPath(r), filters);
+    dlg.setAcceptMode(QFileDialog::AcceptSave);
+    if (const QString chosen = selectedFilter(r); !chosen.isEmpty())
+        dlg.selectNameFilter(chosen);
+    const QStringList f = runFileDialog(dlg);
+    if (f.isEmpty())
+        return std::nullopt;
+    const int index = static_cast<int>(filters.split(";;").indexOf(dlg.selectedNameFilter()));
+    return SaveChoice{f.first(), index < 0 ? 1 : index + 1};
+}
+
 std::optional<QString> QtDialogs::askSaveFile(QWidget* parent, const FileDialogRequest& r)
 {
     const PointerLift lift;
-    QString chosenFilter = selectedFilter(r);
-    QString f = QFileDialog::getSaveFileName(parent, r.title, startPath(r), qtFilter(r.filter), &chosenFilter,
-                                             QFileDialog::DontConfirmOverwrite);
-    if (f.isEmpty())
-        return std::nullopt;
-    return f;
+    if (auto chosen = runSaveDialog(parent, r))
+        return chosen->path;
+    return std::nullopt;
 }
 
 std::optional<SaveChoice> Dialogs::askSaveFileWithType(QWidget* parent, const FileDialogRequest& r)
@@ -212,23 +278,19 @@ std::optional<SaveChoice> Dialogs::askSaveFileWithType(QWidget* parent, const Fi
 std::optional<SaveChoice> QtDialogs::askSaveFileWithType(QWidget* parent, const FileDialogRequest& r)
 {
     const PointerLift lift;
-    const QString filters = qtFilter(r.filter);
-    QString chosen = selectedFilter(r);
-    QString f =
-        QFileDialog::getSaveFileName(parent, r.title, startPath(r), filters, &chosen, QFileDialog::DontConfirmOverwrite);
-    if (f.isEmpty())
-        return std::nullopt;
-    const int index = static_cast<int>(filters.split(";;").indexOf(chosen));
-    return SaveChoice{f, index < 0 ? 1 : index + 1};
+    return runSaveDialog(parent, r);
 }
 
 std::optional<QString> QtDialogs::chooseDirectory(QWidget* parent, const QString& title, const QString& start)
 {
     const PointerLift lift;
-    QString d = QFileDialog::getExistingDirectory(parent, title, start);
+    QFileDialog dlg(parent, title, start);
+    dlg.setFileMode(QFileDialog::Directory);
+    dlg.setOption(QFileDialog::ShowDirsOnly);
+    const QStringList d = runFileDialog(dlg);
     if (d.isEmpty())
         return std::nullopt;
-    return d;
+    return d.first();
 }
 
 std::optional<QColor> QtDialogs::chooseColor(QWidget* parent, const QColor& initial, const QString& title)

@@ -21,6 +21,9 @@ public:
 protected:
     std::optional<QString> askSaveFile(QWidget* parent, const FileDialogRequest& request) override;
     std::optional<SaveChoice> askSaveFileWithType(QWidget* parent, const FileDialogRequest& request) override;
+
+private:
+    std::optional<SaveChoice> runSaveDialog(QWidget* parent, const FileDialogRequest& r);
 };
 
 } // namespace vkr::ui

@@ -6,11 +6,13 @@
 
 namespace vkr::ui {
 
-// Each tab becomes blanks up to the next tab stop, the stops as far apart as
-// the widest text that a tab follows (plus one), so every column starts at
-// the same place in every line; a line's last text (a heading, say) may run
-// on past them. Blanks become no-break blanks, so no line is wrapped in
-// the middle of a table row; CR LF ends become LF.
+// The cells between tabs become columns: the first keeps its texts
+// left-aligned as they are, every other column is as wide as its widest
+// (trimmed) cell and right-aligns its cells, so numbers, their headings and
+// the rules under the headings end in the same place. The last text of a line
+// shorter than the table's rows (a title, a note) is not a cell: it runs on
+// from where its column starts. Blanks become no-break blanks, so no line is
+// wrapped in the middle of a table row; CR LF ends become LF.
 QString tabsToColumns(const QString& text);
 
 } // namespace vkr::ui

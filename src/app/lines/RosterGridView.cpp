@@ -159,6 +159,12 @@ void RosterGridView::setCurrentGridRow(int row)
         setCurrentCell(tableRow(row), ColActive);
 }
 
+void RosterGridView::setCurrentGridCell(int row, int col)
+{
+    if (cell(row, col))
+        setCurrentCell(tableRow(row), col);
+}
+
 bool RosterGridView::event(QEvent* e) { return eatKeyboardContextMenu(e) || QTableWidget::event(e); }
 
 void RosterGridView::keyPressEvent(QKeyEvent* e)

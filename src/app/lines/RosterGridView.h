@@ -28,7 +28,10 @@ public:
     bool isActive(int row) const;
     // The current player row; 0 when none.
     int currentGridRow() const;
+    // Makes the row current, on its Active box.
     void setCurrentGridRow(int row);
+    // Makes the player cell (row, col) current.
+    void setCurrentGridCell(int row, int col);
     // The cell under the pointer at the last mouse press (0, 0 off the grid).
     int dragRow() const { return dragRow_; }
     int dragCol() const { return dragCol_; }

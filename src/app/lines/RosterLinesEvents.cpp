@@ -30,10 +30,13 @@ void RosterLinesPage::connectRoster()
         MarkUnassignedPlayers(roster_, lines_.lineSlots);
         showRosterState();
     });
+    // As on the lines grid, the menu is for the cell asked about and that cell
+    // becomes current: a right click moves there, a key leaves it where it is,
+    // and the next Menu key or Shift+F10 finds it again.
     connect(grdRoster_, &RosterGridView::menuRequested, this, [this](int row, int col, const QPoint& pos) {
         if (!rosterCellTakesPlayerCommand(roster_, row, col))
             return;
-        grdRoster_->setCurrentGridRow(row);
+        grdRoster_->setCurrentGridCell(row, col);
         emit rosterMenuRequested(row, pos);
     });
     connect(grdRoster_, &RosterGridView::dragRequested, this, [this](int row, int col) {

@@ -85,7 +85,7 @@ LeaguePage::LeaguePage(QWidget* parent) : QWidget(parent), boxes_(new FormBinder
     auto* confLayout = new QGridLayout(fraConf);
     for (int i = 1; i <= 4; ++i) {
         QLineEdit* name = nameBox(fraConf, controlName("txtConfName", i));
-        name->installEventFilter(new FocusOutHook(name, [this] { recountConferences(); }));
+        watchLeaving(name, [this] { recountConferences(); });
         confLayout->addWidget(box(fraConf, controlName("txtConfIndex", i)), i - 1, 0);
         confLayout->addWidget(name, i - 1, 1);
     }
@@ -102,7 +102,7 @@ LeaguePage::LeaguePage(QWidget* parent) : QWidget(parent), boxes_(new FormBinder
     divLayout->addWidget(new QLabel("Conf", fraDivisions), 0, 1);
     for (int i = 1; i <= 8; ++i) {
         QLineEdit* name = nameBox(fraDivisions, controlName("txtDivName", i));
-        name->installEventFilter(new FocusOutHook(name, [this] { recountDivisions(); }));
+        watchLeaving(name, [this] { recountDivisions(); });
         QLineEdit* conf = box(fraDivisions, controlName("txtConfNum", i));
         txtConfNum_[static_cast<std::size_t>(i - 1)] = conf;
         divLayout->addWidget(name, i, 0);
@@ -147,6 +147,25 @@ LeaguePage::LeaguePage(QWidget* parent) : QWidget(parent), boxes_(new FormBinder
     auto* columns = new QHBoxLayout(this);
     columns->addLayout(left, 3);
     columns->addLayout(right, 2);
+}
+
+// The boxes are deleted after this destructor, by QWidget's; a box that
+// still holds the focus then loses it on its way out, and its hook would
+// call into a page of which only the QWidget part is left.
+LeaguePage::~LeaguePage() { dropLeaveHooks(); }
+
+void LeaguePage::dropLeaveHooks()
+{
+    for (QObject* hook : focusHooks_)
+        delete hook;
+    focusHooks_.clear();
+}
+
+void LeaguePage::watchLeaving(QLineEdit* box, std::function<void()> fn)
+{
+    auto* hook = new FocusOutHook(box, std::move(fn));
+    box->installEventFilter(hook);
+    focusHooks_.push_back(hook);
 }
 
 LeagueTabFields LeaguePage::fields() const

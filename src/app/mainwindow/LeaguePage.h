@@ -7,6 +7,8 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
+#include <vector>
 
 class QLineEdit;
 
@@ -18,6 +20,7 @@ class LeaguePage : public QWidget {
     Q_OBJECT
 public:
     explicit LeaguePage(QWidget* parent = nullptr);
+    ~LeaguePage() override;
 
     // The boxes' own change handlers run as they are filled, as after any edit.
     void fill(const LeagueRecord& rec);
@@ -36,10 +39,16 @@ public:
     // The League, Conferences, Divisions and Rules frames.
     void setFramesEnabled(bool on);
 
+    // From now on leaving a name box recounts nothing: for a window that is
+    // going, whose teardown takes the focus from the box.
+    void dropLeaveHooks();
+
 signals:
     void changed();
 
 private:
+    // Runs fn each time box loses the focus, while this page lives.
+    void watchLeaving(QLineEdit* box, std::function<void()> fn);
     void recountConferences();
     void recountDivisions();
 
@@ -49,6 +58,8 @@ private:
     QLineEdit* txtNumDivs_ = nullptr;
     std::array<QLineEdit*, 8> txtConfNum_{};
     std::array<QWidget*, 4> frames_{};
+    // The name boxes' leave hooks.
+    std::vector<QObject*> focusHooks_;
 };
 
 } // namespace vkr::ui

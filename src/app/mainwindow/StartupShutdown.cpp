@@ -6,6 +6,7 @@
 #include "common/Dialogs.h"
 #include "common/ErrorGuard.h"
 #include "common/LeagueSession.h"
+#include "common/ProgramEnd.h"
 #include "common/Settings.h"
 #include "mainwindow/MainOptions.h"
 
@@ -71,6 +72,9 @@ void frmVKRComm::closeEvent(QCloseEvent* event)
     }
     event->accept();
     unloaded_ = true;
+    // Told before the quit below closes the other windows, so that they know
+    // it is the program ending rather than the user closing them.
+    vkr::ui::programEnd().announce();
     session_.close();
     // The program ends here, whatever other windows are still open.
     QCoreApplication::quit();

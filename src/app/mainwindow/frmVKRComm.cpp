@@ -34,6 +34,11 @@ frmVKRComm::frmVKRComm(vkr::ui::LeagueSession& session, QWidget* parent) : QMain
 
 frmVKRComm::~frmVKRComm()
 {
+    // QWidget's destructor closes and hides the window while the pages still
+    // stand, and the box holding the focus loses it (Alt+F4 can end the
+    // program before the system has taken the focus away): its hook must not
+    // run into a window that is already half gone.
+    leaguePage_->dropLeaveHooks();
     // The league's files are this window's; nobody else's are touched.
     session_.close();
 }

@@ -11,6 +11,7 @@
 #include "team/TeamColours.h"
 #include "team/TeamControls.h"
 #include "team/TeamForm.h"
+#include "common/TeamRecord.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -24,6 +25,9 @@
 namespace vkr::ui {
 
 namespace {
+
+// The characters a city holds: its record field less the closing NUL.
+constexpr int CityChars = static_cast<int>(vkr::TeamRecord::CityWidth) - 1;
 
 // Column captions of the two season rows, parallel to StatBoxSuffixes.
 const char* const StatCaptions[14] = {"GP",  "W",   "L",       "T",       "Pts",    "GF",     "GA",
@@ -95,10 +99,12 @@ QGroupBox* TeamDataPage::buildFranchise()
     fraFranchise_->setObjectName("fraFranchise");
     auto* g = franchiseGrid_ = new QGridLayout(fraFranchise_);
 
-    txtCity_ = boxes_->text("txtCity", 14);
+    txtCity_ = boxes_->text("txtCity");
     QFont bold = txtCity_->font();
     bold.setBold(true);
-    txtCity_->setFont(bold);
+    // A city holds 20 characters (more than the box lets the user type): the
+    // box shows all 20 in its bold face, of the widest letter too.
+    vkr::ui::FormBinder::setFontAndFit(txtCity_, bold, QString(CityChars, QLatin1Char('W')));
     QLineEdit* nickname = boxes_->text("txtNickname", 14);
     QLineEdit* homeIce = boxes_->text("txtHomeIce");
     QLineEdit* rinkLen = boxes_->text("txtRinkLen");

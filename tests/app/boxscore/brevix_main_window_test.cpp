@@ -9,6 +9,9 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QRadioButton>
+#include <QTimer>
+
+#include <functional>
 
 namespace {
 
@@ -52,4 +55,52 @@ TEST_F(BrevixFromMainWindow, OneWindowBesideTheMainWindowThatEndsWithIt)
     EXPECT_FALSE(b);
     QSettings s(QSettings::NativeFormat, QSettings::UserScope, "VKRComm", "Brevix");
     EXPECT_NE(s.value("Options/Type").toString(), "2");
+}
+
+// The program ends from the main window while the box-score window is open,
+// by File > Exit or by the main window's close box: the running program
+// closes every window on its way out, but the box-score window's unload
+// does not run, so the options chosen since it opened are not written. Its
+// own close still writes them.
+TEST_F(BrevixFromMainWindow, EndingTheProgramFromTheMainWindowWritesNoBoxScoreOptions)
+{
+    const struct {
+        const char* what;
+        std::function<void()> end;
+    } routes[] = {
+        {"File > Exit", [this] { trigger("mnuFileExit"); }},
+        {"the close box", [this] { w->close(); }},
+    };
+    int n = 0;
+    for (const auto& r : routes) {
+        SCOPED_TRACE(r.what);
+        startOn(makeLeague(QStringLiteral("L%1").arg(++n)));
+        w->show();
+        trigger("mnuBrevix");
+        QPointer<frmBrevix> b = openBoxScoreWindow();
+        ASSERT_TRUE(b);
+        b->findChild<QRadioButton*>("optType_2")->setChecked(true);
+
+        QTimer::singleShot(0, w.get(), r.end);
+        QTimer stuck;  // the program did not end
+        stuck.setSingleShot(true);
+        QObject::connect(&stuck, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        stuck.start(10000);
+        EXPECT_EQ(QApplication::exec(), 0);
+        EXPECT_FALSE(w->isVisible());
+        QSettings s(QSettings::NativeFormat, QSettings::UserScope, "VKRComm", "Brevix");
+        EXPECT_FALSE(s.contains("Options/Type")) << s.value("Options/Type").toString().toStdString();
+        w.reset();
+        vkrtest::clearBrevixSettings();
+    }
+
+    // Closed on its own, the window writes its options.
+    startOn(makeLeague("Own"));
+    trigger("mnuBrevix");
+    QPointer<frmBrevix> b = openBoxScoreWindow();
+    ASSERT_TRUE(b);
+    b->findChild<QRadioButton*>("optType_2")->setChecked(true);
+    b->close();
+    QSettings s(QSettings::NativeFormat, QSettings::UserScope, "VKRComm", "Brevix");
+    EXPECT_EQ(s.value("Options/Type").toString(), "2");
 }

@@ -2,15 +2,27 @@
 #include "common/QtDialogs.h"
 #include "common/UsageByPosition.h"
 #include "common/WaitCursor.h"
+#include "FixtureLeague.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QColorDialog>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QStyle>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
 
 // A command shows the hourglass while it works; its message boxes do not.
 TEST(QtDialogs, ShowTheNormalPointerAndPutTheHourglassBackAfter)
@@ -84,6 +96,185 @@ TEST(QtDialogs, ATableInTabbedColumnsKeepsEachRowOnOneLine)
     qt.message(nullptr, text, vkr::ui::Buttons::OK, vkr::ui::Icon::None, vkr::fromCp1252(table.title));
     ASSERT_GT(lineHeight, 0);
     EXPECT_LE(shownHeight, (lines + 1) * lineHeight) << wanted;
+}
+
+// The usage-by-position table in its fixed-pitch box: every count, of one
+// digit or four, ends in the column where its heading and the heading's rule
+// end, so the columns read straight down.
+TEST(QtDialogs, TheUsageTableRightAlignsEveryCountUnderItsHeading)
+{
+    std::vector<vkr::PlayerRecord> players;
+    auto add = [&](const char* pos, const char* ranks, int gp) {
+        vkr::PlayerRecord p = vkrtest::makePlayer("P", pos, ranks);
+        vkr::PlayerStatBlock real;
+        real.setGP(static_cast<std::uint8_t>(gp));
+        p.setRealStats(real);
+        players.push_back(p);
+    };
+    add("C", "1     ", 7);
+    add("LW", "21    ", 42);
+    add("RW", "  12  ", 200);
+    add("RW", "  1   ", 255);
+    for (int i = 0; i < 4; ++i)
+        add("RD", "    1 ", 250);
+    add("G", "     1", 9);
+    std::vector<int> recNos;
+    for (std::size_t i = 1; i <= players.size(); ++i)
+        recNos.push_back(static_cast<int>(i));
+    const vkr::MessageText table = vkr::ShowUsageByPosition(
+        [&](int recNo) { return std::optional<vkr::PlayerRecord>(players[static_cast<std::size_t>(recNo - 1)]); },
+        recNos, false, false);
+
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            if (auto* label = box->findChild<QLabel*>("qt_msgbox_label"))
+                shown = label->text();
+            box->close();
+        }
+    });
+    vkr::ui::QtDialogs qt;
+    qt.message(nullptr, vkr::fromCp1252(table.text), vkr::ui::Buttons::OK, vkr::ui::Icon::None,
+               vkr::fromCp1252(table.title));
+
+    // The words of a line, each with the column just past its last character.
+    auto words = [](const QString& line) {
+        std::vector<std::pair<QString, qsizetype>> out;
+        for (qsizetype i = 0; i < line.size();) {
+            if (line[i].isSpace()) {
+                ++i;
+                continue;
+            }
+            const qsizetype start = i;
+            while (i < line.size() && !line[i].isSpace())
+                ++i;
+            out.emplace_back(line.mid(start, i - start), i);
+        }
+        return out;
+    };
+    const QStringList lines = shown.split(QLatin1Char('\n'));
+    ASSERT_GE(lines.size(), 10) << shown.toStdString();
+    const auto headings = words(lines[2]);
+    const auto rules = words(lines[3]);
+    ASSERT_EQ(headings.size(), 6u) << lines[2].toStdString();
+    ASSERT_EQ(rules.size(), 6u) << lines[3].toStdString();
+    const struct {
+        const char* position;
+        QStringList counts;
+    } rows[] = {
+        {"C", {"7", "-", "0", "0", "0", "0"}},     {"LW", {"42", "42", "-", "0", "0", "0"}},
+        {"RW", {"455", "0", "0", "-", "200", "0"}}, {"LD", {"0", "0", "0", "0", "-", "0"}},
+        {"RD", {"1000", "0", "0", "0", "0", "-"}},  {"G", {"9", "0", "0", "0", "0", "0"}},
+    };
+    for (std::size_t c = 0; c < 6; ++c)
+        EXPECT_EQ(rules[c].second, headings[c].second) << headings[c].first.toStdString();
+    for (std::size_t r = 0; r < std::size(rows); ++r) {
+        const auto cells = words(lines[static_cast<qsizetype>(r) + 4]);
+        SCOPED_TRACE(lines[static_cast<qsizetype>(r) + 4].toStdString());
+        ASSERT_EQ(cells.size(), 7u);
+        EXPECT_EQ(cells[0].first, rows[r].position);
+        for (std::size_t c = 0; c < 6; ++c) {
+            EXPECT_EQ(cells[c + 1].first, rows[r].counts[static_cast<qsizetype>(c)]);
+            EXPECT_EQ(cells[c + 1].second, headings[c].second) << headings[c].first.toStdString();
+        }
+    }
+}
+
+// Under a window manager a box's title shares the title bar with the
+// window's icon and its three buttons and is mostly drawn bold: a message box
+// is at least that wide, however short its text.
+TEST(QtDialogs, MessageBoxesAreWideEnoughForTheirTitle)
+{
+    vkr::ui::QtDialogs qt;
+    const std::pair<QString, QString> cases[] = {
+        {"Finished.", QString()},  // the program's title
+        {"OK", "Total Allowed Usage by Position"},
+        {"Done.", "The league could not be saved: the folder is read-only"},
+    };
+    for (const auto& [text, title] : cases) {
+        SCOPED_TRACE(title.toStdString());
+        int width = 0, wanted = 0;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                QFont bold = QApplication::font();
+                bold.setBold(true);
+                const int bar = box->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, box);
+                wanted = QFontMetrics(bold).horizontalAdvance(box->windowTitle()) + 4 * bar;
+                width = box->width();
+                box->close();
+            }
+        });
+        qt.message(nullptr, text, vkr::ui::Buttons::OK, vkr::ui::Icon::Information, title);
+        ASSERT_GT(wanted, 0);
+        EXPECT_GE(width, wanted);
+    }
+}
+
+// Qt's file dialog opens with the columns of its detail view cut (sizes,
+// types, dates): every file dialog of the program shows each column as wide
+// as its title and its contents, all of them in view.
+TEST(QtDialogs, FileDialogsOpenWithEveryColumnWhole)
+{
+    QTemporaryDir dir;
+    for (const auto& [name, bytes] : {std::pair{"LEAGUE.DAT", 512}, std::pair{"PLAYERV2.DAT", 123456},
+                                      std::pair{"box scores.txt", 2048}}) {
+        QFile f(dir.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(bytes, 'x'));
+    }
+    ASSERT_TRUE(QDir(dir.path()).mkdir("Backups"));
+    vkr::ui::QtDialogs qt;
+    vkr::ui::FileDialogRequest r;
+    r.title = "Files";
+    r.directory = dir.path();
+    r.filter = "All files (*.*)|*.*";
+    vkr::ui::FileDialogRequest existing = r;
+    existing.mustExist = true;
+    vkr::ui::FileDialogRequest create = r;
+    create.askCreate = true;
+    const std::pair<const char*, std::function<void()>> dialogs[] = {
+        {"save", [&] { (void)qt.saveFile(nullptr, r); }},
+        {"save with type", [&] { (void)qt.saveFileWithType(nullptr, r); }},
+        {"open", [&] { (void)qt.openFile(nullptr, existing); }},
+        {"open or create", [&] { (void)qt.openFile(nullptr, create); }},
+        {"open several", [&] { (void)qt.openFiles(nullptr, r); }},
+        {"folder", [&] { (void)qt.chooseDirectory(nullptr, "Folder", dir.path()); }},
+    };
+    for (const auto& [what, ask] : dialogs) {
+        SCOPED_TRACE(what);
+        bool shown = false, fits = false;
+        QString report;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            auto* view = d ? d->findChild<QTreeView*>("treeView") : nullptr;
+            if (!view)
+                return;
+            shown = true;
+            const QAbstractItemView* rows = view;
+            QHeaderView* header = view->header();
+            // The folder is read in the background: its rows come a moment later.
+            fits = QTest::qWaitFor([&] {
+                if (view->model()->rowCount(view->rootIndex()) == 0)
+                    return false;
+                report = QStringLiteral("view %1:").arg(view->viewport()->width());
+                int total = 0;
+                bool whole = true;
+                for (int col = 0; col < header->count(); ++col) {
+                    if (header->isSectionHidden(col))
+                        continue;
+                    const int wanted = std::max(header->sectionSizeHint(col), rows->sizeHintForColumn(col));
+                    report += QStringLiteral(" %1/%2").arg(header->sectionSize(col)).arg(wanted);
+                    whole = whole && header->sectionSize(col) >= wanted;
+                    total += header->sectionSize(col);
+                }
+                return whole && total <= view->viewport()->width();
+            }, 3000);
+            d->reject();
+        });
+        ask();
+        EXPECT_TRUE(shown);
+        EXPECT_TRUE(fits) << report.toStdString();
+    }
 }
 
 // A save dialog opens on the file type the caller asks for, with or without

@@ -1,7 +1,10 @@
 #include "MainWindowFixture.h"
+#include "mainwindow/LeaguePage.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFocusEvent>
+#include <QSignalSpy>
 #include <QTest>
 
 using vkr::ui::Answer;
@@ -104,6 +107,40 @@ TEST_F(LeagueTab, LeavingANameBoxRecountsAndMarksTheLeagueChanged)
     session->setLeagueDirty(false);
     leave(child("txtDivName_2"));
     EXPECT_TRUE(session->leagueDirty());
+}
+
+// Alt+F4 right after a click into a name box: the close event ends the
+// program, and the window can go before the system has told it that it is
+// no longer active, so the box still holds the focus while the page is
+// torn down. Leaving the box then must call nothing on the going page (the
+// sanitizer build reports such a call).
+TEST_F(LeagueTab, ClosingTheWindowWhileANameBoxHasTheFocusRunsNoHookOfTheGoingPage)
+{
+    const QString dir = makeLeague("Lg");
+    QStringList names{"txtLgName"};
+    for (int i = 1; i <= 4; ++i)
+        names << QStringLiteral("txtConfName_%1").arg(i);
+    for (int i = 1; i <= 8; ++i)
+        names << QStringLiteral("txtDivName_%1").arg(i);
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        startOn(dir);
+        w->show();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        QLineEdit* box = child(name);
+        QTest::mouseClick(box, Qt::LeftButton);
+        ASSERT_TRUE(box->hasFocus());
+
+        auto* page = w->findChild<vkr::ui::LeaguePage*>();
+        ASSERT_NE(page, nullptr);
+        QSignalSpy edits(page, &vkr::ui::LeaguePage::changed);
+        QCloseEvent altF4;
+        QApplication::sendEvent(w.get(), &altF4);
+        EXPECT_TRUE(altF4.isAccepted());
+        w.reset();
+        EXPECT_EQ(edits.count(), 0);  // a leave hook ran on the going page
+    }
 }
 
 TEST_F(LeagueTab, ValidationMessagesTakeTheUserToTheFaultyBox)

@@ -300,5 +300,84 @@ TEST_F(TeamDisplay, RightClicksPopTheGridsMenus)
     lines->hide();
 }
 
+// The Menu key and Shift+F10 pop a grid's menu for the current cell as often
+// as they are pressed: the menu leaves the current cell where it was, so the
+// next press (after Escape closed the menu) opens it again.
+TEST_F(TeamDisplay, KeysPopTheGridsMenusAgainAndLeaveTheCurrentCell)
+{
+    startOn(makeTeamLeague("Lg", Rosters::Full));
+    w->teamEditor()->cmbCode()->setCurrentIndex(0);
+    w->tabVESK()->setCurrentIndex(vkr::PageRosterLines);
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    vkr::ui::RosterLinesPage* page = w->teamEditor()->rosterPage();
+    const struct {
+        const char* what;
+        QTableWidget* grid;
+        QMenu* menu;
+        int row, col;  // the table's own, from 0
+    } grids[] = {
+        {"roster, player name", page->rosterGrid(), w->findChild<QMenu*>("mnuPlyr"), 3, vkr::ColPlayer},
+        {"roster, a rating", page->rosterGrid(), w->findChild<QMenu*>("mnuPlyr"), 5, 20},
+        {"lines, first slot", page->linesGrid(), w->findChild<QMenu*>("mnuLines"), 0, 0},
+        {"lines, third line", page->linesGrid(), w->findChild<QMenu*>("mnuLines"), 2, 4},
+    };
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {{Qt::Key_F10, Qt::ShiftModifier},
+                                                              {Qt::Key_Menu, Qt::NoModifier}};
+    for (const auto& g : grids)
+        for (const auto& [key, mods] : keys) {
+            SCOPED_TRACE(std::string(g.what) + (key == Qt::Key_Menu ? ", Menu" : ", Shift+F10"));
+            ASSERT_TRUE(g.menu);
+            g.grid->scrollTo(g.grid->model()->index(g.row, g.col));
+            QTest::mouseClick(g.grid->viewport(), Qt::LeftButton, {},
+                              g.grid->visualRect(g.grid->model()->index(g.row, g.col)).center());
+            ASSERT_EQ(g.grid->currentRow(), g.row);
+            ASSERT_EQ(g.grid->currentColumn(), g.col);
+            for (int press = 1; press <= 2; ++press) {
+                SCOPED_TRACE(press);
+                QTest::keyClick(g.grid, key, mods);
+                EXPECT_TRUE(g.menu->isVisible());
+                QTest::keyClick(g.menu, Qt::Key_Escape);
+                EXPECT_FALSE(g.menu->isVisible());
+                g.menu->hide();
+                EXPECT_EQ(g.grid->currentRow(), g.row);
+                EXPECT_EQ(g.grid->currentColumn(), g.col);
+            }
+        }
+}
+
+// A city holds up to 20 characters: the Team Data tab's City box shows all
+// 20 of a stored city, in the box's own (bold) face, without scrolling.
+TEST_F(TeamDisplay, TheCityBoxShowsAWholeTwentyCharacterCity)
+{
+    const std::string cities[] = {"Salt Lake City North", "Thunder Bay Northern", "WEST PALM BEACH CITY"};
+    startOn(makeTeamLeague("Lg", Rosters::Small, [&](vkr::League& lg) {
+        for (int i = 0; i < 3; ++i) {
+            vkr::TeamRecord team = lg.readTeam(i + 2);
+            team.setCity(cities[i]);
+            lg.writeTeam(i + 2, team);
+        }
+    }));
+    w->tabVESK()->setCurrentIndex(vkr::PageTeamData);
+    w->show();
+    auto* city = qobject_cast<QLineEdit*>(w->teamEditor()->teamDataPage()->control("txtCity"));
+    ASSERT_NE(city, nullptr);
+    auto cursorX = [city](int position) {
+        city->setCursorPosition(position);
+        city->repaint();  // the box places its text as it paints
+        return city->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    };
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(cities[i]);
+        w->teamEditor()->cmbCode()->setCurrentIndex(w->teamEditor()->cmbCode()->findData(i + 2));
+        ASSERT_EQ(city->text(), QString::fromStdString(cities[i]));
+        // The text, from where its first character stands, ends inside the
+        // box with as much room to the right as to the left.
+        const int start = cursorX(0);
+        EXPECT_LE(start + city->fontMetrics().horizontalAdvance(city->text()), city->width() - start);
+    }
+}
+
 } // namespace
 } // namespace vkrtest

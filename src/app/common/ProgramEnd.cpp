@@ -1,0 +1,11 @@
+#include "ProgramEnd.h"
+
+namespace vkr::ui {
+
+ProgramEnd& programEnd()
+{
+    static ProgramEnd end;
+    return end;
+}
+
+} // namespace vkr::ui
