@@ -5,6 +5,7 @@
 
 #include "CrashSteps.h"
 #include "LeagueFixture.h"
+#include "PowerCut.h"
 #include "TempDir.h"
 #include "admin/FixNames.h"
 #include "admin/PlayerRelease.h"
@@ -163,6 +164,38 @@ TEST(WholeLeagueRewrite, AKillAtAnyStepOpensAsTheOldOrTheNewLeague)
         EXPECT_GE(steps, 3);
         const auto taken = vkrtest::fileStepsOf(prepare, command);
         EXPECT_EQ(steps, static_cast<int>(taken.size()));
+    }
+}
+
+// A power cut loses what was not flushed: every step still opens as the old
+// league or the new one, and once the tool returned, as the new one. Each
+// flush the tools take is needed for that: with any one of them dropped,
+// some cut opens a mix or loses the finished change.
+TEST(WholeLeagueRewrite, APowerCutAtAnyStepOpensAsTheOldOrTheNewLeague)
+{
+    const LeagueFixture fx = smallLeague();
+    for (const Tool& tool : Tools) {
+        SCOPED_TRACE(tool.name);
+        vkrtest::TempDir dir;
+        fx.write(dir.path());
+        const Files before = leagueFiles(dir.path());
+        const Files after = newSet(fx, tool);
+        const auto prepare = [&] { fx.write(dir.path()); };
+        const auto command = [&] {
+            League l;
+            l.open(dir.path());
+            tool.run(l);
+        };
+        const auto check = [&](const vkrtest::CutAt& at) {
+            const Found found = whatOpens(dir.path(), before, after);
+            if (at.afterEnd)
+                EXPECT_EQ(found, Found::New);
+            else
+                EXPECT_NE(found, Found::Mix);
+        };
+        const int steps = vkrtest::powerCutAt({dir.path()}, prepare, command, check);
+        EXPECT_EQ(steps, static_cast<int>(vkrtest::fileStepsOf(prepare, command).size()));
+        vkrtest::expectEveryFlushNeeded({dir.path()}, prepare, command, check);
     }
 }
 
