@@ -75,8 +75,8 @@ void writeRaw(const std::string& path, const std::string& bytes)
 
 enum class End { Cut, Completed, Failed };
 
-End runCutAtStep(const std::vector<std::string>& folders, int step, const std::function<void()>& command,
-                 int dropFlush)
+End runCutAtStep(const std::vector<std::string>& folders, int step, bool namesKept,
+                 const std::function<void()>& command, int dropFlush)
 {
     std::fflush(nullptr);
     const pid_t pid = ::fork();
@@ -85,11 +85,12 @@ End runCutAtStep(const std::vector<std::string>& folders, int step, const std::f
     if (pid == 0) {
         try {
             DurableModel model(folders);
+            const auto cut = [&] { namesKept ? model.restoreContents() : model.restore(); };
             int seen = 0, flushes = 0;
             vkr::io::setFaultHook([&](vkr::io::Step s, const std::string& path) {
                 if (++seen == step) {
                     try {
-                        model.restore();
+                        cut();
                     } catch (...) {
                         ::_exit(3);
                     }
@@ -120,7 +121,7 @@ End runCutAtStep(const std::vector<std::string>& folders, int step, const std::f
                 ::_exit(2);
             }
             vkr::io::setFaultHook({});
-            model.restore();
+            cut();
         } catch (...) {
             ::_exit(3);
         }
@@ -216,6 +217,27 @@ void DurableModel::restore() const
         restoreFolder(r);
 }
 
+void DurableModel::restoreContents() const
+{
+    for (const std::string& r : roots_)
+        restoreContents(r);
+}
+
+void DurableModel::restoreContents(const std::string& dir) const
+{
+    for (const fs::directory_entry& e : fs::directory_iterator(dir)) {
+        struct stat st {};
+        if (::lstat(e.path().c_str(), &st) != 0)
+            continue;
+        if (S_ISDIR(st.st_mode)) {
+            restoreContents(e.path().string());
+        } else if (S_ISREG(st.st_mode)) {
+            const auto bytes = bytes_.find(st.st_ino);
+            writeRaw(e.path().string(), bytes == bytes_.end() ? std::string() : bytes->second);
+        }
+    }
+}
+
 void DurableModel::restoreFolder(const std::string& dir) const
 {
     // A folder whose own names were never flushed holds none for sure.
@@ -249,14 +271,22 @@ int powerCutAt(const std::vector<std::string>& folders, const std::function<void
             prepared.restore();
             prepare();
         }
-        const End end = runCutAtStep(folders, step, command, options.dropFlush);
-        if (end == End::Failed) {
-            ADD_FAILURE() << "the command failed in the child cut at step " << step;
-            return -1;
+        bool completed = false;
+        for (const bool namesKept : {false, true}) {
+            if (namesKept) {
+                prepared.restore();
+                prepare();
+            }
+            const End end = runCutAtStep(folders, step, namesKept, command, options.dropFlush);
+            if (end == End::Failed) {
+                ADD_FAILURE() << "the command failed in the child cut at step " << step;
+                return -1;
+            }
+            completed = end == End::Completed;
+            SCOPED_TRACE((completed ? "power cut after the end" : "power cut at step " + std::to_string(step))
+                         + (namesKept ? ", names kept" : ", names as last flushed"));
+            check({step, completed, namesKept});
         }
-        const bool completed = end == End::Completed;
-        SCOPED_TRACE(completed ? "power cut after the end" : "power cut at step " + std::to_string(step));
-        check({step, completed});
         if (completed)
             return step - 1;
     }

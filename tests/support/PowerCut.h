@@ -12,6 +12,10 @@
 // durable is removed, a removed or renamed name that was durable comes back,
 // and every file holds its inode's bytes of its last flush (nothing for a
 // file never flushed). Then it ends, and the test looks at what is left.
+// A file system may also have written its record of the names on its own
+// (a journal commit), while file contents still wait for their flush: each
+// step is cut a second time with the names as they are and only the
+// contents put back, the zero-length file after a rename of old.
 // A command that completes gets its power cut after it returns: what it
 // finished must last too.
 //
@@ -19,6 +23,8 @@
 // credited only with what its hook calls name: the files given to Flush and
 // the folder given to FlushDir. The real call makes more durable, so the
 // model can only be stricter than the disk.
+
+#include "CrashSteps.h"  // fileStepsOf, to compare a loop's count of steps
 
 #include <functional>
 #include <map>
@@ -48,6 +54,9 @@ public:
 
     // Rewrites the folders to what the model holds.
     void restore() const;
+    // Keeps the names as they are and puts every file's contents back to
+    // its last flush.
+    void restoreContents() const;
 
 private:
     struct Entry {
@@ -60,6 +69,7 @@ private:
     void take(const std::string& dir);
     Listing listing(const std::string& dir) const;
     void restoreFolder(const std::string& dir) const;
+    void restoreContents(const std::string& dir) const;
 
     std::vector<std::string> roots_;
     std::map<std::string, Listing> names_;       // durable names, by folder
@@ -68,10 +78,12 @@ private:
 };
 
 // Where a check is called: the cut came before step n of the command, or
-// after the command returned (step is then one past its last step).
+// after the command returned (step is then one past its last step); the
+// names made durable by folder flushes only, or all of them.
 struct CutAt {
     int step = 0;
     bool afterEnd = false;
+    bool namesKept = false;
 };
 
 struct PowerCutOptions {
@@ -84,8 +96,8 @@ struct PowerCutOptions {
 // For step 1, 2, ...: prepare() lays out the files afresh (anything left in
 // the folders from the last round that prepare() does not make is removed
 // first), the command runs in a child cut at that step, and check looks at
-// what the cut left. After the round where the command completes (cut after
-// its end), stops. Returns the number of steps the command takes, or -1
+// what the cut left; then the same with the names kept. After the round
+// where the command completes (cut after its end), stops. Returns the number of steps the command takes, or -1
 // after a failure (reported).
 int powerCutAt(const std::vector<std::string>& folders, const std::function<void()>& prepare,
                const std::function<void()>& command, const std::function<void(const CutAt&)>& check,

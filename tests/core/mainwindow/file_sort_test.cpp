@@ -4,6 +4,7 @@
 
 #include "CrashSteps.h"
 #include "LeagueFixture.h"
+#include "PowerCut.h"
 #include "TempDir.h"
 #include "common/FileSetReplace.h"
 #include "mainwindow/FileSort.h"
@@ -11,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <map>
 
 using namespace vkr;
 using namespace std::string_literals;
@@ -307,4 +310,57 @@ TEST(FileSort, AKillAtAnyStepOpensAsTheOldOrTheSortedLeague)
     EXPECT_EQ(steps, static_cast<int>(taken.size()));
     for (const char* name : {"PLAYERV2.DAT", "PLAYER.NDX"})
         EXPECT_EQ(vkrtest::countSteps(taken, vkr::io::Step::Rename, name), 1) << name;
+}
+
+// A power cut at any step of a sort (what was not flushed lost) opens as the
+// old league or the sorted one, the sorted one once the sort returned; and
+// with any single flush of the sort dropped, some cut does not.
+TEST(FileSort, APowerCutAtAnyStepOpensAsTheOldOrTheSortedLeague)
+{
+    struct Sort {
+        const char* name;
+        std::function<void(League&)> run;
+    };
+    const Sort sorts[] = {
+        {"players by position", [](League& l) { sortPlayerFiles(l, PlayerSort::PosLeague); }},
+        {"teams by city", [](League& l) { sortTeamFile(l, TeamSort::City); }},
+    };
+    LeagueFixture fx = league();
+    fx.team(2).setCity("Toronto");
+    fx.team(3).setCity("Boston");
+    for (const Sort& sort : sorts) {
+        SCOPED_TRACE(sort.name);
+        vkrtest::TempDir dir;
+        const auto prepare = [&] { fx.write(dir.path()); };
+        const auto command = [&] {
+            League l;
+            l.open(dir.path());
+            sort.run(l);
+        };
+        prepare();
+        const auto before = vkrtest::folderBytes(dir.path());
+        // The league's files; a temporary file left over is not one.
+        const auto leagueFiles = [&] {
+            std::map<std::string, std::string> now;
+            for (const auto& [name, bytes] : before)
+                now[name] = vkrtest::readAll(dir.file(name));
+            return now;
+        };
+        command();
+        const auto after = leagueFiles();
+        ASSERT_NE(before, after);
+        const auto check = [&](const vkrtest::CutAt& at) {
+            League l;
+            ASSERT_NO_THROW(l.open(dir.path()));
+            l.close();
+            const auto now = leagueFiles();
+            if (at.afterEnd)
+                EXPECT_TRUE(now == after) << "the finished sort was lost";
+            else
+                EXPECT_TRUE(now == before || now == after) << "a mix of old and new files";
+        };
+        const int steps = vkrtest::powerCutAt({dir.path()}, prepare, command, check);
+        EXPECT_EQ(steps, static_cast<int>(vkrtest::fileStepsOf(prepare, command).size()));
+        vkrtest::expectEveryFlushNeeded({dir.path()}, prepare, command, check);
+    }
 }
