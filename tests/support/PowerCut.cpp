@@ -6,6 +6,7 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -75,7 +76,7 @@ void writeRaw(const std::string& path, const std::string& bytes)
 
 enum class End { Cut, Completed, Failed };
 
-End runCutAtStep(const std::vector<std::string>& folders, int step, bool namesKept,
+End runCutAtStep(const std::vector<std::string>& folders, int step, DurableModel::Names names,
                  const std::function<void()>& command, int dropFlush)
 {
     std::fflush(nullptr);
@@ -85,33 +86,33 @@ End runCutAtStep(const std::vector<std::string>& folders, int step, bool namesKe
     if (pid == 0) {
         try {
             DurableModel model(folders);
-            const auto cut = [&] { namesKept ? model.restoreContents() : model.restore(); };
             int seen = 0, flushes = 0;
             vkr::io::setFaultHook([&](vkr::io::Step s, const std::string& path) {
-                if (++seen == step) {
-                    try {
-                        cut();
-                    } catch (...) {
-                        ::_exit(3);
+                try {
+                    model.observe();
+                    if (++seen == step) {
+                        model.restore(names);
+                        ::_exit(CutExit);
                     }
-                    ::_exit(CutExit);
-                }
-                switch (s) {
-                case vkr::io::Step::Flush:
-                    if (++flushes != dropFlush)
-                        model.fileFlushed(path);
-                    break;
-                case vkr::io::Step::FlushDir:
-                    if (++flushes != dropFlush)
-                        model.folderFlushed(path);
-                    break;
-                case vkr::io::Step::Rename:
-                case vkr::io::Step::Remove:
-                    model.nameGoing(path);
-                    break;
-                case vkr::io::Step::Write:
-                case vkr::io::Step::Truncate:
-                    break;
+                    switch (s) {
+                    case vkr::io::Step::Flush:
+                        if (++flushes != dropFlush)
+                            model.fileFlushed(path);
+                        break;
+                    case vkr::io::Step::FlushDir:
+                        if (++flushes != dropFlush)
+                            model.folderFlushed(path);
+                        break;
+                    case vkr::io::Step::Rename:
+                    case vkr::io::Step::Remove:
+                        model.nameGoing(path);
+                        break;
+                    case vkr::io::Step::Write:
+                    case vkr::io::Step::Truncate:
+                        break;
+                    }
+                } catch (...) {
+                    ::_exit(3);
                 }
                 return 0;
             });
@@ -121,7 +122,8 @@ End runCutAtStep(const std::vector<std::string>& folders, int step, bool namesKe
                 ::_exit(2);
             }
             vkr::io::setFaultHook({});
-            cut();
+            model.observe();
+            model.restore(names);
         } catch (...) {
             ::_exit(3);
         }
@@ -144,6 +146,7 @@ DurableModel::DurableModel(std::vector<std::string> folders)
         roots_.push_back(canonical(f));
         take(roots_.back());
     }
+    seen_ = names_;
 }
 
 DurableModel::~DurableModel()
@@ -196,8 +199,40 @@ void DurableModel::folderFlushed(const std::string& path)
 {
     const std::string c = canonical(path);
     struct stat st {};
-    if (tracked(c) && ::lstat(c.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+    if (tracked(c) && ::lstat(c.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
         names_[c] = listing(c);
+        newest_.erase(c);
+    }
+}
+
+void DurableModel::listAll(const std::string& dir, std::map<std::string, Listing>& out) const
+{
+    const Listing& names = out[dir] = listing(dir);
+    for (const auto& [name, entry] : names)
+        if (entry.folder)
+            listAll(dir + "/" + name, out);
+}
+
+void DurableModel::observe()
+{
+    std::map<std::string, Listing> now;
+    for (const std::string& r : roots_)
+        listAll(r, now);
+    for (const auto& [dir, names] : now) {
+        const auto was = seen_.find(dir);
+        const Listing before = was == seen_.end() ? Listing() : was->second;
+        if (names == before)
+            continue;
+        auto& change = newest_[dir];
+        change.clear();
+        for (const auto& [name, entry] : names)
+            if (const auto b = before.find(name); b == before.end() || !(b->second == entry))
+                change[name] = entry;
+        for (const auto& [name, entry] : before)
+            if (!names.contains(name))
+                change[name] = std::nullopt;
+    }
+    seen_ = std::move(now);
 }
 
 void DurableModel::nameGoing(const std::string& path)
@@ -211,16 +246,14 @@ void DurableModel::nameGoing(const std::string& path)
         kept_.push_back(fd);
 }
 
-void DurableModel::restore() const
+void DurableModel::restore(Names names) const
 {
-    for (const std::string& r : roots_)
-        restoreFolder(r);
-}
-
-void DurableModel::restoreContents() const
-{
-    for (const std::string& r : roots_)
-        restoreContents(r);
+    for (const std::string& r : roots_) {
+        if (names == Names::AllKept)
+            restoreContents(r);
+        else
+            restoreNames(r, names);
+    }
 }
 
 void DurableModel::restoreContents(const std::string& dir) const
@@ -238,11 +271,18 @@ void DurableModel::restoreContents(const std::string& dir) const
     }
 }
 
-void DurableModel::restoreFolder(const std::string& dir) const
+void DurableModel::restoreNames(const std::string& dir, Names names) const
 {
     // A folder whose own names were never flushed holds none for sure.
     const auto known = names_.find(dir);
-    const Listing want = known == names_.end() ? Listing() : known->second;
+    Listing want = known == names_.end() ? Listing() : known->second;
+    if (const auto change = newest_.find(dir); names == Names::NewestKept && change != newest_.end())
+        for (const auto& [name, entry] : change->second) {
+            if (entry)
+                want[name] = *entry;
+            else
+                want.erase(name);
+        }
     for (const fs::directory_entry& e : fs::directory_iterator(dir)) {
         const auto w = want.find(e.path().filename().string());
         if (w == want.end() || w->second.folder != e.is_directory() || e.is_symlink())
@@ -252,7 +292,7 @@ void DurableModel::restoreFolder(const std::string& dir) const
         const std::string path = dir + "/" + name;
         if (entry.folder) {
             fs::create_directory(path);
-            restoreFolder(path);
+            restoreNames(path, names);
         } else {
             const auto bytes = bytes_.find(entry.inode);
             writeRaw(path, bytes == bytes_.end() ? std::string() : bytes->second);
@@ -266,26 +306,33 @@ int powerCutAt(const std::vector<std::string>& folders, const std::function<void
 {
     prepare();
     const DurableModel prepared(folders);
-    for (int step = 1; step <= options.limit; ++step) {
-        if (step > 1) {
+    for (int step = options.firstStep; step <= options.limit; ++step) {
+        if (step > options.firstStep) {
             prepared.restore();
             prepare();
         }
         bool completed = false;
-        for (const bool namesKept : {false, true}) {
-            if (namesKept) {
+        using Names = DurableModel::Names;
+        for (const Names names : {Names::AsFlushed, Names::AllKept, Names::NewestKept}) {
+            if (names != Names::AsFlushed) {
                 prepared.restore();
                 prepare();
             }
-            const End end = runCutAtStep(folders, step, namesKept, command, options.dropFlush);
+            const End end = runCutAtStep(folders, step, names, command, options.dropFlush);
             if (end == End::Failed) {
                 ADD_FAILURE() << "the command failed in the child cut at step " << step;
                 return -1;
             }
             completed = end == End::Completed;
             SCOPED_TRACE((completed ? "power cut after the end" : "power cut at step " + std::to_string(step))
-                         + (namesKept ? ", names kept" : ", names as last flushed"));
-            check({step, completed, namesKept});
+                         + (names == Names::AsFlushed ? ", names as last flushed"
+                            : names == Names::AllKept ? ", every name change kept"
+                                                      : ", the newest name change kept"));
+            try {
+                check({step, completed, names});
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << "the check threw: " << e.what();
+            }
         }
         if (completed)
             return step - 1;
@@ -298,15 +345,20 @@ std::vector<FlushUse> flushUses(const std::vector<std::string>& folders, const s
                                 const std::function<void()>& command, const std::function<void(const CutAt&)>& check)
 {
     std::vector<FlushUse> uses;
-    for (const FileStep& s : fileStepsOf(prepare, command))
-        if (s.step == vkr::io::Step::Flush || s.step == vkr::io::Step::FlushDir)
-            uses.push_back({(s.step == vkr::io::Step::Flush ? "Flush " : "FlushDir ") + s.path});
+    std::vector<int> after;  // the step after each flush
+    const std::vector<FileStep> taken = fileStepsOf(prepare, command);
+    for (std::size_t i = 0; i < taken.size(); ++i)
+        if (taken[i].step == vkr::io::Step::Flush || taken[i].step == vkr::io::Step::FlushDir) {
+            uses.push_back({(taken[i].step == vkr::io::Step::Flush ? "Flush " : "FlushDir ") + taken[i].path});
+            after.push_back(static_cast<int>(i) + 2);
+        }
     for (std::size_t k = 0; k < uses.size(); ++k) {
         testing::TestPartResultArray failures;
         {
             testing::ScopedFakeTestPartResultReporter catchThem(
                 testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
-            powerCutAt(folders, prepare, command, check, {.dropFlush = static_cast<int>(k) + 1});
+            powerCutAt(folders, prepare, command, check,
+                       {.dropFlush = static_cast<int>(k) + 1, .firstStep = after[k]});
         }
         uses[k].needed = failures.size() > 0;
     }
@@ -314,13 +366,17 @@ std::vector<FlushUse> flushUses(const std::vector<std::string>& folders, const s
 }
 
 void expectEveryFlushNeeded(const std::vector<std::string>& folders, const std::function<void()>& prepare,
-                            const std::function<void()>& command, const std::function<void(const CutAt&)>& check)
+                            const std::function<void()>& command, const std::function<void(const CutAt&)>& check,
+                            const std::vector<int>& notNeeded)
 {
     const std::vector<FlushUse> uses = flushUses(folders, prepare, command, check);
     EXPECT_FALSE(uses.empty()) << "the command flushes nothing";
-    for (std::size_t k = 0; k < uses.size(); ++k)
-        EXPECT_TRUE(uses[k].needed) << "flush " << k + 1 << " (" << uses[k].what
-                                    << ") dropped, and every power cut still passed";
+    for (std::size_t k = 0; k < uses.size(); ++k) {
+        const bool listed = std::find(notNeeded.begin(), notNeeded.end(), static_cast<int>(k) + 1) != notNeeded.end();
+        EXPECT_EQ(uses[k].needed, !listed)
+            << "flush " << k + 1 << " (" << uses[k].what << ") dropped, and "
+            << (listed ? "some power cut then failed" : "every power cut still passed");
+    }
 }
 
 } // namespace vkrtest

@@ -12,10 +12,12 @@
 // durable is removed, a removed or renamed name that was durable comes back,
 // and every file holds its inode's bytes of its last flush (nothing for a
 // file never flushed). Then it ends, and the test looks at what is left.
-// A file system may also have written its record of the names on its own
-// (a journal commit), while file contents still wait for their flush: each
-// step is cut a second time with the names as they are and only the
-// contents put back, the zero-length file after a rename of old.
+// What became of the names since their folder's last flush is up to the
+// file system, so each step is cut three times: with the names as last
+// flushed, with every name change kept (a journal commit wrote them, the
+// contents still waiting: the zero-length file after a rename), and with
+// only the newest change kept (a file system that writes them out of order:
+// a rename that lasted while the journal written before it did not).
 // A command that completes gets its power cut after it returns: what it
 // finished must last too.
 //
@@ -28,6 +30,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -52,29 +55,36 @@ public:
     // while the model still knows its bytes.
     void nameGoing(const std::string& path);
 
-    // Rewrites the folders to what the model holds.
-    void restore() const;
-    // Keeps the names as they are and puts every file's contents back to
-    // its last flush.
-    void restoreContents() const;
+    // Called first at every step: notes what the last step did to the names.
+    void observe();
+
+    enum class Names { AsFlushed, AllKept, NewestKept };
+    // Rewrites the folders to what the model holds, the names as asked.
+    void restore(Names names = Names::AsFlushed) const;
 
 private:
     struct Entry {
         ino_t inode = 0;
         bool folder = false;
+        bool operator==(const Entry&) const = default;
     };
     using Listing = std::map<std::string, Entry>;
 
     bool tracked(const std::string& canonical) const;
     void take(const std::string& dir);
     Listing listing(const std::string& dir) const;
-    void restoreFolder(const std::string& dir) const;
+    void listAll(const std::string& dir, std::map<std::string, Listing>& out) const;
+    void restoreNames(const std::string& dir, Names names) const;
     void restoreContents(const std::string& dir) const;
 
     std::vector<std::string> roots_;
-    std::map<std::string, Listing> names_;       // durable names, by folder
-    std::map<ino_t, std::string> bytes_;         // durable contents, by inode
-    std::vector<int> kept_;                      // files held open (see nameGoing)
+    std::map<std::string, Listing> names_;   // durable names, by folder
+    std::map<ino_t, std::string> bytes_;     // durable contents, by inode
+    std::map<std::string, Listing> seen_;    // the names at the last step
+    // By folder, the newest change to its names not yet flushed: each name
+    // it set (an entry) or removed (none).
+    std::map<std::string, std::map<std::string, std::optional<Entry>>> newest_;
+    std::vector<int> kept_;                  // files held open (see nameGoing)
 };
 
 // Where a check is called: the cut came before step n of the command, or
@@ -83,20 +93,23 @@ private:
 struct CutAt {
     int step = 0;
     bool afterEnd = false;
-    bool namesKept = false;
+    DurableModel::Names names = DurableModel::Names::AsFlushed;
 };
 
 struct PowerCutOptions {
     // 1-based: the dropFlush-th Flush or FlushDir step goes ahead but the
     // model does not credit it, as a disk that lied about it would. 0: none.
     int dropFlush = 0;
+    // The first step cut: the steps before a dropped flush end as they do
+    // without the drop.
+    int firstStep = 1;
     int limit = 400;
 };
 
 // For step 1, 2, ...: prepare() lays out the files afresh (anything left in
 // the folders from the last round that prepare() does not make is removed
 // first), the command runs in a child cut at that step, and check looks at
-// what the cut left; then the same with the names kept. After the round
+// what the cut left; once for each outcome of the names. After the round
 // where the command completes (cut after its end), stops. Returns the number of steps the command takes, or -1
 // after a failure (reported).
 int powerCutAt(const std::vector<std::string>& folders, const std::function<void()>& prepare,
@@ -124,8 +137,10 @@ std::vector<FlushUse> flushUses(const std::vector<std::string>& folders, const s
                                 const std::function<void()>& command, const std::function<void(const CutAt&)>& check);
 
 // Reports every flush of flushUses() that no cut needed (and a command that
-// takes no flush at all).
+// takes no flush at all), but for the ones listed as not needed (numbered
+// from 1 in the order taken), which are reported when some cut does need them.
 void expectEveryFlushNeeded(const std::vector<std::string>& folders, const std::function<void()>& prepare,
-                            const std::function<void()>& command, const std::function<void(const CutAt&)>& check);
+                            const std::function<void()>& command, const std::function<void(const CutAt&)>& check,
+                            const std::vector<int>& notNeeded = {});
 
 } // namespace vkrtest

@@ -29,15 +29,25 @@ namespace {
 struct Tool {
     const char* name;
     std::function<void(League&)> run;
+    bool oneFile;  // replaces the player file alone
 };
 
 const Tool Tools[] = {
-    {"Rerate All", [](League& l) { rerateAllPlayers(l, RatingChoices{true, true, true, true, true, true, true}); }},
-    {"Fix Names", [](League& l) { fixNamesForStatReports(l); }},
-    {"Release All", [](League& l) { releaseAllPlayers(l); }},
-    {"Zero All", [](League& l) { clearAllPlayerStats(l); }},
-    {"Clear All", [](League& l) { zeroAllTeamStats(l, true, true); }},
+    {"Rerate All", [](League& l) { rerateAllPlayers(l, RatingChoices{true, true, true, true, true, true, true}); },
+     true},
+    {"Fix Names", [](League& l) { fixNamesForStatReports(l); }, false},
+    {"Release All", [](League& l) { releaseAllPlayers(l); }, false},
+    {"Zero All", [](League& l) { clearAllPlayerStats(l); }, true},
+    {"Clear All", [](League& l) { zeroAllTeamStats(l, true, true); }, false},
 };
+
+// A replacement of one file flushes the folder before its rename too (the
+// flush that makes a set's journal last); its one rename is atomic by itself,
+// so no cut needs that flush (the second it takes).
+std::vector<int> flushesNotNeeded(const Tool& tool)
+{
+    return tool.oneFile ? std::vector<int>{2} : std::vector<int>{};
+}
 
 // Two teams and five players of random bytes; names with blanks for Fix
 // Names to trim.
@@ -169,8 +179,8 @@ TEST(WholeLeagueRewrite, AKillAtAnyStepOpensAsTheOldOrTheNewLeague)
 
 // A power cut loses what was not flushed: every step still opens as the old
 // league or the new one, and once the tool returned, as the new one. Each
-// flush the tools take is needed for that: with any one of them dropped,
-// some cut opens a mix or loses the finished change.
+// flush the tools take is needed for that (but one, see flushesNotNeeded):
+// with any one of them dropped, some cut opens a mix or loses the change.
 TEST(WholeLeagueRewrite, APowerCutAtAnyStepOpensAsTheOldOrTheNewLeague)
 {
     const LeagueFixture fx = smallLeague();
@@ -195,7 +205,7 @@ TEST(WholeLeagueRewrite, APowerCutAtAnyStepOpensAsTheOldOrTheNewLeague)
         };
         const int steps = vkrtest::powerCutAt({dir.path()}, prepare, command, check);
         EXPECT_EQ(steps, static_cast<int>(vkrtest::fileStepsOf(prepare, command).size()));
-        vkrtest::expectEveryFlushNeeded({dir.path()}, prepare, command, check);
+        vkrtest::expectEveryFlushNeeded({dir.path()}, prepare, command, check, flushesNotNeeded(tool));
     }
 }
 

@@ -202,25 +202,36 @@ TEST(FileSort, FailureAfterTheCommitEndsWithTheNewSet)
     EXPECT_EQ(leftovers(dir.path()), std::vector<std::string>());
 }
 
-TEST(FileSort, CrashBetweenRenamesIsFinishedWhenTheLeagueOpens)
+namespace {
+
+// New bytes for the three files of the league in dir: the sorted set, built
+// by a sort in the folder copy.
+std::vector<FileReplacement> sortedSet(const LeagueFixture& fx, const std::string& copy, const std::string& dir)
 {
-    vkrtest::TempDir dir;
-    const LeagueFixture fx = league();
-    fx.write(dir.path());
-    // New bytes for the three files: the sorted set, built by a sort in a copy.
-    vkrtest::TempDir copy;
-    fx.write(copy.path());
+    fx.write(copy);
     {
         League c;
-        c.open(copy.path());
+        c.open(copy);
         sortPlayerFiles(c, PlayerSort::PosTeam);
     }
     std::vector<FileReplacement> files;
     for (auto [name, temp] : {std::pair{"PLAYERV2.DAT", "PLAYERV2.NEW"}, std::pair{"PLAYER.NDX", "PLAYER.NEW"},
                               std::pair{"TEAMV3.DAT", "TEAMV3.NEW"}}) {
-        const std::string bytes = vkrtest::readAll(copy.file(name));
-        files.push_back({dir.file(name), temp, std::vector<std::uint8_t>(bytes.begin(), bytes.end())});
+        const std::string bytes = vkrtest::readAll(copy + "/" + name);
+        files.push_back({dir + "/" + name, temp, std::vector<std::uint8_t>(bytes.begin(), bytes.end())});
     }
+    return files;
+}
+
+} // namespace
+
+TEST(FileSort, CrashBetweenRenamesIsFinishedWhenTheLeagueOpens)
+{
+    vkrtest::TempDir dir;
+    const LeagueFixture fx = league();
+    fx.write(dir.path());
+    vkrtest::TempDir copy;
+    const std::vector<FileReplacement> files = sortedSet(fx, copy.path(), dir.path());
     // The program dies after the player file's rename: the index and team
     // files on disk are still the old ones.
     FailingRename crash(1);
@@ -314,16 +325,21 @@ TEST(FileSort, AKillAtAnyStepOpensAsTheOldOrTheSortedLeague)
 
 // A power cut at any step of a sort (what was not flushed lost) opens as the
 // old league or the sorted one, the sorted one once the sort returned; and
-// with any single flush of the sort dropped, some cut does not.
+// with any single flush of the sort dropped (but one, see below), some cut
+// does not.
 TEST(FileSort, APowerCutAtAnyStepOpensAsTheOldOrTheSortedLeague)
 {
     struct Sort {
         const char* name;
         std::function<void(League&)> run;
+        // A replacement of one file flushes the folder before its rename too
+        // (the flush that makes a set's journal last); its one rename is
+        // atomic by itself, so no cut needs that flush.
+        std::vector<int> flushesNotNeeded;
     };
     const Sort sorts[] = {
-        {"players by position", [](League& l) { sortPlayerFiles(l, PlayerSort::PosLeague); }},
-        {"teams by city", [](League& l) { sortTeamFile(l, TeamSort::City); }},
+        {"players by position", [](League& l) { sortPlayerFiles(l, PlayerSort::PosLeague); }, {}},
+        {"teams by city", [](League& l) { sortTeamFile(l, TeamSort::City); }, {2}},
     };
     LeagueFixture fx = league();
     fx.team(2).setCity("Toronto");
@@ -361,6 +377,37 @@ TEST(FileSort, APowerCutAtAnyStepOpensAsTheOldOrTheSortedLeague)
         };
         const int steps = vkrtest::powerCutAt({dir.path()}, prepare, command, check);
         EXPECT_EQ(steps, static_cast<int>(vkrtest::fileStepsOf(prepare, command).size()));
-        vkrtest::expectEveryFlushNeeded({dir.path()}, prepare, command, check);
+        vkrtest::expectEveryFlushNeeded({dir.path()}, prepare, command, check, sort.flushesNotNeeded);
     }
+}
+
+// A sort cut short between its renames is finished when the league opens; a
+// power cut at any step of that opening leaves the rest to the next one, and
+// the league then opens sorted. The opening's last folder flush (after the
+// journal's removal) is not needed for that: a journal that comes back finds
+// no temporary file left to move and goes at the next opening.
+TEST(FileSort, APowerCutWhileOpeningStillFinishesTheSort)
+{
+    const LeagueFixture fx = league();
+    vkrtest::TempDir dir, copy;
+    const std::vector<FileReplacement> files = sortedSet(fx, copy.path(), dir.path());
+    const auto prepare = [&] {
+        fx.write(dir.path());
+        FailingRename crash(1);
+        EXPECT_THROW(replaceFiles(dir.path(), files, crash), ReplaceError);
+    };
+    const auto command = [&] {
+        League l;
+        l.open(dir.path());
+    };
+    const auto check = [&](const vkrtest::CutAt&) {
+        League l;
+        ASSERT_NO_THROW(l.open(dir.path()));
+        l.close();
+        for (const char* name : {"PLAYERV2.DAT", "PLAYER.NDX", "TEAMV3.DAT"})
+            EXPECT_EQ(vkrtest::readAll(dir.file(name)), vkrtest::readAll(copy.file(name))) << name;
+    };
+    EXPECT_EQ(vkrtest::powerCutAt({dir.path()}, prepare, command, check),
+              static_cast<int>(vkrtest::fileStepsOf(prepare, command).size()));
+    vkrtest::expectEveryFlushNeeded({dir.path()}, prepare, command, check, {2});
 }
