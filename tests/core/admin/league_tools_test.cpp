@@ -319,57 +319,67 @@ TEST(LeagueTools, AWriteThatFailsAnywhereLeavesEveryFileAsItWas)
     }
 }
 
-// A power cut at any step of a command that writes several records (what was
-// not flushed lost) opens as the old league or the new one, the new one once
-// the command returned; with any single flush dropped, some cut does not.
-// Disabled until the write batch keeps a rollback journal and Delete All
-// Teams is one set: today a cut part way leaves some records written, and
-// the batch's writes are never flushed.
-TEST(LeagueTools, DISABLED_APowerCutAtAnyStepOpensAsTheOldOrTheNewLeague)
+namespace {
+
+// A power cut at any step of run (what was not flushed lost) opens as the
+// old league or the new one, the new one once run returned; with any single
+// flush dropped, some cut does not.
+void expectPowerCutsEndOldOrNew(const std::function<void(League&)>& run)
 {
-    struct Command {
-        const char* name;
-        std::function<void(League&)> run;
+    const LeagueFixture fx = smallLeague();
+    vkrtest::TempDir dir;
+    const auto prepare = [&] { fx.write(dir.path()); };
+    const auto command = [&] {
+        League l;
+        l.open(dir.path());
+        run(l);
     };
-    const Command commands[] = {
+    prepare();
+    const auto before = vkrtest::folderBytes(dir.path());
+    // The league's files; a temporary file left over is not one.
+    const auto leagueFiles = [&] {
+        std::map<std::string, std::string> now;
+        for (const auto& [name, bytes] : before)
+            now[name] = vkrtest::readAll(dir.file(name));
+        return now;
+    };
+    command();
+    const auto after = leagueFiles();
+    ASSERT_NE(before, after);
+    const auto check = [&](const vkrtest::CutAt& at) {
+        League l;
+        ASSERT_NO_THROW(l.open(dir.path()));
+        l.close();
+        const auto now = leagueFiles();
+        if (at.afterEnd)
+            EXPECT_TRUE(now == after) << "the finished command was lost";
+        else
+            EXPECT_TRUE(now == before || now == after) << "some records old, some new";
+    };
+    const int steps = vkrtest::powerCutAt({dir.path()}, prepare, command, check);
+    EXPECT_EQ(steps, static_cast<int>(vkrtest::fileStepsOf(prepare, command).size()));
+    vkrtest::expectEveryFlushNeeded({dir.path()}, prepare, command, check);
+}
+
+} // namespace
+
+// Disabled until the write batch keeps a rollback journal: today a cut part
+// way leaves some records written, and the batch's writes are never flushed.
+TEST(LeagueTools, DISABLED_APowerCutAtAnyStepOfABatchOpensAsTheOldOrTheNewLeague)
+{
+    const std::pair<const char*, std::function<void(League&)>> commands[] = {
         {"change team code", [](League& l) { changeTeamCode(l, 2, "Xy!", AaaRoster); }},
         {"delete team and its players", [](League& l) { deleteTeam(l, 2, AaaRoster, true); }},
-        {"delete all teams", [](League& l) { deleteAllTeams(l); }},
     };
-    const LeagueFixture fx = smallLeague();
-    for (const Command& c : commands) {
-        SCOPED_TRACE(c.name);
-        vkrtest::TempDir dir;
-        const auto prepare = [&] { fx.write(dir.path()); };
-        const auto command = [&] {
-            League l;
-            l.open(dir.path());
-            c.run(l);
-        };
-        prepare();
-        const auto before = vkrtest::folderBytes(dir.path());
-        // The league's files; a temporary file left over is not one.
-        const auto leagueFiles = [&] {
-            std::map<std::string, std::string> now;
-            for (const auto& [name, bytes] : before)
-                now[name] = vkrtest::readAll(dir.file(name));
-            return now;
-        };
-        command();
-        const auto after = leagueFiles();
-        ASSERT_NE(before, after);
-        const auto check = [&](const vkrtest::CutAt& at) {
-            League l;
-            ASSERT_NO_THROW(l.open(dir.path()));
-            l.close();
-            const auto now = leagueFiles();
-            if (at.afterEnd)
-                EXPECT_TRUE(now == after) << "the finished command was lost";
-            else
-                EXPECT_TRUE(now == before || now == after) << "some records old, some new";
-        };
-        const int steps = vkrtest::powerCutAt({dir.path()}, prepare, command, check);
-        EXPECT_EQ(steps, static_cast<int>(vkrtest::fileStepsOf(prepare, command).size()));
-        vkrtest::expectEveryFlushNeeded({dir.path()}, prepare, command, check);
+    for (const auto& [name, run] : commands) {
+        SCOPED_TRACE(name);
+        expectPowerCutsEndOldOrNew(run);
     }
+}
+
+// Disabled until Delete All Teams is one set: today the players are released
+// in one replacement and the team count written after it, unflushed.
+TEST(LeagueTools, DISABLED_APowerCutAtAnyStepOfDeleteAllTeamsOpensAsTheOldOrTheNewLeague)
+{
+    expectPowerCutsEndOldOrNew([](League& l) { deleteAllTeams(l); });
 }
