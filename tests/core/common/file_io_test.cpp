@@ -96,8 +96,6 @@ TEST(ReplaceFile, AFailureAtAnyStepBeforeTheRenameKeepsTheOldFileAndLeavesNoTemp
         }
 }
 
-// Every primitive that changes the disk asks the hook first and, refused,
-// changes nothing.
 // A power cut at any step of a replacement (what was not flushed lost)
 // leaves the old file or the new one, the new one once it returned: the file
 // is flushed before the rename and the folder after it, and without either
@@ -128,6 +126,8 @@ TEST(ReplaceFile, APowerCutAtAnyStepLeavesTheOldOrTheNewFile)
     }
 }
 
+// Every primitive that changes the disk asks the hook first and, refused,
+// changes nothing.
 TEST(FileHandle, EveryChangingStepAsksTheHookFirst)
 {
     struct Case {
