@@ -201,8 +201,6 @@ std::optional<QString> QtDialogs::openFile(QWidget* parent, const FileDialogRequ
     // letter case; the dialog itself looks only for the name as typed.
     QFileDialog dlg(parent, r.title, startPath(r), qtFilter(r.filter));
     dlg.setAcceptMode(QFileDialog::AcceptSave);
-    // The replace question is asked once the final name is known, with its extension.
-    dlg.setOption(QFileDialog::DontConfirmOverwrite);
     dlg.setOption(QFileDialog::DontConfirmOverwrite);
     dlg.setLabelText(QFileDialog::Accept, QStringLiteral("&Open"));
     if (!chosenFilter.isEmpty())

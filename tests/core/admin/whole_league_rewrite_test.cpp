@@ -5,6 +5,7 @@
 
 #include "CrashSteps.h"
 #include "LeagueFixture.h"
+#include "PowerCut.h"
 #include "TempDir.h"
 #include "admin/FixNames.h"
 #include "admin/PlayerRelease.h"
@@ -28,16 +29,26 @@ namespace {
 struct Tool {
     const char* name;
     std::function<void(League&)> run;
+    bool oneFile;  // replaces the player file alone
 };
 
 const Tool Tools[] = {
-    {"Rerate All", [](League& l) { rerateAllPlayers(l, RatingChoices{true, true, true, true, true, true, true}); }},
-    {"Fix Names", [](League& l) { fixNamesForStatReports(l); }},
-    {"Release All", [](League& l) { releaseAllPlayers(l); }},
-    {"Zero All", [](League& l) { clearAllPlayerStats(l); }},
-    {"Clear All", [](League& l) { zeroAllTeamStats(l, true, true); }},
-    {"Delete All Teams", [](League& l) { deleteAllTeams(l); }},
+    {"Rerate All", [](League& l) { rerateAllPlayers(l, RatingChoices{true, true, true, true, true, true, true}); },
+     true},
+    {"Fix Names", [](League& l) { fixNamesForStatReports(l); }, false},
+    {"Release All", [](League& l) { releaseAllPlayers(l); }, false},
+    {"Zero All", [](League& l) { clearAllPlayerStats(l); }, true},
+    {"Clear All", [](League& l) { zeroAllTeamStats(l, true, true); }, false},
+    {"Delete All Teams", [](League& l) { deleteAllTeams(l); }, false},
 };
+
+// A replacement of one file flushes the folder before its rename too (the
+// flush that makes a set's journal last); its one rename is atomic by itself,
+// so no cut needs that flush (the second it takes).
+std::vector<int> flushesNotNeeded(const Tool& tool)
+{
+    return tool.oneFile ? std::vector<int>{2} : std::vector<int>{};
+}
 
 // Two teams and five players of random bytes; names with blanks for Fix
 // Names to trim.
@@ -164,6 +175,38 @@ TEST(WholeLeagueRewrite, AKillAtAnyStepOpensAsTheOldOrTheNewLeague)
         EXPECT_GE(steps, 3);
         const auto taken = vkrtest::fileStepsOf(prepare, command);
         EXPECT_EQ(steps, static_cast<int>(taken.size()));
+    }
+}
+
+// A power cut loses what was not flushed: every step still opens as the old
+// league or the new one, and once the tool returned, as the new one. Each
+// flush the tools take is needed for that (but one, see flushesNotNeeded):
+// with any one of them dropped, some cut opens a mix or loses the change.
+TEST(WholeLeagueRewrite, APowerCutAtAnyStepOpensAsTheOldOrTheNewLeague)
+{
+    const LeagueFixture fx = smallLeague();
+    for (const Tool& tool : Tools) {
+        SCOPED_TRACE(tool.name);
+        vkrtest::TempDir dir;
+        fx.write(dir.path());
+        const Files before = leagueFiles(dir.path());
+        const Files after = newSet(fx, tool);
+        const auto prepare = [&] { fx.write(dir.path()); };
+        const auto command = [&] {
+            League l;
+            l.open(dir.path());
+            tool.run(l);
+        };
+        const auto check = [&](const vkrtest::CutAt& at) {
+            const Found found = whatOpens(dir.path(), before, after);
+            if (at.afterEnd)
+                EXPECT_EQ(found, Found::New);
+            else
+                EXPECT_NE(found, Found::Mix);
+        };
+        const int steps = vkrtest::powerCutAt({dir.path()}, prepare, command, check);
+        EXPECT_EQ(steps, static_cast<int>(vkrtest::fileStepsOf(prepare, command).size()));
+        vkrtest::expectEveryFlushNeeded({dir.path()}, prepare, command, check, flushesNotNeeded(tool));
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "CrashSteps.h"
 #include "LeagueFixture.h"
+#include "PowerCut.h"
 #include "TempDir.h"
 #include "ZipTestArchive.h"
 #include "admin/ZipRestore.h"
@@ -17,6 +18,8 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <map>
+#include <stdexcept>
 
 using namespace vkr;
 namespace fs = std::filesystem;
@@ -193,16 +196,15 @@ TEST(ZipRestoreLimits, AKillAtAnyStepLeavesEveryFileWholeAndTheLeagueOpens)
         if (!restoreArchive(src.file("league.zip"), dir.path()).complete())
             throw std::runtime_error("not restored");
     };
-    const int steps = vkrtest::crashAtEveryStep(
-        prepare, command,
-        [&](int) {
-            for (const auto& [name, bytes] : oldBytes) {
-                const std::string now = vkrtest::readAll(dir.file(name));
-                EXPECT_TRUE(now == bytes || now == newBytes[name]) << name;
-            }
-            League l;
-            EXPECT_NO_THROW(l.open(dir.path()));
-        });
+    const auto check = [&](int) {
+        for (const auto& [name, bytes] : oldBytes) {
+            const std::string now = vkrtest::readAll(dir.file(name));
+            EXPECT_TRUE(now == bytes || now == newBytes[name]) << name;
+        }
+        League l;
+        EXPECT_NO_THROW(l.open(dir.path()));
+    };
+    const int steps = vkrtest::crashAtEveryStep(prepare, command, check);
     // Per file: flushed and renamed (written too, unless empty); then the
     // one flush of the disk.
     EXPECT_GE(steps, 5 * 2 + 1);
@@ -211,4 +213,77 @@ TEST(ZipRestoreLimits, AKillAtAnyStepLeavesEveryFileWholeAndTheLeagueOpens)
     for (const auto& [name, bytes] : oldBytes)
         EXPECT_EQ(vkrtest::countSteps(taken, io::Step::Rename, name), 1) << name;
     EXPECT_EQ(taken.back().step, io::Step::FlushDir);
+    // A power cut (what was not flushed lost) at any step: the same.
+    EXPECT_EQ(vkrtest::powerCutAtEveryStep(dir.path(), prepare, command, check), steps);
+}
+
+namespace {
+
+// The kill test's league and archive, for the tests of the league as a set:
+// a folder holding a league and an archive of the same league with other
+// records, so that each file is either all old bytes or all new ones.
+struct LeagueRestore {
+    vkrtest::TempDir src, dir;
+    std::map<std::string, std::string> oldBytes, newBytes;
+
+    LeagueRestore()
+    {
+        vkrtest::LeagueFixture older, newer;
+        for (vkrtest::LeagueFixture* fx : {&older, &newer}) {
+            fx->addTeam(fx == &older ? std::string("AAA\0", 4) : std::string("ZZZ\0", 4));
+            for (int i = 0; i < 3; ++i)
+                fx->addPlayer(fx == &older ? "AAA" : "ZZZ", "LW");
+        }
+        newer.write(src.path());
+        std::vector<vkrtest::RawEntry> entries;
+        older.write(dir.path());
+        for (const char* name : {"LEAGUE.DAT", "TEAMV3.DAT", "PLAYERV2.DAT", "PLAYER.NDX", "SCHEDULE.DAT"}) {
+            entries.push_back({name, vkrtest::readAll(src.file(name))});
+            newBytes[name] = entries.back().bytes;
+            oldBytes[name] = vkrtest::readAll(dir.file(name));
+        }
+        vkrtest::writeArchive(src.file("league.zip"), entries);
+    }
+    void prepare() const
+    {
+        for (const auto& [name, bytes] : oldBytes)
+            vkrtest::writeAll(dir.file(name), bytes);
+    }
+    void restore() const
+    {
+        if (!restoreArchive(src.file("league.zip"), dir.path()).complete())
+            throw std::runtime_error("not restored");
+    }
+    std::map<std::string, std::string> leagueFiles() const
+    {
+        std::map<std::string, std::string> now;
+        for (const auto& [name, bytes] : oldBytes)
+            now[name] = vkrtest::readAll(dir.file(name));
+        return now;
+    }
+};
+
+} // namespace
+
+// A power cut at any step leaves the old league or the restored one, the
+// restored one once the restore returned; with any single flush dropped,
+// some cut does not.
+TEST(ZipRestoreLimits, APowerCutAtAnyStepLeavesTheOldOrTheRestoredLeague)
+{
+    const LeagueRestore r;
+    const auto prepare = [&] { r.prepare(); };
+    const auto command = [&] { r.restore(); };
+    const auto check = [&](const vkrtest::CutAt& at) {
+        League l;
+        ASSERT_NO_THROW(l.open(r.dir.path()));
+        l.close();
+        const auto now = r.leagueFiles();
+        if (at.afterEnd)
+            EXPECT_TRUE(now == r.newBytes) << "the finished restore was lost";
+        else
+            EXPECT_TRUE(now == r.oldBytes || now == r.newBytes) << "some files restored, some not";
+    };
+    const int steps = vkrtest::powerCutAt({r.dir.path()}, prepare, command, check);
+    EXPECT_EQ(steps, static_cast<int>(vkrtest::fileStepsOf(prepare, command).size()));
+    vkrtest::expectEveryFlushNeeded({r.dir.path()}, prepare, command, check);
 }

@@ -1,4 +1,5 @@
 #include "CrashSteps.h"
+#include "PowerCut.h"
 #include "GameFixtures.h"
 
 #include "boxscore/GameList.h"
@@ -332,4 +333,35 @@ TEST(GameMaintenance, AKillAtAnyStepOfARemovalLeavesTheOldOrTheNewGameFile)
     const auto taken = vkrtest::fileStepsOf(prepare, command);
     EXPECT_EQ(steps, static_cast<int>(taken.size()));
     EXPECT_EQ(vkrtest::countSteps(taken, vkr::io::Step::Rename, "GAMEFILE.DAT"), 1);
+}
+
+// A power cut at any step of a removal (what was not flushed lost) leaves the
+// old game file or the new one, the new one once the removal returned; with
+// any single flush dropped, some cut does not.
+TEST(GameMaintenance, APowerCutAtAnyStepOfARemovalLeavesTheOldOrTheNewGameFile)
+{
+    TempDir dir;
+    const std::string path = dir.file("GAMEFILE.DAT");
+    const auto games = fiveGames();
+    const auto prepare = [&] { vkrtest::writeGames(path, games); };
+    prepare();
+    const std::string before = vkrtest::readAll(path);
+    const std::string after = vkrtest::gameBytes(games[1]) + vkrtest::gameBytes(games[3]);
+    const auto command = [&] {
+        GameFile f;
+        if (!f.open(path).ok() || !vkr::rebuildGameFile(f, {2, 4}, false).ok)
+            throw std::runtime_error("not removed");
+    };
+    const auto check = [&](const vkrtest::CutAt& at) {
+        const std::string now = vkrtest::readAll(path);
+        if (at.afterEnd)
+            EXPECT_TRUE(now == after) << now.size() << " bytes";
+        else
+            EXPECT_TRUE(now == before || now == after) << now.size() << " bytes";
+        GameFile f;
+        EXPECT_TRUE(f.open(path).ok());
+    };
+    const int steps = vkrtest::powerCutAt({dir.path()}, prepare, command, check);
+    EXPECT_EQ(steps, static_cast<int>(vkrtest::fileStepsOf(prepare, command).size()));
+    vkrtest::expectEveryFlushNeeded({dir.path()}, prepare, command, check);
 }

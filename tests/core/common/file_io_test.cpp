@@ -2,6 +2,7 @@
 // fault hook and then leaves the disk as it was, and replacing a file is
 // durable (the folder is flushed after the rename).
 
+#include "PowerCut.h"
 #include "TempDir.h"
 #include "common/FileIo.h"
 #include "common/IoFaults.h"
@@ -93,6 +94,36 @@ TEST(ReplaceFile, AFailureAtAnyStepBeforeTheRenameKeepsTheOldFileAndLeavesNoTemp
             EXPECT_EQ(vkrtest::readAll(target), "old");
             EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"BOOK.DAT"});
         }
+}
+
+// A power cut at any step of a replacement (what was not flushed lost)
+// leaves the old file or the new one, the new one once it returned: the file
+// is flushed before the rename and the folder after it, and without either
+// flush some cut finds an empty file or the old one after the replacement
+// said it was done. The same with a temporary name given.
+TEST(ReplaceFile, APowerCutAtAnyStepLeavesTheOldOrTheNewFile)
+{
+    for (const std::string temp : {"", "F.NEW"}) {
+        SCOPED_TRACE("temporary file: " + temp);
+        vkrtest::TempDir dir;
+        const std::string target = dir.file("F.DAT");
+        const std::string oldBytes = "old contents", newBytes = "the new contents";
+        const auto prepare = [&] { vkrtest::writeAll(target, oldBytes); };
+        const auto command = [&] {
+            replaceFile(target, std::span(reinterpret_cast<const std::uint8_t*>(newBytes.data()), newBytes.size()),
+                        temp.empty() ? std::string() : dir.file(temp));
+        };
+        const auto check = [&](const vkrtest::CutAt& at) {
+            const std::string now = vkrtest::readAll(target);
+            if (at.afterEnd)
+                EXPECT_EQ(now, newBytes);
+            else
+                EXPECT_TRUE(now == oldBytes || now == newBytes) << now;
+        };
+        EXPECT_EQ(vkrtest::powerCutAt({dir.path()}, prepare, command, check),
+                  static_cast<int>(vkrtest::fileStepsOf(prepare, command).size()));
+        vkrtest::expectEveryFlushNeeded({dir.path()}, prepare, command, check);
+    }
 }
 
 // Every primitive that changes the disk asks the hook first and, refused,

@@ -4,6 +4,7 @@
 
 #include "CrashSteps.h"
 #include "LeagueFixture.h"
+#include "PowerCut.h"
 #include "TempDir.h"
 #include "common/FileSetReplace.h"
 #include "mainwindow/FileSort.h"
@@ -242,25 +243,36 @@ TEST(FileSort, FailureAfterTheCommitEndsWithTheNewSet)
     EXPECT_EQ(leftovers(dir.path()), std::vector<std::string>());
 }
 
-TEST(FileSort, CrashBetweenRenamesIsFinishedWhenTheLeagueOpens)
+namespace {
+
+// New bytes for the three files of the league in dir: the sorted set, built
+// by a sort in the folder copy.
+std::vector<FileReplacement> sortedSet(const LeagueFixture& fx, const std::string& copy, const std::string& dir)
 {
-    vkrtest::TempDir dir;
-    const LeagueFixture fx = league();
-    fx.write(dir.path());
-    // New bytes for the three files: the sorted set, built by a sort in a copy.
-    vkrtest::TempDir copy;
-    fx.write(copy.path());
+    fx.write(copy);
     {
         League c;
-        c.open(copy.path());
+        c.open(copy);
         sortPlayerFiles(c, PlayerSort::PosTeam);
     }
     std::vector<FileReplacement> files;
     for (auto [name, temp] : {std::pair{"PLAYERV2.DAT", "PLAYERV2.NEW"}, std::pair{"PLAYER.NDX", "PLAYER.NEW"},
                               std::pair{"TEAMV3.DAT", "TEAMV3.NEW"}}) {
-        const std::string bytes = vkrtest::readAll(copy.file(name));
-        files.push_back({dir.file(name), temp, std::vector<std::uint8_t>(bytes.begin(), bytes.end())});
+        const std::string bytes = vkrtest::readAll(copy + "/" + name);
+        files.push_back({dir + "/" + name, temp, std::vector<std::uint8_t>(bytes.begin(), bytes.end())});
     }
+    return files;
+}
+
+} // namespace
+
+TEST(FileSort, CrashBetweenRenamesIsFinishedWhenTheLeagueOpens)
+{
+    vkrtest::TempDir dir;
+    const LeagueFixture fx = league();
+    fx.write(dir.path());
+    vkrtest::TempDir copy;
+    const std::vector<FileReplacement> files = sortedSet(fx, copy.path(), dir.path());
     // The program dies after the player file's rename: the index and team
     // files on disk are still the old ones.
     FailingRename crash(1);
@@ -350,4 +362,93 @@ TEST(FileSort, AKillAtAnyStepOpensAsTheOldOrTheSortedLeague)
     EXPECT_EQ(steps, static_cast<int>(taken.size()));
     for (const char* name : {"PLAYERV2.DAT", "PLAYER.NDX"})
         EXPECT_EQ(vkrtest::countSteps(taken, vkr::io::Step::Rename, name), 1) << name;
+}
+
+// A power cut at any step of a sort (what was not flushed lost) opens as the
+// old league or the sorted one, the sorted one once the sort returned; and
+// with any single flush of the sort dropped (but one, see below), some cut
+// does not.
+TEST(FileSort, APowerCutAtAnyStepOpensAsTheOldOrTheSortedLeague)
+{
+    struct Sort {
+        const char* name;
+        std::function<void(League&)> run;
+        // A replacement of one file flushes the folder before its rename too
+        // (the flush that makes a set's journal last); its one rename is
+        // atomic by itself, so no cut needs that flush.
+        std::vector<int> flushesNotNeeded;
+    };
+    const Sort sorts[] = {
+        {"players by position", [](League& l) { sortPlayerFiles(l, PlayerSort::PosLeague); }, {}},
+        {"teams by city", [](League& l) { sortTeamFile(l, TeamSort::City); }, {2}},
+    };
+    LeagueFixture fx = league();
+    fx.team(2).setCity("Toronto");
+    fx.team(3).setCity("Boston");
+    for (const Sort& sort : sorts) {
+        SCOPED_TRACE(sort.name);
+        vkrtest::TempDir dir;
+        const auto prepare = [&] { fx.write(dir.path()); };
+        const auto command = [&] {
+            League l;
+            l.open(dir.path());
+            sort.run(l);
+        };
+        prepare();
+        const auto before = vkrtest::folderBytes(dir.path());
+        // The league's files; a temporary file left over is not one.
+        const auto leagueFiles = [&] {
+            std::map<std::string, std::string> now;
+            for (const auto& [name, bytes] : before)
+                now[name] = vkrtest::readAll(dir.file(name));
+            return now;
+        };
+        command();
+        const auto after = leagueFiles();
+        ASSERT_NE(before, after);
+        const auto check = [&](const vkrtest::CutAt& at) {
+            League l;
+            ASSERT_NO_THROW(l.open(dir.path()));
+            l.close();
+            const auto now = leagueFiles();
+            if (at.afterEnd)
+                EXPECT_TRUE(now == after) << "the finished sort was lost";
+            else
+                EXPECT_TRUE(now == before || now == after) << "a mix of old and new files";
+        };
+        const int steps = vkrtest::powerCutAt({dir.path()}, prepare, command, check);
+        EXPECT_EQ(steps, static_cast<int>(vkrtest::fileStepsOf(prepare, command).size()));
+        vkrtest::expectEveryFlushNeeded({dir.path()}, prepare, command, check, sort.flushesNotNeeded);
+    }
+}
+
+// A sort cut short between its renames is finished when the league opens; a
+// power cut at any step of that opening leaves the rest to the next one, and
+// the league then opens sorted. The opening's last folder flush (after the
+// journal's removal) is not needed for that: a journal that comes back finds
+// no temporary file left to move and goes at the next opening.
+TEST(FileSort, APowerCutWhileOpeningStillFinishesTheSort)
+{
+    const LeagueFixture fx = league();
+    vkrtest::TempDir dir, copy;
+    const std::vector<FileReplacement> files = sortedSet(fx, copy.path(), dir.path());
+    const auto prepare = [&] {
+        fx.write(dir.path());
+        FailingRename crash(1);
+        EXPECT_THROW(replaceFiles(dir.path(), files, crash), ReplaceError);
+    };
+    const auto command = [&] {
+        League l;
+        l.open(dir.path());
+    };
+    const auto check = [&](const vkrtest::CutAt&) {
+        League l;
+        ASSERT_NO_THROW(l.open(dir.path()));
+        l.close();
+        for (const char* name : {"PLAYERV2.DAT", "PLAYER.NDX", "TEAMV3.DAT"})
+            EXPECT_EQ(vkrtest::readAll(dir.file(name)), vkrtest::readAll(copy.file(name))) << name;
+    };
+    EXPECT_EQ(vkrtest::powerCutAt({dir.path()}, prepare, command, check),
+              static_cast<int>(vkrtest::fileStepsOf(prepare, command).size()));
+    vkrtest::expectEveryFlushNeeded({dir.path()}, prepare, command, check, {2});
 }

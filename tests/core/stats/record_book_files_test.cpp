@@ -3,6 +3,7 @@
 // book as it was.
 
 #include "CrashSteps.h"
+#include "PowerCut.h"
 #include "TempDir.h"
 #include "WriteFaults.h"
 #include "stats/RecordBookFiles.h"
@@ -253,4 +254,46 @@ TEST(RecordBookFiles, AKillAtAnyStepLeavesTheOldOrTheJoinedBook)
     const auto taken = vkrtest::fileStepsOf(prepare, command);
     EXPECT_EQ(steps, static_cast<int>(taken.size()));
     EXPECT_EQ(vkrtest::countSteps(taken, vkr::io::Step::Rename, "RECORD.DAT"), 1);
+}
+
+// A power cut at any step of saving and joining the book (what was not
+// flushed lost) leaves RECORD.DAT old or joined, joined once the close
+// returned; with any single flush dropped, some cut does not.
+TEST(RecordBookFiles, APowerCutAtAnyStepLeavesTheOldOrTheJoinedBook)
+{
+    TempDir d;
+    const std::string original = randomText(RecordBookSize + 10, 15);
+    RecordBook book;
+    {
+        writeAll(d.file("RECORD.DAT"), original);
+        RecordBookFiles files;
+        book = files.open(d.path());
+        files.close();
+    }
+    book.individual[3].setValue(77);
+    book.team[1].setTeamCode("NYR");
+    const std::string joined = bookText(book) + original.substr(RecordBookSize);
+    const auto prepare = [&] {
+        for (const char* name : {"INDREC.DAT", "TMREC.DAT", "GMREC.DAT", "RECORD.NEW"})
+            std::filesystem::remove(d.file(name));
+        writeAll(d.file("RECORD.DAT"), original);
+    };
+    const auto command = [&] {
+        RecordBookFiles files;
+        files.open(d.path());
+        files.save(book);
+        files.close();
+    };
+    const auto check = [&](const vkrtest::CutAt& at) {
+        const std::string now = readAll(d.file("RECORD.DAT"));
+        if (at.afterEnd)
+            EXPECT_TRUE(now == joined) << now.size() << " bytes";
+        else
+            EXPECT_TRUE(now == original || now == joined) << now.size() << " bytes";
+        RecordBookFiles again;
+        EXPECT_NO_THROW(again.open(d.path()));
+    };
+    const int steps = vkrtest::powerCutAt({d.path()}, prepare, command, check);
+    EXPECT_EQ(steps, static_cast<int>(vkrtest::fileStepsOf(prepare, command).size()));
+    vkrtest::expectEveryFlushNeeded({d.path()}, prepare, command, check);
 }
