@@ -109,6 +109,9 @@ End runCutAtStep(const std::vector<std::string>& folders, int step, DurableModel
                         break;
                     case vkr::io::Step::Write:
                     case vkr::io::Step::Truncate:
+                    // A new folder's name is in its parent's listing, which
+                    // the model compares at every step like any other name.
+                    case vkr::io::Step::MakeDir:
                         break;
                     }
                 } catch (...) {
