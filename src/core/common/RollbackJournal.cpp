@@ -207,11 +207,20 @@ bool playBackRollbackJournal(const std::string& dir)
 
     // Locked like the league's files, so that a change another running copy
     // is making is never undone under it.
+    // A file the change found empty (the record book's split files are made
+    // just before their first save) may be missing after a power cut that
+    // kept the journal's name but not the file's: it held nothing to put back.
+    std::map<std::string, bool> heldNothing;
+    for (const JournalEntry& e : entries)
+        if (e.kind == JournalEntry::Kind::Length && !heldNothing.contains(e.name))
+            heldNothing[e.name] = e.at == 0;
     std::map<std::string, FileHandle> files;
     for (const JournalEntry& e : entries) {
         if (files.contains(e.name))
             continue;
         const std::string path = join(dir, e.name);
+        if (heldNothing[e.name] && !fileExists(path))
+            continue;
         FileHandle f = FileHandle::open(path, FileHandle::Read | FileHandle::Write);
         if (!f.tryLock(FileHandle::Lock::Exclusive))
             throw FileError(FileError::Kind::InUse, path, "The file is currently in use.", EWOULDBLOCK);
@@ -220,7 +229,10 @@ bool playBackRollbackJournal(const std::string& dir)
 
     std::exception_ptr first;
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
-        FileHandle& f = files.at(it->name);
+        const auto found = files.find(it->name);
+        if (found == files.end())
+            continue; // missing and empty before the change: see above
+        FileHandle& f = found->second;
         attempt(first, [&] {
             if (it->kind == JournalEntry::Kind::Bytes)
                 f.writeAt(it->at, it->bytes);

@@ -233,8 +233,8 @@ TEST(QtDialogs, FileDialogsOpenWithEveryColumnWhole)
     vkr::ui::FileDialogRequest create = r;
     create.askCreate = true;
     const std::pair<const char*, std::function<void()>> dialogs[] = {
-        {"save", [&] { (void)qt.saveFile(nullptr, r); }},
-        {"save with type", [&] { (void)qt.saveFileWithType(nullptr, r); }},
+        {"save", [&] { (void)qt.saveFile(nullptr, r, vkr::ui::GuardedLeague::none()); }},
+        {"save with type", [&] { (void)qt.saveFileWithType(nullptr, r, vkr::ui::GuardedLeague::none()); }},
         {"open", [&] { (void)qt.openFile(nullptr, existing); }},
         {"open or create", [&] { (void)qt.openFile(nullptr, create); }},
         {"open several", [&] { (void)qt.openFiles(nullptr, r); }},

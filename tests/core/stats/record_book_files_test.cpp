@@ -228,6 +228,7 @@ TEST(RecordBookFiles, AKillAtAnyStepLeavesTheOldOrTheJoinedBook)
     }
     book.individual[3].setValue(77);
     book.team[1].setTeamCode("NYR");
+    book.game[2].setHomeCode("BOS");
     const std::string joined = bookText(book) + original.substr(RecordBookSize);
     const auto prepare = [&] {
         for (const char* name : {"INDREC.DAT", "TMREC.DAT", "GMREC.DAT", "RECORD.NEW"})
@@ -258,7 +259,8 @@ TEST(RecordBookFiles, AKillAtAnyStepLeavesTheOldOrTheJoinedBook)
 
 // A power cut at any step of saving and joining the book (what was not
 // flushed lost) leaves RECORD.DAT old or joined, joined once the close
-// returned; with any single flush dropped, some cut does not.
+// returned, and the saved edits there to open once the save returned; with
+// any single flush dropped, some cut does not.
 TEST(RecordBookFiles, APowerCutAtAnyStepLeavesTheOldOrTheJoinedBook)
 {
     TempDir d;
@@ -270,8 +272,10 @@ TEST(RecordBookFiles, APowerCutAtAnyStepLeavesTheOldOrTheJoinedBook)
         book = files.open(d.path());
         files.close();
     }
+    const std::string unsaved = bookText(book);
     book.individual[3].setValue(77);
     book.team[1].setTeamCode("NYR");
+    book.game[2].setHomeCode("BOS");
     const std::string joined = bookText(book) + original.substr(RecordBookSize);
     const auto prepare = [&] {
         for (const char* name : {"INDREC.DAT", "TMREC.DAT", "GMREC.DAT", "RECORD.NEW"})
@@ -284,6 +288,15 @@ TEST(RecordBookFiles, APowerCutAtAnyStepLeavesTheOldOrTheJoinedBook)
         files.save(book);
         files.close();
     };
+    // The steps up to the save's return; a cut after them must keep the edits.
+    const auto savedAfter = static_cast<int>(vkrtest::fileStepsOf(prepare, [&] {
+                                                 RecordBookFiles files;
+                                                 files.open(d.path());
+                                                 files.save(book);
+                                                 // Not closed: the steps of the join are not the save's.
+                                                 vkr::io::ScopedFaultHook quiet([](vkr::io::Step, const std::string&) { return 0; });
+                                                 files.close();
+                                             }).size());
     const auto check = [&](const vkrtest::CutAt& at) {
         const std::string now = readAll(d.file("RECORD.DAT"));
         if (at.afterEnd)
@@ -291,9 +304,17 @@ TEST(RecordBookFiles, APowerCutAtAnyStepLeavesTheOldOrTheJoinedBook)
         else
             EXPECT_TRUE(now == original || now == joined) << now.size() << " bytes";
         RecordBookFiles again;
-        EXPECT_NO_THROW(again.open(d.path()));
+        RecordBook opened;
+        ASSERT_NO_THROW(opened = again.open(d.path()));
+        if (at.step > savedAfter)
+            EXPECT_TRUE(bookText(opened) == bookText(book)) << "the saved edits were lost";
+        else
+            EXPECT_TRUE(bookText(opened) == unsaved || bookText(opened) == bookText(book));
     };
     const int steps = vkrtest::powerCutAt({d.path()}, prepare, command, check);
     EXPECT_EQ(steps, static_cast<int>(vkrtest::fileStepsOf(prepare, command).size()));
-    vkrtest::expectEveryFlushNeeded({d.path()}, prepare, command, check);
+    // The opening's batch (flushes 2 to 6) only copies RECORD.DAT into the
+    // split files: a split file cut short or gone is not taken, and RECORD.DAT
+    // still holds that book.
+    vkrtest::expectEveryFlushNeeded({d.path()}, prepare, command, check, {2, 3, 4, 5, 6});
 }
