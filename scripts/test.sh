@@ -8,8 +8,12 @@ export QT_QPA_PLATFORM=offscreen
 jobs="$(nproc)"
 options=(-DVKR_BUILD_TESTS=ON -DVKR_BUILD_BENCH=OFF -DVKR_WERROR=ON -DVKR_TEST_PCH=OFF)
 
-bash scripts/build.sh build "${options[@]}"
+# The test files are compiled in batches (VKR_TEST_UNITY, on by default) and
+# here also unoptimised: test objects are most of the build time, and CI must
+# finish on two cores. Nothing in CI reads debug information: none is written.
+bash scripts/build.sh build "${options[@]}" -DVKR_TEST_QUICK_BUILD=ON "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG"
 (cd build && ctest --output-on-failure -j "$jobs")
 
-bash scripts/build.sh build-asan -DVKR_SANITIZE=ON "${options[@]}"
+# The sanitizer tree (-O1 -g1) builds only what the tests run.
+VKR_BUILD_TARGETS="core_tests app_tests" bash scripts/build.sh build-asan -DVKR_SANITIZE=ON "${options[@]}"
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j "$jobs")

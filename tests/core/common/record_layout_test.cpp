@@ -389,6 +389,16 @@ TEST(RecordLayout, ScheduleRecord)
                     TXT(Reserved33, 33, 1), TXT(Reserved34, 34, 1), TXT(Reserved35, 35, 1)});
 }
 
+// The test files are compiled in batches: the short row names end here.
+#undef TXT
+#undef I16
+#undef U8
+#undef BLOCK
+#undef TXT_ARR
+#undef I16_ARR
+#undef U8_ARR
+#undef BLOCK_ARR
+
 TEST(RecordLayout, RecordAndArrayBoundsAreRefused)
 {
     TeamRecord t;

@@ -18,7 +18,7 @@ using teamtest::bytesAt;
 
 namespace {
 
-const std::vector<int> Divisions = {1, 2, 3, 4, 0};
+const std::vector<int> DivisionItems = {1, 2, 3, 4, 0};
 
 struct Saved {
     TeamRecord baseline;  // the shown team saved without edits
@@ -29,7 +29,7 @@ struct Saved {
 Saved shownPatternedTeam()
 {
     TeamRecord stored = teamtest::patternedTeam();
-    TeamForm form = teamFormFromRecord(stored, Divisions, {}).form;
+    TeamForm form = teamFormFromRecord(stored, DivisionItems, {}).form;
     LineSlots lineSlots = LineSlots::fromTeam(stored);
     TeamSavePlan plan = buildTeamSave(stored, form, lineSlots, {});
     EXPECT_TRUE(plan.ok) << plan.failure;
@@ -149,7 +149,7 @@ TEST(TeamSave, LinesCarrySlotsInStorageOrderAndTheGoalieInAllNine)
 
     for (int goalie : {0, 17}) {
         SCOPED_TRACE(goalie);
-        TeamForm form = teamFormFromRecord(stored, Divisions, {}).form;
+        TeamForm form = teamFormFromRecord(stored, DivisionItems, {}).form;
         form.setText("cmbGoalie_0", std::to_string(goalie));
         TeamSavePlan plan = buildTeamSave(stored, form, lineSlots, {});
         ASSERT_TRUE(plan.ok) << plan.failure;
@@ -170,7 +170,7 @@ TEST(TeamSave, ColourListWithoutSelectionKeepsTheStoredIndex)
 {
     TeamRecord stored = teamtest::patternedTeam();
     stored.setForeColor("20\0"s);
-    TeamForm form = teamFormFromRecord(stored, Divisions, {}).form;
+    TeamForm form = teamFormFromRecord(stored, DivisionItems, {}).form;
     EXPECT_EQ(form.text("cmbForeColor"), "-1");
     TeamSavePlan plan = buildTeamSave(stored, form, {}, {});
     ASSERT_TRUE(plan.ok);
@@ -182,7 +182,7 @@ TEST(TeamSave, PlayersGetTheirActiveBoxAsInactiveByte)
     Roster roster;
     roster.rows = {teamtest::rosterRow(5, true), teamtest::rosterRow(6, false), teamtest::rosterRow(7, true, 2)};
     TeamRecord stored = teamtest::patternedTeam();
-    TeamSavePlan plan = buildTeamSave(stored, teamFormFromRecord(stored, Divisions, {}).form, {}, roster);
+    TeamSavePlan plan = buildTeamSave(stored, teamFormFromRecord(stored, DivisionItems, {}).form, {}, roster);
     ASSERT_TRUE(plan.ok);
     const std::vector<PlayerInactiveUpdate> expected = {{5, 0}, {6, 1}, {7, 0}};
     EXPECT_EQ(plan.players, expected);
@@ -224,7 +224,7 @@ TEST_F(TeamSaveFiles, WritesOnlyTheTeamAndItsPlayersInactiveBytes)
     const std::string playersBefore = playerFile();
     const TeamRecord otherBefore = league.readTeam(2);
 
-    TeamForm form = teamFormFromRecord(team, Divisions, {}).form;
+    TeamForm form = teamFormFromRecord(team, DivisionItems, {}).form;
     form.setText("txtCity", "Riverton");
     Roster roster;
     roster.rows = {teamtest::rosterRow(4, false), teamtest::rosterRow(5, true)};
@@ -273,7 +273,7 @@ TEST_F(TeamSaveFiles, AFailingSaveWritesNothing)
     const std::string playersBefore = playerFile();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TeamForm form = teamFormFromRecord(league.readTeam(3), Divisions, {}).form;
+        TeamForm form = teamFormFromRecord(league.readTeam(3), DivisionItems, {}).form;
         form.setText("txtCity", "Changed");
         if (c.box)
             form.setText(c.box, c.text);
@@ -317,7 +317,7 @@ TEST_F(TeamSaveFiles, SaveTeamWritesOnlyWhenValidationPasses)
         SCOPED_TRACE(c.what);
         const std::string teamsBefore = teamFile();
         const std::string playersBefore = playerFile();
-        TeamForm form = teamFormFromRecord(league.readTeam(3), Divisions, {}).form;
+        TeamForm form = teamFormFromRecord(league.readTeam(3), DivisionItems, {}).form;
         form.setText("txtCity", c.city);
         Roster roster;
         roster.rows = {teamtest::rosterRow(4, true)};  // one active player: a warning
@@ -380,7 +380,7 @@ TEST(TeamSaveWrites, AFailedWritePutsBackThePlayersAlreadyWritten)
     };
     vkrtest::expectEveryFailedWritePutsBack(make, [](League& league) {
         const TeamRecord team = league.readTeam(2);
-        TeamForm form = teamFormFromRecord(team, Divisions, {}).form;
+        TeamForm form = teamFormFromRecord(team, DivisionItems, {}).form;
         form.setText("txtCity", "Riverton");
         // Every Active flag flips, so a record not put back shows; player 4
         // is listed twice and must end as he started.
