@@ -3,6 +3,7 @@
 
 #include "CrashSteps.h"
 #include "LeagueFixture.h"
+#include "LeaguePowerCut.h"
 #include "PowerCut.h"
 #include "TempDir.h"
 #include "WriteFaults.h"
@@ -340,44 +341,9 @@ std::map<std::string, std::string> openedFolder(const std::string& dir)
     return vkrtest::folderBytes(dir);
 }
 
-// A power cut at any step of run (what was not flushed lost) opens as the
-// old league or the new one, the new one once run returned; with any single
-// flush dropped, some cut does not.
 void expectPowerCutsEndOldOrNew(const std::function<void(League&)>& run)
 {
-    const LeagueFixture fx = smallLeague();
-    vkrtest::TempDir dir;
-    const auto prepare = [&] { fx.write(dir.path()); };
-    const auto command = [&] {
-        League l;
-        l.open(dir.path());
-        run(l);
-    };
-    prepare();
-    const auto before = vkrtest::folderBytes(dir.path());
-    // The league's files; a temporary file left over is not one.
-    const auto leagueFiles = [&] {
-        std::map<std::string, std::string> now;
-        for (const auto& [name, bytes] : before)
-            now[name] = vkrtest::readAll(dir.file(name));
-        return now;
-    };
-    command();
-    const auto after = leagueFiles();
-    ASSERT_NE(before, after);
-    const auto check = [&](const vkrtest::CutAt& at) {
-        League l;
-        ASSERT_NO_THROW(l.open(dir.path()));
-        l.close();
-        const auto now = leagueFiles();
-        if (at.afterEnd)
-            EXPECT_TRUE(now == after) << "the finished command was lost";
-        else
-            EXPECT_TRUE(now == before || now == after) << "some records old, some new";
-    };
-    const int steps = vkrtest::powerCutAt({dir.path()}, prepare, command, check);
-    EXPECT_EQ(steps, static_cast<int>(vkrtest::fileStepsOf(prepare, command).size()));
-    vkrtest::expectEveryFlushNeeded({dir.path()}, prepare, command, check);
+    vkrtest::expectLeaguePowerCutsEndOldOrNew([](const std::string& dir) { smallLeague().write(dir); }, run);
 }
 
 } // namespace

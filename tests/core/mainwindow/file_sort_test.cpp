@@ -4,6 +4,7 @@
 
 #include "CrashSteps.h"
 #include "LeagueFixture.h"
+#include "LeaguePowerCut.h"
 #include "PowerCut.h"
 #include "TempDir.h"
 #include "common/FileSetReplace.h"
@@ -387,38 +388,8 @@ TEST(FileSort, APowerCutAtAnyStepOpensAsTheOldOrTheSortedLeague)
     fx.team(3).setCity("Boston");
     for (const Sort& sort : sorts) {
         SCOPED_TRACE(sort.name);
-        vkrtest::TempDir dir;
-        const auto prepare = [&] { fx.write(dir.path()); };
-        const auto command = [&] {
-            League l;
-            l.open(dir.path());
-            sort.run(l);
-        };
-        prepare();
-        const auto before = vkrtest::folderBytes(dir.path());
-        // The league's files; a temporary file left over is not one.
-        const auto leagueFiles = [&] {
-            std::map<std::string, std::string> now;
-            for (const auto& [name, bytes] : before)
-                now[name] = vkrtest::readAll(dir.file(name));
-            return now;
-        };
-        command();
-        const auto after = leagueFiles();
-        ASSERT_NE(before, after);
-        const auto check = [&](const vkrtest::CutAt& at) {
-            League l;
-            ASSERT_NO_THROW(l.open(dir.path()));
-            l.close();
-            const auto now = leagueFiles();
-            if (at.afterEnd)
-                EXPECT_TRUE(now == after) << "the finished sort was lost";
-            else
-                EXPECT_TRUE(now == before || now == after) << "a mix of old and new files";
-        };
-        const int steps = vkrtest::powerCutAt({dir.path()}, prepare, command, check);
-        EXPECT_EQ(steps, static_cast<int>(vkrtest::fileStepsOf(prepare, command).size()));
-        vkrtest::expectEveryFlushNeeded({dir.path()}, prepare, command, check, sort.flushesNotNeeded);
+        vkrtest::expectLeaguePowerCutsEndOldOrNew([&](const std::string& dir) { fx.write(dir); }, sort.run,
+                                                  sort.flushesNotNeeded);
     }
 }
 
