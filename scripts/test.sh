@@ -6,7 +6,9 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh build test
 export QT_QPA_PLATFORM=offscreen
 jobs="$(nproc)"
-options=(-DVKR_BUILD_TESTS=ON -DVKR_BUILD_BENCH=OFF -DVKR_WERROR=ON -DVKR_TEST_PCH=OFF)
+# The program's own sources are compiled in batches as well (VKR_UNITY_BUILD):
+# CI has a time limit and perhaps two cores.
+options=(-DVKR_BUILD_TESTS=ON -DVKR_BUILD_BENCH=OFF -DVKR_WERROR=ON -DVKR_TEST_PCH=OFF -DVKR_UNITY_BUILD=ON)
 
 # The test files are compiled in batches (VKR_TEST_UNITY, on by default) and
 # here also unoptimised: test objects are most of the build time, and CI must
