@@ -8,14 +8,18 @@ export QT_QPA_PLATFORM=offscreen
 jobs="$(nproc)"
 # The program's own sources are compiled in batches as well (VKR_UNITY_BUILD):
 # CI has a time limit and perhaps two cores.
-options=(-DVKR_BUILD_TESTS=ON -DVKR_BUILD_BENCH=OFF -DVKR_WERROR=ON -DVKR_TEST_PCH=OFF -DVKR_UNITY_BUILD=ON)
-
 # The test files are compiled in batches (VKR_TEST_UNITY, on by default) and
-# here also unoptimised: test objects are most of the build time, and CI must
-# finish on two cores. Nothing in CI reads debug information: none is written.
-bash scripts/build.sh build "${options[@]}" -DVKR_TEST_QUICK_BUILD=ON "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG"
+# here also unoptimised (VKR_TEST_QUICK_BUILD): test objects are most of the
+# build time, and CI must finish on two cores. Each test program runs in eight
+# parts, a process each (VKR_TEST_SHARDS), not a process per test.
+options=(-DVKR_BUILD_TESTS=ON -DVKR_BUILD_BENCH=OFF -DVKR_WERROR=ON -DVKR_TEST_PCH=OFF -DVKR_UNITY_BUILD=ON
+         -DVKR_TEST_QUICK_BUILD=ON -DVKR_TEST_SHARDS=8)
+
+# Nothing in CI reads the plain tree's debug information: none is written.
+bash scripts/build.sh build "${options[@]}" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG"
 (cd build && ctest --output-on-failure -j "$jobs")
 
-# The sanitizer tree (-O1 -g1) builds only what the tests run.
+# The sanitizer tree (the program's code at -O1 -g1) builds only what the
+# tests run.
 VKR_BUILD_TARGETS="core_tests app_tests" bash scripts/build.sh build-asan -DVKR_SANITIZE=ON "${options[@]}"
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j "$jobs")

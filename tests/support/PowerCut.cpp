@@ -74,12 +74,22 @@ void writeRaw(const std::string& path, const std::string& bytes)
     ::close(fd);
 }
 
+#ifdef __SANITIZE_ADDRESS__
+// A fork copies the parent's page tables, and under ASan the freed blocks
+// held back in its quarantine make them large: emptied before each fork,
+// a power-cut loop of a thousand children takes about a third less time.
+extern "C" void __sanitizer_purge_allocator();
+#endif
+
 enum class End { Cut, Completed, Failed };
 
 End runCutAtStep(const std::vector<std::string>& folders, int step, DurableModel::Names names,
                  const std::function<void()>& command, int dropFlush)
 {
     std::fflush(nullptr);
+#ifdef __SANITIZE_ADDRESS__
+    __sanitizer_purge_allocator();
+#endif
     const pid_t pid = ::fork();
     if (pid < 0)
         return End::Failed;
@@ -336,6 +346,8 @@ int powerCutAt(const std::vector<std::string>& folders, const std::function<void
             } catch (const std::exception& e) {
                 ADD_FAILURE() << "the check threw: " << e.what();
             }
+            if (options.stopWhen && options.stopWhen())
+                return -1;
         }
         if (completed)
             return step - 1;
@@ -350,6 +362,10 @@ std::vector<FlushUse> flushUses(const std::vector<std::string>& folders, const s
     std::vector<FlushUse> uses;
     std::vector<int> after;  // the step after each flush
     const std::vector<FileStep> taken = fileStepsOf(prepare, command);
+    // Each loop below starts from the folders as the command left them here:
+    // a loop that stopped early leaves a cut's files behind, which the next
+    // one would otherwise take as part of what prepare() made.
+    const DurableModel start(folders);
     for (std::size_t i = 0; i < taken.size(); ++i)
         if (taken[i].step == vkr::io::Step::Flush || taken[i].step == vkr::io::Step::FlushDir) {
             uses.push_back({(taken[i].step == vkr::io::Step::Flush ? "Flush " : "FlushDir ") + taken[i].path});
@@ -360,8 +376,13 @@ std::vector<FlushUse> flushUses(const std::vector<std::string>& folders, const s
         {
             testing::ScopedFakeTestPartResultReporter catchThem(
                 testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+            start.restore();
+            // The first failing cut settles it: a flush is needed when any
+            // cut fails without it, so the rest of the loop can only agree.
             powerCutAt(folders, prepare, command, check,
-                       {.dropFlush = static_cast<int>(k) + 1, .firstStep = after[k]});
+                       {.dropFlush = static_cast<int>(k) + 1,
+                        .firstStep = after[k],
+                        .stopWhen = [&failures] { return failures.size() > 0; }});
         }
         uses[k].needed = failures.size() > 0;
     }

@@ -104,6 +104,9 @@ struct PowerCutOptions {
     // without the drop.
     int firstStep = 1;
     int limit = 400;
+    // Asked after every check: true ends the loop there (returning -1), for
+    // a caller that only wants to know whether some cut fails.
+    std::function<bool()> stopWhen;
 };
 
 // For step 1, 2, ...: prepare() lays out the files afresh (anything left in
