@@ -102,6 +102,30 @@ Found whatOpens(const std::string& dir, const Files& before, const Files& after)
     return now == before ? Found::Old : now == after ? Found::New : Found::Mix;
 }
 
+// A tool run on the league in a folder of its own, for the kill and the
+// power-cut loops: the files before and after it, and the league laid out
+// afresh for each round.
+struct ToolInFolder {
+    const LeagueFixture& fx;
+    const Tool& tool;
+    vkrtest::TempDir dir;
+    Files before, after;
+
+    ToolInFolder(const LeagueFixture& league, const Tool& t) : fx(league), tool(t)
+    {
+        fx.write(dir.path());
+        before = leagueFiles(dir.path());
+        after = newSet(fx, tool);
+    }
+    void prepare() const { fx.write(dir.path()); }
+    void run() const
+    {
+        League l;
+        l.open(dir.path());
+        tool.run(l);
+    }
+};
+
 } // namespace
 
 TEST(WholeLeagueRewrite, AFailedStepLeavesEveryFileAsItWas)
@@ -158,18 +182,11 @@ TEST(WholeLeagueRewrite, AKillAtAnyStepOpensAsTheOldOrTheNewLeague)
     const LeagueFixture fx = smallLeague();
     for (const Tool& tool : Tools) {
         SCOPED_TRACE(tool.name);
-        vkrtest::TempDir dir;
-        fx.write(dir.path());
-        const Files before = leagueFiles(dir.path());
-        const Files after = newSet(fx, tool);
-        const auto prepare = [&] { fx.write(dir.path()); };
-        const auto command = [&] {
-            League l;
-            l.open(dir.path());
-            tool.run(l);
-        };
+        const ToolInFolder t(fx, tool);
+        const auto prepare = [&] { t.prepare(); };
+        const auto command = [&] { t.run(); };
         const int steps = vkrtest::crashAtEveryStep(
-            prepare, command, [&](int) { EXPECT_NE(whatOpens(dir.path(), before, after), Found::Mix); });
+            prepare, command, [&](int) { EXPECT_NE(whatOpens(t.dir.path(), t.before, t.after), Found::Mix); });
         // Written, flushed and renamed at the least; the loop was killed at
         // every step the tool takes.
         EXPECT_GE(steps, 3);
@@ -187,26 +204,19 @@ TEST(WholeLeagueRewrite, APowerCutAtAnyStepOpensAsTheOldOrTheNewLeague)
     const LeagueFixture fx = smallLeague();
     for (const Tool& tool : Tools) {
         SCOPED_TRACE(tool.name);
-        vkrtest::TempDir dir;
-        fx.write(dir.path());
-        const Files before = leagueFiles(dir.path());
-        const Files after = newSet(fx, tool);
-        const auto prepare = [&] { fx.write(dir.path()); };
-        const auto command = [&] {
-            League l;
-            l.open(dir.path());
-            tool.run(l);
-        };
+        const ToolInFolder t(fx, tool);
+        const auto prepare = [&] { t.prepare(); };
+        const auto command = [&] { t.run(); };
         const auto check = [&](const vkrtest::CutAt& at) {
-            const Found found = whatOpens(dir.path(), before, after);
+            const Found found = whatOpens(t.dir.path(), t.before, t.after);
             if (at.afterEnd)
                 EXPECT_EQ(found, Found::New);
             else
                 EXPECT_NE(found, Found::Mix);
         };
-        const int steps = vkrtest::powerCutAt({dir.path()}, prepare, command, check);
+        const int steps = vkrtest::powerCutAt({t.dir.path()}, prepare, command, check);
         EXPECT_EQ(steps, static_cast<int>(vkrtest::fileStepsOf(prepare, command).size()));
-        vkrtest::expectEveryFlushNeeded({dir.path()}, prepare, command, check, flushesNotNeeded(tool));
+        vkrtest::expectEveryFlushNeeded({t.dir.path()}, prepare, command, check, flushesNotNeeded(tool));
     }
 }
 

@@ -166,61 +166,9 @@ TEST(ZipRestoreLimits, AFlushFailingBeforeAnyRenameReplacesNothingAndLeavesNoTem
     EXPECT_EQ(leftovers(dir.file("BOX")), std::vector<std::string>());
 }
 
-TEST(ZipRestoreLimits, AKillAtAnyStepLeavesEveryFileWholeAndTheLeagueOpens)
-{
-    // The folder holds a league; the archive holds the same league with other
-    // records, so that each file is either all old bytes or all new ones.
-    vkrtest::LeagueFixture older, newer;
-    for (vkrtest::LeagueFixture* fx : {&older, &newer}) {
-        fx->addTeam(fx == &older ? std::string("AAA\0", 4) : std::string("ZZZ\0", 4));
-        for (int i = 0; i < 3; ++i)
-            fx->addPlayer(fx == &older ? "AAA" : "ZZZ", "LW");
-    }
-    vkrtest::TempDir src, dir;
-    newer.write(src.path());
-    std::vector<vkrtest::RawEntry> entries;
-    std::map<std::string, std::string> oldBytes, newBytes;
-    older.write(dir.path());
-    for (const char* name : {"LEAGUE.DAT", "TEAMV3.DAT", "PLAYERV2.DAT", "PLAYER.NDX", "SCHEDULE.DAT"}) {
-        entries.push_back({name, vkrtest::readAll(src.file(name))});
-        newBytes[name] = entries.back().bytes;
-        oldBytes[name] = vkrtest::readAll(dir.file(name));
-    }
-    vkrtest::writeArchive(src.file("league.zip"), entries);
-
-    const auto prepare = [&] {
-        for (const auto& [name, bytes] : oldBytes)
-            vkrtest::writeAll(dir.file(name), bytes);
-    };
-    const auto command = [&] {
-        if (!restoreArchive(src.file("league.zip"), dir.path()).complete())
-            throw std::runtime_error("not restored");
-    };
-    const auto check = [&](int) {
-        for (const auto& [name, bytes] : oldBytes) {
-            const std::string now = vkrtest::readAll(dir.file(name));
-            EXPECT_TRUE(now == bytes || now == newBytes[name]) << name;
-        }
-        League l;
-        EXPECT_NO_THROW(l.open(dir.path()));
-    };
-    const int steps = vkrtest::crashAtEveryStep(prepare, command, check);
-    // Per file: flushed and renamed (written too, unless empty); then the
-    // one flush of the disk.
-    EXPECT_GE(steps, 5 * 2 + 1);
-    const auto taken = vkrtest::fileStepsOf(prepare, command);
-    EXPECT_EQ(steps, static_cast<int>(taken.size()));
-    for (const auto& [name, bytes] : oldBytes)
-        EXPECT_EQ(vkrtest::countSteps(taken, io::Step::Rename, name), 1) << name;
-    EXPECT_EQ(taken.back().step, io::Step::FlushDir);
-    // A power cut (what was not flushed lost) at any step: the same.
-    EXPECT_EQ(vkrtest::powerCutAtEveryStep(dir.path(), prepare, command, check), steps);
-}
-
 namespace {
 
-// The kill test's league and archive, for the tests of the league as a set:
-// a folder holding a league and an archive of the same league with other
+// A folder holding a league and an archive of the same league with other
 // records, so that each file is either all old bytes or all new ones.
 struct LeagueRestore {
     vkrtest::TempDir src, dir;
@@ -264,6 +212,30 @@ struct LeagueRestore {
 };
 
 } // namespace
+
+TEST(ZipRestoreLimits, AKillAtAnyStepLeavesEveryFileWholeAndTheLeagueOpens)
+{
+    const LeagueRestore r;
+    const auto prepare = [&] { r.prepare(); };
+    const auto command = [&] { r.restore(); };
+    const auto check = [&](int) {
+        for (const auto& [name, now] : r.leagueFiles())
+            EXPECT_TRUE(now == r.oldBytes.at(name) || now == r.newBytes.at(name)) << name;
+        League l;
+        EXPECT_NO_THROW(l.open(r.dir.path()));
+    };
+    const int steps = vkrtest::crashAtEveryStep(prepare, command, check);
+    // Per file: flushed and renamed (written too, unless empty); then the
+    // one flush of the disk.
+    EXPECT_GE(steps, 5 * 2 + 1);
+    const auto taken = vkrtest::fileStepsOf(prepare, command);
+    EXPECT_EQ(steps, static_cast<int>(taken.size()));
+    for (const auto& [name, bytes] : r.oldBytes)
+        EXPECT_EQ(vkrtest::countSteps(taken, io::Step::Rename, name), 1) << name;
+    EXPECT_EQ(taken.back().step, io::Step::FlushDir);
+    // A power cut (what was not flushed lost) at any step: the same.
+    EXPECT_EQ(vkrtest::powerCutAtEveryStep(r.dir.path(), prepare, command, check), steps);
+}
 
 // A power cut at any step leaves the old league or the restored one, the
 // restored one once the restore returned; with any single flush dropped,
