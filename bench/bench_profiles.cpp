@@ -4,6 +4,7 @@
 // and fatigue by position, beside a plain read of the team file.
 
 #include "common/League.h"
+#include "common/LeagueEdit.h"
 #include "common/TextRoutines.h"
 #include "demoleague/DemoLeague.h"
 #include "lines/FatigueByPosition.h"
@@ -39,13 +40,15 @@ struct BenchLeague {
         o.playersPerTeam = PlayersPerTeam;
         vkrdemo::writeDemoLeague(path, o);
         league.open(path);
-        for (int i = 0; i < 40; ++i) {
-            const int recNo = 2 + i;
-            vkr::PlayerRecord p = league.readPlayer(recNo);
-            p.setInactive(static_cast<std::uint8_t>(i % 2));
-            league.writePlayer(recNo, p);
-            roster.push_back(recNo);
-        }
+        vkr::editLeague(league, [&](vkr::LeagueEdit& edit) {
+            for (int i = 0; i < 40; ++i) {
+                const int recNo = 2 + i;
+                vkr::PlayerRecord p = league.readPlayer(recNo);
+                p.setInactive(static_cast<std::uint8_t>(i % 2));
+                edit.writePlayer(recNo, p);
+                roster.push_back(recNo);
+            }
+        });
         profilePath = files.path().toStdString() + "/team.vsk";
         vkr::writeTeamProfile(profilePath, profile());
     }

@@ -2,6 +2,7 @@
 // plain read of the whole player file, on a 100-team, 10,000-player league.
 
 #include "common/FieldCodec.h"
+#include "common/LeagueEdit.h"
 #include "common/League.h"
 #include "common/TextRoutines.h"
 #include "demoleague/DemoLeague.h"
@@ -51,18 +52,20 @@ struct BenchLeague {
     // t-th run of players, so every roster is full size.
     void giveCodes()
     {
-        for (int t = 0; t < Teams; ++t) {
-            vkr::TeamRecord team = league.readTeam(t + 2);
-            const std::string c = {static_cast<char>('A' + t / 26), static_cast<char>('A' + t % 26), 'Z'};
-            team.setTeamCode(vkr::encodeTeamCode4(c));
-            league.writeTeam(t + 2, team);
-            for (int i = 0; i < PlayersPerTeam; ++i) {
-                const int n = 2 + t * PlayersPerTeam + i;
-                vkr::PlayerRecord p = league.readPlayer(n);
-                p.setTeamCode(c);
-                league.writePlayer(n, p);
+        vkr::editLeague(league, [&](vkr::LeagueEdit& edit) {
+            for (int t = 0; t < Teams; ++t) {
+                vkr::TeamRecord team = league.readTeam(t + 2);
+                const std::string c = {static_cast<char>('A' + t / 26), static_cast<char>('A' + t % 26), 'Z'};
+                team.setTeamCode(vkr::encodeTeamCode4(c));
+                edit.writeTeam(t + 2, team);
+                for (int i = 0; i < PlayersPerTeam; ++i) {
+                    const int n = 2 + t * PlayersPerTeam + i;
+                    vkr::PlayerRecord p = league.readPlayer(n);
+                    p.setTeamCode(c);
+                    edit.writePlayer(n, p);
+                }
             }
-        }
+        });
         code = vkr::TrimNull(league.readTeam(teamRecNo).TeamCode());
     }
 };

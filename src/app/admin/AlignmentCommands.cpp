@@ -3,6 +3,7 @@
 #include "admin/frmAlign.h"
 #include "common/ErrorGuard.h"
 #include "common/League.h"
+#include "common/LeagueEdit.h"
 #include "common/LeagueContext.h"
 #include "common/LeagueSession.h"
 #include "common/SaveGate.h"
@@ -27,7 +28,10 @@ void AlignmentCommands::mnuEditAlign_Click()
     showAlignmentWindow();
     // Written whatever happened in the window, then read back into the tab.
     if (guarded(window(), "Error saving league data.",
-                [this] { session_.league().writeLeague(league_.leagueRecord()); }))
+                [this] {
+                    editLeague(session_.league(),
+                               [&](LeagueEdit& edit) { edit.writeLeague(league_.leagueRecord()); });
+                }))
         league_.reloadLeagueRecord();
     // The shown team is read again: its old division must not be saved back.
     teams_.showTeamAgain();

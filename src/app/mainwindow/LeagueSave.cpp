@@ -8,6 +8,7 @@
 #include "common/Dialogs.h"
 #include "common/ErrorGuard.h"
 #include "common/League.h"
+#include "common/LeagueEdit.h"
 #include "common/LeagueSession.h"
 #include "common/WaitCursor.h"
 #include "team/TeamControls.h"
@@ -48,7 +49,7 @@ bool frmVKRComm::SaveLeague(bool close)
     const bool written = vkr::ui::guarded(this, "Error saving league data.", [this] {
         vkr::LeagueRecord rec = LeagueRec;
         vkr::leagueTabToRecord(leaguePage_->fields(), rec);
-        session_.league().writeLeague(rec);
+        editLeague(session_.league(), [&](vkr::LeagueEdit& edit) { edit.writeLeague(rec); });
         LeagueRec = rec;
     });
     if (!written)

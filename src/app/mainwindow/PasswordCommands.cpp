@@ -4,6 +4,7 @@
 #include "common/Dialogs.h"
 #include "common/ErrorGuard.h"
 #include "common/League.h"
+#include "common/LeagueEdit.h"
 #include "common/LeagueSession.h"
 #include "common/Password.h"
 #include "common/PromptForPassword.h"
@@ -31,7 +32,7 @@ PasswordCommands::PasswordCommands(LeagueSession& session, const MainWindowLinks
 
 bool PasswordCommands::writePassword(const std::string& pw)
 {
-    return guarded(window(), {}, [&] { session_.league().setPassword(pw); });
+    return guarded(window(), {}, [&] { editLeague(session_.league(), [&](LeagueEdit& edit) { edit.setPassword(pw); }); });
 }
 
 void PasswordCommands::mnuFileEnable_Click()

@@ -6,6 +6,7 @@
 
 #include "common/Dialogs.h"
 #include "common/League.h"
+#include "common/LeagueEdit.h"
 #include "common/LeagueSession.h"
 #include "player/RatingCalc.h"
 
@@ -27,6 +28,6 @@ void frmPlayer::mnuEditCalc_Click()
         inform(this, QString::fromLatin1(m.text.data(), static_cast<qsizetype>(m.text.size())));
     // A finished calculation starts the next one from the first ticks.
     frmRatings::unload(this);
-    session_.league().writePlayer(EditPlayerRecNo, rec);
+    editLeague(session_.league(), [&](LeagueEdit& edit) { edit.writePlayer(EditPlayerRecNo, rec); });
     LoadPlayer(EditPlayerRecNo);
 }

@@ -40,7 +40,7 @@ void markAsMaxed(League& league, int recNo)
     PlayerRecord p = league.readPlayer(recNo);
     p.setInactive(3);
     p.setGamesInjured(255);
-    league.writePlayer(recNo, p);
+    editLeague(league, [&](LeagueEdit& edit) { edit.writePlayer(recNo, p); });
 }
 
 } // namespace vkr

@@ -2,6 +2,7 @@
 
 #include "BackupFiles.h"
 
+#include "common/ChangeJournal.h"
 #include "common/Cp1252.h"
 #include "common/FileIo.h"
 #include "common/FileSetReplace.h"
@@ -379,7 +380,7 @@ std::string tidyFolder(const QString& folder)
 {
     const std::string dir = QFile::encodeName(folder).toStdString();
     try {
-        finishPendingReplace(dir);
+        recoverFolder(dir);
     } catch (const std::exception& e) {
         return std::string("An earlier replacement of the league's files in ") + dir
                + " could not be finished: " + e.what();

@@ -1,5 +1,6 @@
 #include "GameFile.h"
 
+#include "common/ChangeJournal.h"
 #include "common/FileIo.h"
 #include "common/LeagueDir.h"
 
@@ -61,6 +62,14 @@ GameFile::OpenResult GameFile::open(const std::string& path, const std::string& 
     shownPath_ = shownPath.empty() ? path : shownPath;
     OpenResult r;
     try {
+        // A change of the folder a crash cut short is undone or finished
+        // first. One that cannot be (its files in use, its journal refused)
+        // still lets the games be read; every change of the folder is
+        // refused while its journal waits, and says why.
+        try {
+            recoverFolder(folderOf(path));
+        } catch (const std::exception&) {
+        }
         try {
             openThroughSeam(file_, path, RecordFile::Access::ReadWrite);
         } catch (const FileError& e) {

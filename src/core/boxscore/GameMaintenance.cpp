@@ -6,6 +6,10 @@
 #include "common/TextRoutines.h"
 
 #include "common/FileIo.h"
+#include "common/FileSetReplace.h"
+#include "common/LeagueEdit.h"
+
+#include <cerrno>
 
 #include <algorithm>
 
@@ -41,9 +45,10 @@ MessageText updateFailureMessage(const GameFileError& err)
 
 std::string verbTitle(bool move) { return move ? "MOVE Games" : "DELETE Games"; }
 
-// Writes the games records of from as records firstTarget, firstTarget + 1,
-// ... of to, reading runs of neighbouring records in blocks.
-void copyRecords(const GameFile& from, const std::vector<int>& records, RecordFile& to, std::int64_t firstTarget)
+// Hands the games records of from to put as records firstTarget,
+// firstTarget + 1, ..., reading runs of neighbouring records in blocks.
+template <class Put>
+void copyRecords(const GameFile& from, const std::vector<int>& records, Put&& put, std::int64_t firstTarget)
 {
     constexpr std::size_t Block = 32;
     std::vector<GameRecord> buf(std::min(Block, records.size()));
@@ -56,17 +61,8 @@ void copyRecords(const GameFile& from, const std::vector<int>& records, RecordFi
         const std::span<GameRecord> games(buf.data(), run);
         from.readGames(records[i], games);
         for (const GameRecord& g : games)
-            to.write(target++, g);
+            put(target++, g);
         i += run;
-    }
-}
-
-// Makes a rename in dir last over a crash; a failure here loses nothing.
-void syncDirectory(const std::string& dir)
-{
-    try {
-        syncFolder(dir);
-    } catch (const FileError&) {
     }
 }
 
@@ -93,14 +89,13 @@ GameOutcome copyGames(const GameFile& source, const std::vector<int>& records, G
 {
     const std::int64_t oldCount = target.count();
     try {
-        copyRecords(source, records, target.file(), oldCount + 1);
-        target.file().sync();
+        // One change of the target's folder: a failure cuts the target back
+        // to its old length, and so does the recovery after a crash.
+        editFiles([&](LeagueEdit& edit) {
+            copyRecords(source, records, [&](std::int64_t n, const GameRecord& g) { edit.write(target.file(), n, g); },
+                        oldCount + 1);
+        });
     } catch (const FileError& e) {
-        try {
-            target.file().truncate(oldCount);
-        } catch (const FileError&) {
-            // A target that cannot be cut was not written either (read only).
-        }
         const GameFileError err = gameFileError(e);
         return failure(err, writeFailureMessage("An error occurred while copying the games to " + target.shownPath() + ":",
                                                 err, move ? "Move Games" : "Copy Games"));
@@ -139,31 +134,31 @@ GameOutcome rebuildGameFile(GameFile& file, const std::vector<int>& keep, bool m
     if (file.isReadOnly())
         return told({GameErrReadOnly, "The file is open for reading only."});
 
-    const std::string tmpPath = folderOf(path) + "/" + GameRebuildTempName;
-    RecordFile tmp;
+    // The games kept go to a temporary file the journal names first, which
+    // takes the game file's place at the change's commit: a crash leaves the
+    // old file or the rebuilt one, and the recovery removes or renames the
+    // temporary file.
     try {
-        openThroughSeam(tmp, tmpPath, RecordFile::Access::ReadWrite);
-        tmp.truncate(0); // a file left over from an earlier rebuild
-        copyRecords(file, keep, tmp, 1);
-        copyPermissions(path, tmpPath);
-        tmp.sync();
-        tmp.close();
+        editFiles([&](LeagueEdit& edit) {
+            const std::string tmpPath = edit.makeTemporary(path, GameRebuildTempName);
+            RecordFile tmp;
+            openThroughSeam(tmp, tmpPath, RecordFile::Access::ReadWrite);
+            copyRecords(file, keep, [&](std::int64_t n, const GameRecord& g) { tmp.write(n, g); }, 1);
+            copyPermissions(path, tmpPath);
+            tmp.sync();
+            tmp.close();
+            const StagedReplacement rebuilt{path, GameRebuildTempName, &file.file()};
+            edit.adoptStaged(std::span(&rebuilt, 1));
+        });
+    } catch (const ReplaceError& e) {
+        // Committed: opening the file again below finishes the change
+        // through the folder's recovery.
+        if (!e.committed())
+            return told({EIO, e.what()});
     } catch (const FileError& e) {
-        tmp.close();
-        discardFile(tmpPath);
         return told(gameFileError(e));
     }
-
     file.close();
-    try {
-        renameFile(tmpPath, path);
-    } catch (const FileError& e) {
-        const GameFileError err{errorNumber(e), e.what()};
-        discardFile(tmpPath);
-        const GameFile::OpenResult again = file.open(path, shown);
-        return again.ok() ? told(err) : failure(again.error, again.message);
-    }
-    syncDirectory(folderOf(path));
     const GameFile::OpenResult again = file.open(path, shown);
     if (!again.ok())
         return failure(again.error, again.message);
@@ -196,7 +191,7 @@ GameOutcome changeCaption(GameFile& file, int recNo, std::string_view answer)
     try {
         GameRecord game = file.read(recNo);
         game.setCaption(captionField(answer));
-        file.write(recNo, game);
+        editFiles([&](LeagueEdit& edit) { edit.write(file.file(), recNo, game); });
     } catch (const FileError& e) {
         const GameFileError err = gameFileError(e);
         return failure(err, updateFailureMessage(err));
@@ -240,14 +235,16 @@ GameOutcome fixGameFileNames(const std::string& path, const std::string& shownPa
     }
     try {
         const int count = f->count();
-        for (int n = 1; n <= count; ++n) {
-            GameRecord game = f->read(n);
-            const GameRecord before = game;
-            repairGameNames(game);
-            if (!(game == before))
-                f->write(n, game);
-        }
-        f->file().sync();
+        // One change: a failure part way puts every game back as it was.
+        editFiles([&](LeagueEdit& edit) {
+            for (int n = 1; n <= count; ++n) {
+                GameRecord game = f->read(n);
+                const GameRecord before = game;
+                repairGameNames(game);
+                if (!(game == before))
+                    edit.write(f->file(), n, game);
+            }
+        });
     } catch (const FileError& e) {
         const GameFileError err = gameFileError(e);
         return failure(err, updateFailureMessage(err));

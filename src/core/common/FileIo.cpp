@@ -207,6 +207,15 @@ bool FileHandle::isStillAt(const std::string& path) const
     return open.st_nlink > 0 && open.st_dev == named.st_dev && open.st_ino == named.st_ino;
 }
 
+std::uint64_t FileHandle::inode() const
+{
+    requireOpen();
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0)
+        throw systemError(path_, errno);
+    return static_cast<std::uint64_t>(st.st_ino);
+}
+
 std::size_t FileHandle::readAt(std::int64_t offset, std::span<std::uint8_t> out) const
 {
     requireOpen();
@@ -468,6 +477,12 @@ bool fileExists(const std::string& path)
 {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0;
+}
+
+bool nameExists(const std::string& path)
+{
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
 }
 
 bool isFolder(const std::string& path)

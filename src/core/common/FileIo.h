@@ -57,6 +57,9 @@ public:
     // device and inode) and it has not been removed. False once another
     // program has deleted the file or put another in its place.
     bool isStillAt(const std::string& path) const;
+    // The open file's inode number: the journal binds its entries to the
+    // files they were written for with it.
+    std::uint64_t inode() const;
 
     // Reads from offset until out is full or the file ends; the number read.
     std::size_t readAt(std::int64_t offset, std::span<std::uint8_t> out) const;
@@ -137,6 +140,9 @@ std::optional<std::uint64_t> freeSpace(const std::string& path);
 std::string folderOf(const std::string& path);
 // Whether a file (or folder) of that name exists; links followed.
 bool fileExists(const std::string& path);
+// Whether the name is in its folder at all: a link counts as itself, even
+// one leading nowhere.
+bool nameExists(const std::string& path);
 // Whether the name is a folder itself (a link to one is not).
 bool isFolder(const std::string& path);
 // The permission bits of the file, or fallback when it is not there.

@@ -1,11 +1,11 @@
 #include "League.h"
 
+#include "ChangeJournal.h"
 #include "FileIdentity.h"
-#include "FileSetReplace.h"
 #include "LeagueDir.h"
+#include "LeagueEdit.h"
 #include "LeagueLeftovers.h"
 #include "Password.h"
-#include "RollbackJournal.h"
 
 #include <algorithm>
 #include <iterator>
@@ -54,6 +54,25 @@ void openFile(RecordFile& f, const std::string& path, std::size_t len, bool crea
 
 } // namespace
 
+void recoverLeagueFolder(const std::string& dir)
+{
+    try {
+        recoverFolder(dir);
+    } catch (const JournalRefused& e) {
+        throw LeagueOpenError(FileError::Kind::Damaged, e.journal(),
+                              "Unable to open the league in " + dir + ".\n" + e.what());
+    } catch (const FileError& e) {
+        if (e.kind() == FileError::Kind::InUse)
+            fail(e.kind(), e.path(), e.what());
+        throw LeagueOpenError(
+            e.kind(), e.path(),
+            "Unable to open the league in " + dir + ".\nA change to the league was cut short and could not be undone "
+                "or finished: " + errorText(e) + "\nWhat it needs is kept in " + dir + "/" + JournalName
+                + ". Leave the league folder as it is, free some disk space or make the league's files writable, "
+                  "and open the league again. If it still cannot be opened, restore the league from a backup.");
+    }
+}
+
 void League::open(const std::string& dir)
 {
     close();
@@ -67,34 +86,9 @@ void League::open(const std::string& dir)
 
 void League::openAll(const std::string& dir)
 {
-    // A change that a crash cut short is undone, and a rewrite of several
-    // files that one cut short is finished, before anything is opened, so
-    // that the files opened below belong together. The program never starts
-    // either journal while the other is in the folder, so at most one is
-    // live; the change's is played back first all the same, since it puts
-    // bytes back in place and so needs the very files its change wrote,
-    // which a replacement would move away.
-    try {
-        playBackRollbackJournal(dir);
-    } catch (const ForeignJournal& e) {
-        throw LeagueOpenError(FileError::Kind::Damaged, dir + "/" + RollbackJournalName,
-                              "Unable to open the league in " + dir + ".\n" + e.what());
-    } catch (const FileError& e) {
-        if (e.kind() == FileError::Kind::InUse)
-            fail(e.kind(), e.path(), e.what());
-        throw LeagueOpenError(
-            e.kind(), e.path(),
-            "Unable to open the league in " + dir + ".\nA change to the league was cut short and could not be undone: "
-                + errorText(e) + "\nWhat it needs is kept in " + dir + "/" + RollbackJournalName
-                + ". Leave the league folder as it is, free some disk space or make the league's files writable, "
-                  "and open the league again. If it still cannot be opened, restore the league from a backup.");
-    }
-    try {
-        finishPendingReplace(dir);
-    } catch (const std::exception& e) {
-        throw LeagueOpenError(FileError::Kind::Io, dir + "/" + ReplaceJournalName,
-                              "Unable to open the league in " + dir + ".\n" + e.what());
-    }
+    // A change that a crash cut short is undone or finished before anything
+    // is opened, so that the files opened below belong together.
+    recoverLeagueFolder(dir);
     const std::string leaguePath = locate(dir, leaguefile::League, true);
     const std::string teamPath = locate(dir, leaguefile::Teams, true);
     const std::string playerPath = locate(dir, leaguefile::Players, true);
@@ -141,11 +135,11 @@ void League::openAll(const std::string& dir)
         numTeams_ = teams;
         numPlayers_ = players;
         PlayerFileHeader header = readPlayerHeader();
+        dir_ = dir;
         convertedLegacy_ = convertLegacyPassword(header);
         if (convertedLegacy_)
-            writePlayerHeader(header);
+            editLeague(*this, [&](LeagueEdit& edit) { edit.writePlayerHeader(header); });
         password_ = decodePassword(header);
-        dir_ = dir;
         // Only now, with the league's files locked against other running
         // copies, whose rewrites may still be using theirs.
         removeLeftovers(dir);
@@ -191,53 +185,16 @@ TeamRecord League::readTeam(int n) const
     return teams_.read<TeamRecord>(n);
 }
 
-void League::writeTeam(int n, const TeamRecord& r)
-{
-    requireRange(n >= 2, teams_, n);
-    teams_.write(n, r);
-}
-
 PlayerRecord League::readPlayer(int n) const
 {
     requireRange(validPlayerRecNo(n), players_, n);
     return players_.read<PlayerRecord>(n);
 }
 
-void League::writePlayer(int n, const PlayerRecord& r)
-{
-    requireRange(n >= 2, players_, n);
-    players_.write(n, r);
-}
-
 PlayerIndexRecord League::readIndex(int n) const
 {
     requireRange(validPlayerRecNo(n), index_, n);
     return index_.read<PlayerIndexRecord>(n);
-}
-
-void League::writeIndex(int n, const PlayerIndexRecord& r)
-{
-    requireRange(n >= 2, index_, n);
-    index_.write(n, r);
-}
-
-void League::setNumPlayers(int n)
-{
-    PlayerIndexHeader ih = readIndexHeader();
-    ih.setRecordCount(static_cast<std::int16_t>(n + 1));
-    index_.write(1, ih);
-    PlayerFileHeader ph = readPlayerHeader();
-    ph.setRecordCount(static_cast<std::int16_t>(n + 1));
-    players_.write(1, ph);
-    numPlayers_ = n;
-}
-
-void League::setNumTeams(int n)
-{
-    TeamFileHeader th = readTeamHeader();
-    th.setRecordCount(static_cast<std::int16_t>(n + 1));
-    teams_.write(1, th);
-    numTeams_ = n;
 }
 
 void League::forEachTeam(const std::function<void(int, const TeamRecord&)>& fn) const
@@ -248,14 +205,6 @@ void League::forEachTeam(const std::function<void(int, const TeamRecord&)>& fn) 
     teams_.readRecords(2, std::span<TeamRecord>(teams));
     for (int i = 0; i < numTeams_; ++i)
         fn(2 + i, teams[static_cast<std::size_t>(i)]);
-}
-
-void League::setPassword(const std::string& pw)
-{
-    PlayerFileHeader h = readPlayerHeader();
-    encodePassword(h, pw);
-    writePlayerHeader(h);
-    password_ = decodePassword(h);
 }
 
 } // namespace vkr

@@ -33,6 +33,11 @@ private:
     std::string path_;
 };
 
+// The one recovery of a league folder (recoverFolder) with its failures told
+// as an opening's: every entry point that touches a league folder runs it
+// first. Throws LeagueOpenError.
+void recoverLeagueFolder(const std::string& dir);
+
 class League {
 public:
     static constexpr std::size_t LeagueRecLen = LeagueRecord::Size;
@@ -76,24 +81,16 @@ public:
     bool validTeamRecNo(int n) const { return n >= 2 && n <= numTeams_ + 1; }
     bool validPlayerRecNo(int n) const { return n >= 2 && n <= numPlayers_ + 1; }
 
+    // Records are written only through a change (LeagueEdit.h): one journal
+    // guards every write to the league's files.
     LeagueRecord readLeague() const { return league_.read<LeagueRecord>(1); }
-    void writeLeague(const LeagueRecord& r) { league_.write(1, r); }
     TeamRecord readTeam(int n) const;
-    void writeTeam(int n, const TeamRecord& r);
     PlayerRecord readPlayer(int n) const;
-    void writePlayer(int n, const PlayerRecord& r);
     PlayerIndexRecord readIndex(int n) const;
-    void writeIndex(int n, const PlayerIndexRecord& r);
 
     TeamFileHeader readTeamHeader() const { return teams_.read<TeamFileHeader>(1); }
     PlayerFileHeader readPlayerHeader() const { return players_.read<PlayerFileHeader>(1); }
     PlayerIndexHeader readIndexHeader() const { return index_.read<PlayerIndexHeader>(1); }
-    void writePlayerHeader(const PlayerFileHeader& h) { players_.write(1, h); }
-
-    // New counts, written into the headers with their other bytes unchanged
-    // (the index file first, then the player file).
-    void setNumPlayers(int n);
-    void setNumTeams(int n);
 
     // Every player record 2 .. NumPlayers + 1 in order, read in large blocks
     // straight into the records: a scan of the whole file costs a handful of
@@ -116,16 +113,16 @@ public:
     // Every team record 2 .. NumTeams + 1 in order.
     void forEachTeam(const std::function<void(int recNo, const TeamRecord&)>& fn) const;
 
-    // The league password (empty when none); kept in memory only.
+    // The league password (empty when none); kept in memory only. A new one
+    // is written through a change (LeagueEdit::setPassword).
     const std::string& password() const { return password_; }
-    // Writes a new password into the player header's slots.
-    void setPassword(const std::string& pw);
     // True when the open converted a password of the older form.
     bool convertedLegacyPassword() const { return convertedLegacy_; }
 
 private:
     static constexpr int PlayerBlock = 1024; // records per read of a scan
-    // A batch puts the counts back with the headers when a change fails.
+    // The batch is the only writer of the league's records, and puts the
+    // counts back with the headers when a change fails.
     friend class LeagueEdit;
     void openAll(const std::string& dir);
     std::string dir_;

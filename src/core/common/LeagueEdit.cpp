@@ -1,5 +1,7 @@
 #include "LeagueEdit.h"
 
+#include "Password.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <stdexcept>
@@ -77,7 +79,7 @@ LeagueEdit::LeagueEdit() = default;
 
 LeagueEdit::~LeagueEdit()
 {
-    if (touched_.empty())
+    if (touched_.empty() && temporaries_.empty() && !journal_)
         return;
     try {
         putBack();
@@ -93,14 +95,14 @@ League& LeagueEdit::league()
     return *league_;
 }
 
-RollbackJournal& LeagueEdit::journalFor(const RecordFile& file)
+ChangeJournal& LeagueEdit::journalFor(const std::string& path)
 {
-    const std::string folder = folderOf(file.path());
+    const std::string folder = folderOf(path);
     if (!journal_)
         journal_.emplace(folder);
     // One journal undoes the whole change only when every file is beside it.
     if (folder != journal_->folder() && !sameFile(folder, journal_->folder()))
-        throw std::logic_error("a batch writes the files of one folder: " + file.path());
+        throw std::logic_error("a batch writes the files of one folder: " + path);
     return *journal_;
 }
 
@@ -109,9 +111,9 @@ LeagueEdit::Touched& LeagueEdit::touch(RecordFile& file)
     for (Touched& t : touched_)
         if (t.file == &file)
             return t;
-    journalFor(file);
+    journalFor(file.path());
     const std::int64_t length = file.length();
-    pending_.push_back({JournalEntry::Kind::Length, baseName(file.path()), length, {}});
+    pending_.push_back(JournalEntry::file(baseName(file.path()), length, file.inode()));
     touched_.push_back({&file, length, {}, false});
     return touched_.back();
 }
@@ -138,7 +140,7 @@ void LeagueEdit::keep(RecordFile& file, std::vector<std::int64_t> recNos)
             before.resize(static_cast<std::size_t>(std::min(count * recLen, t.length - offset)));
             if (file.readBytes(offset, before) != before.size())
                 throw FileError(FileError::Kind::PastEnd, file.path(), "The file ended while it was read.");
-            pending_.push_back({JournalEntry::Kind::Bytes, baseName(file.path()), offset, before});
+            pending_.push_back(JournalEntry::oldBytes(baseName(file.path()), offset, before));
         }
         for (std::int64_t n = first; n < first + count; ++n)
             t.kept.emplace(n, kept_.size());
@@ -150,6 +152,8 @@ void LeagueEdit::journalPending()
 {
     if (pending_.empty())
         return;
+    if (journal_->committed())
+        throw std::logic_error("a batch writes nothing after its commit");
     // Cleared first: after a failed append the change stops, and what it
     // held was never written.
     const std::vector<JournalEntry> entries = std::exchange(pending_, {});
@@ -205,6 +209,8 @@ void LeagueEdit::write(RecordFile& file, std::int64_t n, std::span<const std::ui
     requireWritable(file);
     keep(file, {n});
     journalPending();
+    // The journal's name lasts before the first write it guards.
+    journal_->makeNameLast();
     // Marked before the write: a write that fails part way is put back too.
     markWritten(file, n, 1);
     ++writes_;
@@ -222,10 +228,13 @@ void LeagueEdit::writeRange(RecordFile& file, std::int64_t first, std::span<cons
     requireWritable(file);
     keepRange(file, first, count);
     journalPending();
+    journal_->makeNameLast();
     markWritten(file, first, count);
     ++writes_;
     file.writeRange(first, bytes);
 }
+
+void LeagueEdit::writeLeague(const LeagueRecord& r) { write(league().leagueFile(), 1, r); }
 
 void LeagueEdit::writeTeam(int n, const TeamRecord& r)
 {
@@ -269,14 +278,173 @@ void LeagueEdit::setNumTeams(int n)
     l.numTeams_ = n;
 }
 
+void LeagueEdit::setPassword(const std::string& pw)
+{
+    League& l = league();
+    PlayerFileHeader h = l.readPlayerHeader();
+    encodePassword(h, pw);
+    writePlayerHeader(h);
+    l.password_ = decodePassword(h);
+}
+
+void LeagueEdit::writePlayerHeader(const PlayerFileHeader& h) { write(league().playerFile(), 1, h); }
+
+void LeagueEdit::requireStillOpened(const std::string& target, const RecordFile* opened) const
+{
+    // The file the program opened must still be the one at that name, in
+    // the same folder: one another program deleted, moved or replaced (or a
+    // league folder renamed with another put in its place) is never written
+    // over with what the program read from the old one.
+    if (opened && !opened->isStillAtPath())
+        throw FileError(FileError::Kind::Io, target,
+                        "The file was deleted or replaced by another program since the league was opened; reopen "
+                        "the league.");
+}
+
+void LeagueEdit::declareTemporaries(const std::vector<std::string>& tempNames, const std::string& folder)
+{
+    std::vector<JournalEntry> entries;
+    for (const std::string& name : tempNames) {
+        if (!isTemporaryName(name))
+            throw std::invalid_argument("not a temporary file's name: " + name);
+        entries.push_back(JournalEntry::temp(name));
+    }
+    journalFor(folder + "/" + JournalName);
+    journalPending();
+    // Named before they are made: a change cut short leaves no temporary
+    // file that no journal names.
+    journal_->append(entries);
+    temporaries_.insert(temporaries_.end(), tempNames.begin(), tempNames.end());
+}
+
+void LeagueEdit::replaceWhole(std::span<const FileReplacement> files)
+{
+    if (files.empty())
+        return;
+    const std::string folder = folderOf(files.front().target);
+    std::vector<std::string> names;
+    for (const FileReplacement& f : files) {
+        if (folderOf(f.target) != folder)
+            throw std::invalid_argument("a replacement must stay in its folder: " + f.target);
+        requireStillOpened(f.target, f.opened);
+        names.push_back(f.tempName);
+    }
+    declareTemporaries(names, folder);
+    for (const FileReplacement& f : files) {
+        const std::string temp = folder + "/" + f.tempName;
+        removeFile(temp);
+        FileHandle h = FileHandle::open(temp, FileHandle::Write | FileHandle::Create | FileHandle::Exclusive,
+                                        permissionsOf(f.target, 0666));
+        made_.push_back(f.tempName);
+        h.writeAll(f.bytes);
+        h.sync();
+        h.close();
+        staged_.push_back({f.target, f.tempName, f.opened, static_cast<std::int64_t>(f.bytes.size()),
+                           contentChecksum(f.bytes)});
+    }
+}
+
+std::string LeagueEdit::makeTemporary(const std::string& target, const std::string& tempName)
+{
+    const std::string folder = folderOf(target);
+    declareTemporaries({tempName}, folder);
+    const std::string temp = folder + "/" + tempName;
+    removeFile(temp);
+    made_.push_back(tempName);
+    return temp;
+}
+
+void LeagueEdit::adoptStaged(std::span<const StagedReplacement> files)
+{
+    if (files.empty())
+        return;
+    const std::string folder = folderOf(files.front().target);
+    std::vector<std::string> undeclared;
+    for (const StagedReplacement& f : files) {
+        if (folderOf(f.target) != folder)
+            throw std::invalid_argument("a replacement must stay in its folder: " + f.target);
+        if (std::find(temporaries_.begin(), temporaries_.end(), f.tempName) == temporaries_.end())
+            undeclared.push_back(f.tempName);
+    }
+    if (!undeclared.empty())
+        declareTemporaries(undeclared, folder);
+    for (const StagedReplacement& f : files)
+        if (std::find(made_.begin(), made_.end(), f.tempName) == made_.end())
+            made_.push_back(f.tempName);
+    for (const StagedReplacement& f : files) {
+        std::int64_t length = 0;
+        const std::uint32_t checksum = fileChecksum(folder + "/" + f.tempName, length);
+        staged_.push_back({f.target, f.tempName, f.opened, length, checksum});
+    }
+}
+
+void ReplaceSteps::rename(const std::string& from, const std::string& to) { renameFile(from, to); }
+
+ReplaceSteps& systemReplaceSteps()
+{
+    static ReplaceSteps steps;
+    return steps;
+}
+
 void LeagueEdit::commit()
 {
-    if (journal_ && journal_->created()) {
-        // Every write on the disk before the journal that could undo them goes.
-        for (Touched& t : touched_)
-            if (t.written)
-                t.file->sync();
+    if (!journal_ || !journal_->created()) {
+        reset();
+        return;
+    }
+    // Every write on the disk before the journal that could undo them goes,
+    // or before the commit mark that keeps them.
+    for (Touched& t : touched_)
+        if (t.written)
+            t.file->sync();
+    if (staged_.empty()) {
+        // Once the journal is gone the change is made; a folder flush that
+        // fails then is told, but nothing is put back.
+        journal_->unlink();
+        const std::string folder = journal_->folder();
+        reset();
+        syncFolder(folder);
+        return;
+    }
+    const std::string folder = journal_->folder();
+    std::vector<JournalEntry> renames;
+    for (const Staged& s : staged_) {
+        requireStillOpened(s.target, s.opened);
+        renames.push_back(JournalEntry::rename(baseName(s.target), s.tempName, s.length, s.checksum));
+    }
+    // The new files' names (and the journal's) last before the commit mark
+    // that renames them.
+    syncFolder(folder);
+    journal_->commit(renames);
+    // The change is made: from here on a failure is finished by the next
+    // recovery, never put back.
+    std::size_t renamed = 0;
+    try {
+        for (const Staged& s : staged_) {
+            steps_->rename(folder + "/" + s.tempName, s.target);
+            ++renamed;
+        }
+        syncFolder(folder);
         journal_->remove();
+    } catch (const std::exception& e) {
+        // A journal that could not go is committed: the recovery finds every
+        // new file in place and only removes it.
+        bool wentBack = false;
+        if (renamed == 0 && touched_.empty()) {
+            // Nothing is in place yet and nothing was written in place: the
+            // journal goes first, so that the old set stands whatever stops
+            // the cleaning up.
+            try {
+                journal_->remove();
+                for (const Staged& s : staged_)
+                    discardFile(folder + "/" + s.tempName);
+                wentBack = true;
+            } catch (const std::exception&) {
+            }
+        }
+        const std::string message = errorText(e);
+        reset();
+        throw ReplaceError(message, !wentBack);
     }
     reset();
 }
@@ -286,6 +454,9 @@ void LeagueEdit::reset()
     pending_.clear();
     kept_.clear();
     touched_.clear();
+    temporaries_.clear();
+    made_.clear();
+    staged_.clear();
     journal_.reset();
 }
 
@@ -331,8 +502,13 @@ void LeagueEdit::putBack()
             if (t.written)
                 attempt([&] { t.file->sync(); });
         // Kept while anything may not be back: the next open puts it back.
-        if (!firstFailure)
+        if (!firstFailure) {
+            // The temporary files go before the journal that names them; one
+            // that cannot go is harmless, the league's files being back.
+            for (const std::string& name : made_)
+                discardFile(journal_->folder() + "/" + name);
             attempt([&] { journal_->remove(); });
+        }
     }
     const bool journalKept = journal_ && journal_->created();
     const std::string journalPath = journalKept ? journal_->path() : std::string();

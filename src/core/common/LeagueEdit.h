@@ -1,29 +1,33 @@
 #pragma once
-// One change of several records, written as a unit. Every write goes through
-// the batch, which keeps the record's bytes from before the write; when any
-// step of the change fails, the batch puts back what it wrote, latest first,
-// and the change reports its first failure, naming the file. A league whose
-// index and player file disagree is worse than a change that did not happen.
+// The one door for changes to a folder's files. A change of records written
+// in place, of whole files replaced, or of both, goes through one batch and
+// one journal (ChangeJournal.h):
+//  - every in-place write goes through the batch, which keeps the record's
+//    bytes from before the write; when any step of the change fails, the
+//    batch puts back what it wrote, latest first, and the change reports its
+//    first failure, naming the file. A league whose index and player file
+//    disagree is worse than a change that did not happen;
+//  - a whole file is written beside its target under a temporary name the
+//    journal named first, and flushed; it takes the target's place when the
+//    batch commits, after the commit mark;
+//  - the journal holds the old bytes before the first write they guard, so a
+//    kill, a power cut or a put back that failed too is undone (or, after the
+//    commit mark, finished) when the folder is next recovered.
 //
 // Writes go to the files at once, so a change reads its own earlier writes
 // (a deletion that moves the last record reads the file as it now stands).
-//
-// What the batch keeps also goes to the rollback journal in the files'
-// folder (RollbackJournal.h), flushed before the first write it guards; the
-// batch ends by flushing every file it wrote and removing the journal. A
-// change cut short by a kill or a power cut, or one whose put back failed
-// too, is undone from the journal when the league is next opened. A change
-// that knows its records declares them first (willWrite): their old bytes
-// then cost one flush together instead of one each.
+// A change that knows its records declares them first (willWrite): their old
+// bytes then cost one flush together instead of one each.
 
 #include "League.h"
 #include "RecordFile.h"
-#include "RollbackJournal.h"
+#include "ChangeJournal.h"
 
 #include <cstdint>
 #include <exception>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
@@ -32,12 +36,56 @@
 
 namespace vkr {
 
+// A whole new file for a file of the folder: written beside target under
+// tempName (a temporary name, see isTemporaryName). opened, when given, is
+// the target as the program holds it open: the batch refuses to replace a
+// file that is no longer that one.
+struct FileReplacement {
+    std::string target;    // the file's path
+    std::string tempName;  // the temporary file's name in the same folder
+    std::vector<std::uint8_t> bytes;
+    const RecordFile* opened = nullptr;
+};
+
+// A new file its caller already wrote whole under tempName beside target and
+// flushed to the disk.
+struct StagedReplacement {
+    std::string target;
+    std::string tempName;
+    const RecordFile* opened = nullptr;
+};
+
+// The renames of a commit, so that tests can make them fail.
+class ReplaceSteps {
+public:
+    virtual ~ReplaceSteps() = default;
+    virtual void rename(const std::string& from, const std::string& to);
+};
+ReplaceSteps& systemReplaceSteps();
+
+// Thrown when a change that replaces whole files could not be put in place.
+// committed tells whether the commit mark was already on the disk: then the
+// next recovery of the folder (the next opening) puts the new set in place;
+// otherwise the old files are untouched and the temporary files are gone.
+class ReplaceError : public std::runtime_error {
+public:
+    ReplaceError(const std::string& message, bool committed)
+        : std::runtime_error(message), committed_(committed)
+    {
+    }
+    bool committed() const { return committed_; }
+
+private:
+    bool committed_;
+};
+
 class LeagueEdit {
 public:
     // A batch over the league's files (and any other record file handed to
     // write); the league's counts are put back with its headers.
     explicit LeagueEdit(League& league);
-    // A batch over record files of no league (the record book's files).
+    // A batch over files of no league (the record book's, a game file), in
+    // the folder of the first file it touches.
     LeagueEdit();
     // A batch neither committed nor put back (left by an exception that
     // bypassed both) is put back as far as it can be.
@@ -67,20 +115,44 @@ public:
     // records).
     void writeRange(RecordFile& file, std::int64_t first, std::span<const std::uint8_t> bytes);
 
+    // Whole files, each written under its temporary name and flushed now
+    // (the names go to the journal first, in one append); they take their
+    // targets' places at the commit.
+    void replaceWhole(std::span<const FileReplacement> files);
+    // Files the caller wrote and flushed itself, adopted into the change in
+    // one append; each is read once for the checksum the journal binds it by.
+    void adoptStaged(std::span<const StagedReplacement> files);
+    // A temporary file the caller is going to write itself: named in the
+    // journal first (a leftover of that name is removed); hand it to
+    // adoptStaged once it is written and flushed. Returns its path.
+    std::string makeTemporary(const std::string& target, const std::string& tempName);
+    // The renames of the commit go through steps (tests make them fail).
+    void setReplaceSteps(ReplaceSteps& steps) { steps_ = &steps; }
+
     // The league's records, as League's writers (data records from 2 on).
+    void writeLeague(const LeagueRecord& r);
     void writeTeam(int n, const TeamRecord& r);
     void writePlayer(int n, const PlayerRecord& r);
     void writeIndex(int n, const PlayerIndexRecord& r);
     // New counts into the headers (index file, then player file), as League's.
     void setNumPlayers(int n);
     void setNumTeams(int n);
+    // A new league password, written into the player header's slots.
+    void setPassword(const std::string& pw);
+    // The player file's header as given (a password converted at opening).
+    void writePlayerHeader(const PlayerFileHeader& h);
 
     League& league();
     // How many record writes went through so far.
     std::size_t writes() const { return writes_; }
 
-    // Ends the change: every file written is flushed, then the journal is
-    // removed. A failure throws; the change is then put back as any other.
+    // Ends the change: every file written in place and every new file is on
+    // the disk; with whole files, the renames and the commit mark go to the
+    // journal (the commit point), then the renames are made and the folder
+    // flushed; then the journal is removed and the folder flushed. A failure
+    // before the commit point throws and the change is put back as any
+    // other; one after it throws ReplaceError(committed) and the next
+    // recovery finishes the change.
     void commit();
 
     // Puts back every record written, latest first, and the league's counts,
@@ -100,6 +172,13 @@ private:
         std::vector<std::uint8_t> before;
         bool written = false;  // a write to one of its records was tried
     };
+    struct Staged {
+        std::string target;
+        std::string tempName;
+        const RecordFile* opened;
+        std::int64_t length;
+        std::uint32_t checksum;
+    };
     struct Touched {
         RecordFile* file;
         std::int64_t length;  // at the first write or declaration of the batch
@@ -115,14 +194,20 @@ private:
     void journalPending();
     void keepRange(RecordFile& file, std::int64_t first, std::int64_t count);
     void markWritten(RecordFile& file, std::int64_t first, std::int64_t count);
-    RollbackJournal& journalFor(const RecordFile& file);
+    ChangeJournal& journalFor(const std::string& path);
+    void requireStillOpened(const std::string& target, const RecordFile* opened) const;
+    void declareTemporaries(const std::vector<std::string>& tempNames, const std::string& folder);
     void putBack();
     void reset();
 
     League* league_ = nullptr;
     int numTeams_ = 0;
     int numPlayers_ = 0;
-    std::optional<RollbackJournal> journal_;
+    std::optional<ChangeJournal> journal_;
+    std::vector<std::string> temporaries_;  // named in the journal
+    std::vector<std::string> made_;         // made by the change (or handed to it): removed when it is put back
+    std::vector<Staged> staged_;
+    ReplaceSteps* steps_ = &systemReplaceSteps();
     std::vector<JournalEntry> pending_;  // kept, not yet in the journal
     std::vector<Kept> kept_;
     std::vector<Touched> touched_;

@@ -1,19 +1,20 @@
 #pragma once
-// Temporary files a rewrite leaves in the league folder when the program is
-// stopped part way: a whole file's replacement (NAME.NEW beside NAME.DAT),
-// the journals' temporary names and the game file's rebuild. Once the
-// league's journals have been played back or finished none of them is
-// needed, and nothing else would ever remove them.
+// What a change stopped part way can leave in a league folder that no
+// journal names: the journal's first append that never became the journal
+// (VKRCOMM.JN~, and an earlier version's VKRUNDO.JN~), and the files a
+// restore unpacks under .restore-* names before its change adopts them.
+// Temporary files a journal names are the recovery's (ChangeJournal.h):
+// they are removed or put in place there, and a file that merely looks
+// temporary is never removed.
 
 #include <string>
 
 namespace vkr {
 
-// Removes the leftovers of dir. A .NEW file stays while a replacement's
-// journal that may name it is in the folder, and a file another running copy
-// holds locked stays. Best effort: a leftover that cannot be removed is
-// harmless, since every rewrite replaces its temporary files, never reuses
-// them.
+// Removes the leftovers of dir, once its journal has been recovered and its
+// files are locked. A file another running copy holds locked (a restore
+// still writing it) stays. Best effort: a leftover that cannot be removed
+// is harmless, since every change makes its temporary files anew.
 void removeLeftovers(const std::string& dir);
 
 } // namespace vkr

@@ -21,7 +21,7 @@ PlayerRecord ClearPlayerStats(League& league, int recNo, bool alsoInjury)
 {
     PlayerRecord p = league.readPlayer(recNo);
     clearPlayerStats(p, alsoInjury);
-    league.writePlayer(recNo, p);
+    editLeague(league, [&](LeagueEdit& edit) { edit.writePlayer(recNo, p); });
     return p;
 }
 

@@ -37,6 +37,10 @@ public:
     bool isReadOnly() const { return readOnly_; }
     const std::string& path() const { return path_; }
     std::size_t recordLength() const { return recLen_; }
+    // The open file's inode, which binds the journal's entries to it.
+    std::uint64_t inode() const { return file_.inode(); }
+    // The open file is still the one at its path (see FileHandle::isStillAt).
+    bool isStillAtPath() const { return file_.isOpen() && file_.isStillAt(path_); }
 
     std::int64_t length() const;
     // Whole records the file holds.

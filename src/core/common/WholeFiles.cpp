@@ -1,6 +1,5 @@
 #include "WholeFiles.h"
 
-#include "WholeFile.h"
 
 #include <algorithm>
 #include <cstring>
@@ -19,6 +18,17 @@ std::vector<R> readAll(const RecordFile& file, int count)
     return records;
 }
 
+// Every byte of the file the league holds open, read through its own handle:
+// a file put under its name since the league was opened is never read as
+// the league's.
+std::vector<std::uint8_t> presentBytes(const RecordFile& file)
+{
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(file.length()));
+    if (file.readBytes(0, bytes) != bytes.size())
+        throw FileError(FileError::Kind::Damaged, file.path(), "The file changed while it was being rewritten.");
+    return bytes;
+}
+
 // The file's present bytes with records 2 .. count + 1 swapped for the new
 // ones: the header, records past the count and a partial last record stay.
 // With no records nothing changes and nothing is added.
@@ -33,10 +43,9 @@ void addReplacement(std::vector<FileReplacement>& files, const RecordFile& file,
                                     + std::to_string(count));
     if (records->empty())
         return;
-    const auto length = static_cast<std::size_t>(file.length());
-    FileReplacement f{file.path(), tempName, readWholeFile(file.path(), length)};
+    FileReplacement f{file.path(), tempName, presentBytes(file), &file};
     const std::size_t end = R::Size * (records->size() + 1);
-    if (f.bytes.size() != length || end > length)
+    if (end > f.bytes.size())
         throw FileError(FileError::Kind::Damaged, file.path(), "The file changed while it was being rewritten.");
     std::memcpy(f.bytes.data() + R::Size, records->data(), records->size() * R::Size);
     files.push_back(std::move(f));
@@ -48,10 +57,9 @@ void setTeamCount(std::vector<FileReplacement>& files, const RecordFile& teamFil
 {
     auto it = std::find_if(files.begin(), files.end(), [&](const FileReplacement& f) { return f.target == teamFile.path(); });
     if (it == files.end()) {
-        const auto length = static_cast<std::size_t>(teamFile.length());
-        files.push_back({teamFile.path(), "TEAMV3.NEW", readWholeFile(teamFile.path(), length)});
+        files.push_back({teamFile.path(), "TEAMV3.NEW", presentBytes(teamFile), &teamFile});
         it = std::prev(files.end());
-        if (it->bytes.size() != length || length < TeamFileHeader::Size)
+        if (it->bytes.size() < TeamFileHeader::Size)
             throw FileError(FileError::Kind::Damaged, teamFile.path(), "The file changed while it was being rewritten.");
     }
     TeamFileHeader header;

@@ -1,9 +1,8 @@
 #include "RecordBookFiles.h"
 
+#include "common/ChangeJournal.h"
 #include "common/LeagueDir.h"
 #include "common/LeagueEdit.h"
-#include "common/ReplaceFile.h"
-#include "common/RollbackJournal.h"
 
 #include <algorithm>
 
@@ -45,13 +44,12 @@ RecordBook RecordBookFiles::open(const std::string& dir)
         // A save cut short (or whose put back failed) is undone before the
         // split files are read or written again.
         try {
-            playBackRollbackJournal(dir);
-        } catch (const ForeignJournal& e) {
-            throw FileError(FileError::Kind::Damaged, dir + "/" + RollbackJournalName, e.what());
+            recoverFolder(dir);
+        } catch (const JournalRefused& e) {
+            throw FileError(FileError::Kind::Damaged, e.journal(), e.what());
         }
         const FoundFile book = locate(dir, RecordBookFileName);
         bookPath_ = book.path;
-        tempPath_ = dir + "/RECORD.NEW";
         std::vector<std::uint8_t> bytes;
         if (book.status == FoundFile::Status::Found) {
             book_.open(bookPath_, 1);
@@ -145,7 +143,14 @@ void RecordBookFiles::join()
         const auto tail = book_.readRange(RecordBookSize + 1, book_.length() - static_cast<std::int64_t>(RecordBookSize));
         bytes.insert(bytes.end(), tail.begin(), tail.end());
     }
-    replaceFile(bookPath_, bytes, tempPath_);
+    const FileReplacement book{bookPath_, "RECORD.NEW", std::move(bytes), book_.isOpen() ? &book_ : nullptr};
+    try {
+        editFiles([&](LeagueEdit& edit) { edit.replaceWhole(std::span(&book, 1)); });
+    } catch (const ReplaceError& e) {
+        // Committed: the folder's recovery puts the joined book in place.
+        if (!e.committed())
+            throw FileError(FileError::Kind::Io, bookPath_, e.what());
+    }
 }
 
 void RecordBookFiles::close()

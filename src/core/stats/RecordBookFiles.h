@@ -62,7 +62,6 @@ private:
     bool open_ = false;
     bool saved_ = false;
     std::string bookPath_;
-    std::string tempPath_;
     RecordFile book_;                    // open only when RECORD.DAT exists
     std::array<RecordFile, 3> split_;
     std::vector<std::string> madeSplit_; // split files this opening made, to delete

@@ -2,6 +2,7 @@
 
 #include "common/FieldCodec.h"
 #include "common/League.h"
+#include "common/LeagueEdit.h"
 
 namespace vkr {
 
@@ -38,7 +39,7 @@ void ZeroTeamStats(League& league, int recNo, bool clearLines)
 {
     TeamRecord rec = league.readTeam(recNo);
     zeroTeamStats(rec, clearLines);
-    league.writeTeam(recNo, rec);
+    editLeague(league, [&](LeagueEdit& edit) { edit.writeTeam(recNo, rec); });
 }
 
 void SetDefaultTeamStrategy(TeamRecord& rec)

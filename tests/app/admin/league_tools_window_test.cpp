@@ -2,6 +2,7 @@
 // window: their questions, what they write and what the window shows after.
 
 #include "../mainwindow/TeamWindowFixture.h"
+#include "common/LeagueEdit.h"
 
 #include "TempDir.h"
 #include "common/IoFaults.h"
@@ -180,7 +181,7 @@ TEST_F(LeagueTools, PoolAndNameFixReportWhatTheyDid)
     startOn(makeTeamLeague("Lg", Rosters::Small, [](vkr::League& lg) {
         vkr::PlayerRecord p = lg.readPlayer(2);
         p.setTeamCode("Q_Z");
-        lg.writePlayer(2, p);
+        editLeague(lg, [&](vkr::LeagueEdit& ed) { ed.writePlayer(2, p); });
     }));
     dlg.answer(Answer::OK);
     trigger("mnuToolPool");
@@ -198,7 +199,7 @@ TEST_F(LeagueTools, Command1MendsUnderscoreCodesAndCancelSkipsThePlayer)
         for (int n : {2, 3}) {
             vkr::PlayerRecord p = lg.readPlayer(n);
             p.setTeamCode("A_C");
-            lg.writePlayer(n, p);
+            editLeague(lg, [&](vkr::LeagueEdit& ed) { ed.writePlayer(n, p); });
         }
     }));
     auto* button = child<QPushButton>("Command1");

@@ -3,6 +3,7 @@
 // the roster-size messages, deletions, the player window, recording, a
 // draft and a printed transaction file.
 #include "../mainwindow/MainWindowFixture.h"
+#include "common/LeagueEdit.h"
 #include "ModalWindow.h"
 #include "RecordingPrintJobs.h"
 
@@ -248,7 +249,7 @@ TEST_F(RosterManager, AcquiredPlayersStayListedOnTeamsWithShortCodes)
         for (const auto& [recNo, stored] : teams) {
             vkr::TeamRecord t = lg.readTeam(recNo);
             t.setTeamCode(stored);
-            lg.writeTeam(recNo, t);
+            editLeague(lg, [&](vkr::LeagueEdit& ed) { ed.writeTeam(recNo, t); });
         }
     });
     auto t = open();

@@ -4,6 +4,7 @@
 // by position.
 
 #include "RecordingPrintJobs.h"
+#include "common/LeagueEdit.h"
 #include "../mainwindow/TeamWindowFixture.h"
 #include "lines/FatigueByPosition.h"
 #include "lines/RosterColumns.h"
@@ -57,11 +58,11 @@ protected:
         vkr::TeamRecord t = session->league().readTeam(recNo);
         t.setLines(1, vkr::LineBlock());
         t.setIcePuck("?");
-        session->league().writeTeam(recNo, t);
+        editLeague(session->league(), [&](vkr::LeagueEdit& ed) { ed.writeTeam(recNo, t); });
         for (int n = 2; n <= session->league().numPlayers() + 1; ++n) {
             vkr::PlayerRecord p = session->league().readPlayer(n);
             p.setInactive(0);
-            session->league().writePlayer(n, p);
+            editLeague(session->league(), [&](vkr::LeagueEdit& ed) { ed.writePlayer(n, p); });
         }
         w->teamEditor()->showTeamAgain();
     }

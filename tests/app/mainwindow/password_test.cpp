@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "common/LeagueEdit.h"
 
 #include "common/HeaderRecords.h"
 
@@ -16,7 +17,7 @@ protected:
         const QString dir = makeLeague("Lg");
         vkr::League lg;
         lg.open(dir.toStdString());
-        lg.setPassword(pw);
+        editLeague(lg, [&](vkr::LeagueEdit& ed) { ed.setPassword(pw); });
         return dir;
     }
     static std::string playerFile(const QString& dir) { return readAll(dir.toStdString() + "/PLAYERV2.DAT"); }

@@ -2,6 +2,7 @@
 // the save question, and the window following the new record order.
 
 #include "TeamWindowFixture.h"
+#include "common/LeagueEdit.h"
 
 namespace vkrtest {
 namespace {
@@ -44,7 +45,7 @@ TEST_F(SortCommands, TeamSortRebuildsTheListsAndShowsNoTeam)
         for (int t = 0; t < 4; ++t) {
             vkr::TeamRecord r = lg.readTeam(t + 2);
             r.setCity(cities[t]);
-            lg.writeTeam(t + 2, r);
+            editLeague(lg, [&](vkr::LeagueEdit& ed) { ed.writeTeam(t + 2, r); });
         }
     }));
     w->teamEditor()->cmbCode()->setCurrentIndex(0);

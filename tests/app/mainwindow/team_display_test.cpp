@@ -1,4 +1,5 @@
 #include "TeamWindowFixture.h"
+#include "common/LeagueEdit.h"
 
 #include "lines/LinesGridView.h"
 #include "lines/RosterGridView.h"
@@ -27,7 +28,7 @@ TEST_F(TeamDisplay, TeamListsHoldEveryTeamInCodeOrderAndStayAligned)
             vkr::TeamRecord r = lg.readTeam(t + 2);
             r.setTeamCode(codes[t]);
             r.setCity(std::string(cities[t]) + '\0');
-            lg.writeTeam(t + 2, r);
+            editLeague(lg, [&](vkr::LeagueEdit& ed) { ed.writeTeam(t + 2, r); });
         }
     }));
 
@@ -156,7 +157,7 @@ TEST_F(TeamDisplay, ValuesThatCannotBeShownShowEmptyAndWriteNothing)
     const QString dir = makeTeamLeague("Lg", Rosters::Small, [&](vkr::League& lg) {
         vkr::LeagueRecord league = lg.readLeague();
         league.setNumDivisions("9");
-        lg.writeLeague(league);
+        editLeague(lg, [&](vkr::LeagueEdit& ed) { ed.writeLeague(league); });
 
         vkr::TeamRecord team = lg.readTeam(2);
         team.setForeColor("99 ");
@@ -169,7 +170,7 @@ TEST_F(TeamDisplay, ValuesThatCannotBeShownShowEmptyAndWriteNothing)
         vkr::PlayerRecord p = lg.readPlayer(unranked);
         for (int i = 1; i <= 6; ++i)
             p.setPosRank(i, " ");
-        lg.writePlayer(unranked, p);
+        editLeague(lg, [&](vkr::LeagueEdit& ed) { ed.writePlayer(unranked, p); });
         numPlayers = lg.numPlayers();
 
         vkr::LineBlock line = team.Lines(1);
@@ -180,7 +181,7 @@ TEST_F(TeamDisplay, ValuesThatCannotBeShownShowEmptyAndWriteNothing)
         line.setRD(30000);
         line.setG(static_cast<std::int16_t>(numPlayers + 2));  // no goalie of the roster
         team.setLines(1, line);
-        lg.writeTeam(2, team);
+        editLeague(lg, [&](vkr::LeagueEdit& ed) { ed.writeTeam(2, team); });
     });
     ASSERT_GT(unranked, 0);
     const char* files[] = {"/LEAGUE.DAT", "/TEAMV3.DAT", "/PLAYERV2.DAT", "/PLAYER.NDX"};
@@ -268,7 +269,7 @@ TEST_F(TeamDisplay, RightClicksPopTheGridsMenus)
         line.setC(2);
         line.setLW(0);
         team.setLines(1, line);
-        lg.writeTeam(2, team);
+        editLeague(lg, [&](vkr::LeagueEdit& ed) { ed.writeTeam(2, team); });
     }));
     w->teamEditor()->cmbCode()->setCurrentIndex(w->teamEditor()->cmbCode()->findData(2));
     vkr::ui::RosterLinesPage* page = w->teamEditor()->rosterPage();
@@ -356,7 +357,7 @@ TEST_F(TeamDisplay, TheCityBoxShowsAWholeTwentyCharacterCity)
         for (int i = 0; i < 3; ++i) {
             vkr::TeamRecord team = lg.readTeam(i + 2);
             team.setCity(cities[i]);
-            lg.writeTeam(i + 2, team);
+            editLeague(lg, [&](vkr::LeagueEdit& ed) { ed.writeTeam(i + 2, team); });
         }
     }));
     w->tabVESK()->setCurrentIndex(vkr::PageTeamData);

@@ -1,4 +1,5 @@
 #include "TeamWindowFixture.h"
+#include "common/LeagueEdit.h"
 
 #include <algorithm>
 #include <optional>
@@ -114,7 +115,7 @@ TEST_F(TeamSwitch, UnselectingThenSelectingShowsTheTeamReadAfresh)
     editCity("Edited");
     vkr::TeamRecord stored = session->league().readTeam(recNo);
     stored.setCity(std::string("Renamed") + '\0');
-    session->league().writeTeam(recNo, stored);
+    editLeague(session->league(), [&](vkr::LeagueEdit& ed) { ed.writeTeam(recNo, stored); });
 
     w->teamEditor()->cmbCode()->setCurrentIndex(-1);
     EXPECT_TRUE(dlg.asked().empty());

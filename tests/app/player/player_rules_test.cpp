@@ -4,6 +4,7 @@
 // reformat on leaving and the position hint.
 
 #include "PlayerWindowFixture.h"
+#include "common/LeagueEdit.h"
 
 #include <QApplication>
 
@@ -226,7 +227,7 @@ TEST_F(PlayerRules, SaveKeepsFiguresTheNewModeWouldComputeWhenTheRowWasNotEdited
         vkr::PlayerStatBlock stats = p.GameStats();
         stats.setMins(8300);
         p.setGameStats(stats);
-        league().writePlayer(g, p);
+        editLeague(league(), [&](vkr::LeagueEdit& ed) { ed.writePlayer(g, p); });
         openActive(g);
         chooseModes(0, 0);
         ASSERT_EQ(child("txtLPct")->text(), "0.896");

@@ -2,6 +2,7 @@
 // save questions, the search, the locked state and closing.
 
 #include "PlayerWindowFixture.h"
+#include "common/LeagueEdit.h"
 
 #include "common/FieldTable.h"
 #include "common/NumberText.h"
@@ -169,7 +170,7 @@ TEST_F(PlayerWindow, FindKeepsThePatternAndFindNextDoesNotWrap)
     vkr::PlayerRecord p = league().readPlayer(3);
     p.setLastName("Smith");
     p.setFirstName("John");
-    league().writePlayer(3, p);
+    editLeague(league(), [&](vkr::LeagueEdit& ed) { ed.writePlayer(3, p); });
     open(2);
     EXPECT_FALSE(w->action("mnuEditNext")->isEnabled());
 

@@ -3,6 +3,7 @@
 // ticked groups written, and the close box cancelling.
 
 #include "../mainwindow/MainWindowFixture.h"
+#include "common/LeagueEdit.h"
 #include "ModalWindow.h"
 #include "PlayerWindowFixture.h"
 #include "common/NumberText.h"
@@ -96,7 +97,7 @@ TEST_F(PlayerRatings, AsksToSaveFirstAndWritesOnlyTheTickedGroups)
     real.setGTG(0);
     p.setRealStats(real);
     p.setInjuryRating(40);
-    league().writePlayer(3, p);
+    editLeague(league(), [&](vkr::LeagueEdit& ed) { ed.writePlayer(3, p); });
     open(3);
     const std::string before = file("PLAYERV2.DAT");
 

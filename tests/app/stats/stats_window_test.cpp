@@ -2,6 +2,7 @@
 // tab switches, the schedule save, printing, saving a grid, and the team the
 // main window shows keeping its edits.
 #include "../mainwindow/MainWindowFixture.h"
+#include "common/LeagueEdit.h"
 #include "CellFit.h"
 #include "RecordingPrintJobs.h"
 #include "ZipEntry.h"
@@ -188,7 +189,7 @@ TEST_F(StatsWindow, HeaderClickOnAnEmptyTeamStillTurnsTheSort)
     frmStats* s = open([](vkr::League& lg) {
         vkr::TeamRecord t = lg.readTeam(3);
         t.setTeamCode(std::string("ZZZ\0", 4));  // no player carries this code
-        lg.writeTeam(3, t);
+        editLeague(lg, [&](vkr::LeagueEdit& ed) { ed.writeTeam(3, t); });
     });
     ASSERT_NE(s, nullptr);
     in<QTabWidget>(s, "tabStats")->setCurrentIndex(4);
@@ -382,7 +383,7 @@ TEST_F(StatsWindow, CleanedTeamNamesAreWrittenAllTogetherOrNotAtAll)
         for (int n : {2, 3}) {
             vkr::TeamRecord t = lg.readTeam(n);
             t.setCity("Ci\0ty"s);
-            lg.writeTeam(n, t);
+            editLeague(lg, [&](vkr::LeagueEdit& ed) { ed.writeTeam(n, t); });
         }
     });
     ASSERT_NE(s, nullptr);

@@ -11,6 +11,7 @@
 #include "WriteFaults.h"
 #include "ZipTestArchive.h"
 #include "admin/ZipRestore.h"
+#include "common/ChangeJournal.h"
 #include "common/FileSetReplace.h"
 #include "common/IoFaults.h"
 #include "common/League.h"
@@ -389,7 +390,19 @@ TEST_F(LeagueArchive, WhatAKilledRestoreLeftIsFinishedOrRemovedByTheNextOne)
     // temporary file no journal names.
     vkrtest::writeAll(dir.file("LEAGUE.DAT"), newBytes["LEAGUE.DAT"]);
     vkrtest::writeAll(dir.file(".restore-waitin"), newBytes["TEAMV3.DAT"]);
-    vkrtest::writeAll(dir.file(ReplaceJournalName), ".restore-moved0\tLEAGUE.DAT\n.restore-waitin\tTEAMV3.DAT\n");
+    {
+        auto bound = [](const std::string& target, const std::string& temp, const std::string& bytes) {
+            return JournalEntry::rename(
+                target, temp, static_cast<std::int64_t>(bytes.size()),
+                contentChecksum(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size())));
+        };
+        ChangeJournal journal(dir.path());
+        const JournalEntry temps[] = {JournalEntry::temp(".restore-moved0"), JournalEntry::temp(".restore-waitin")};
+        journal.append(temps);
+        const JournalEntry renames[] = {bound("LEAGUE.DAT", ".restore-moved0", newBytes["LEAGUE.DAT"]),
+                                        bound("TEAMV3.DAT", ".restore-waitin", newBytes["TEAMV3.DAT"])};
+        journal.commit(renames);
+    }
     vkrtest::writeAll(dir.file(".restore-stray0"), "half an entry");
     vkrtest::TempDir other;
     vkrtest::writeArchive(other.file("notes.zip"), {{"NOTES.TXT", "notes"}});

@@ -1,10 +1,12 @@
-// What a kill leaves in the league folder: the temporary files no journal
-// needs go when the league is next opened; the ones a journal needs are used.
+// What a kill leaves in the league folder: the journal's unfinished first
+// append and a restore's unpacked files go when the league is next opened;
+// the temporary files a journal names are the recovery's to move or remove;
+// a file that merely looks temporary is never removed.
 
 #include "LeagueFixture.h"
 #include "TempDir.h"
+#include "common/ChangeJournal.h"
 #include "common/FileIo.h"
-#include "common/FileSetReplace.h"
 #include "common/League.h"
 #include "common/RecordFile.h"
 
@@ -14,7 +16,7 @@ using namespace vkr;
 
 namespace {
 
-vkrtest::LeagueFixture smallLeague()
+vkrtest::LeagueFixture leftoversLeague()
 {
     vkrtest::LeagueFixture fx;
     fx.addTeam("AAA");
@@ -23,16 +25,21 @@ vkrtest::LeagueFixture smallLeague()
     return fx;
 }
 
+std::span<const std::uint8_t> asBytes(const std::string& s)
+{
+    return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
+}
+
 } // namespace
 
-TEST(LeagueLeftovers, TemporaryFilesNoJournalNeedsAreRemovedAtOpen)
+TEST(LeagueLeftovers, OnlyWhatNoJournalNamesAndNoCopyWritesIsRemovedAtOpen)
 {
-    const char* const leftovers[] = {"PLAYERV2.NEW", "PLAYER.NEW", "TEAMV3.NEW", "record.new", "VKRCOMM.JN~",
-                                     "VKRUNDO.JN~",  "GAMEFIL~.TMP"};
-    // Not ours to remove: a user's file, the restore's hidden files.
-    const char* const kept[] = {"NOTES.NEW", ".restore-PLAYERV2.DAT.x1Yz", "TEAMV3.BAK"};
+    const char* const leftovers[] = {"VKRCOMM.JN~", "VKRUNDO.JN~", ".restore-PLAYERV2.DAT.x1Yz"};
+    // Names that merely look temporary: the user's, or an earlier
+    // program's; no journal names them, so nothing says they are ours.
+    const char* const kept[] = {"NOTES.NEW", "TEAM.NEW", "RECORD.NEW", "PLAYERV2.NEW", "GAMEFIL~.TMP", "TEAMV3.BAK"};
     vkrtest::TempDir dir;
-    smallLeague().write(dir.path());
+    leftoversLeague().write(dir.path());
     for (const char* name : leftovers)
         vkrtest::writeAll(dir.file(name), "left by a kill");
     for (const char* name : kept)
@@ -46,33 +53,52 @@ TEST(LeagueLeftovers, TemporaryFilesNoJournalNeedsAreRemovedAtOpen)
         EXPECT_TRUE(files.contains(name)) << name << " was removed";
 }
 
-TEST(LeagueLeftovers, TheFilesAJournalNeedsArePutInPlaceNotRemoved)
+TEST(LeagueLeftovers, TheTemporaryFilesAJournalNamesArePutInPlaceOrRemoved)
 {
     vkrtest::TempDir dir;
-    smallLeague().write(dir.path());
+    leftoversLeague().write(dir.path());
     // A replacement killed between its renames: the journal names the index
     // file's new bytes, which the open must move into place.
     const std::string newIndex = vkrtest::readAll(dir.file("PLAYER.NDX")) + std::string(10, 'n');
     vkrtest::writeAll(dir.file("PLAYER.NEW"), newIndex);
-    vkrtest::writeAll(dir.file(ReplaceJournalName), "PLAYERV2.NEW\tPLAYERV2.DAT\nPLAYER.NEW\tPLAYER.NDX\n");
-    vkrtest::writeAll(dir.file("GAMEFIL~.TMP"), "left by a kill");
+    {
+        ChangeJournal journal(dir.path());
+        const JournalEntry temps[] = {JournalEntry::temp("PLAYER.NEW")};
+        journal.append(temps);
+        const JournalEntry renames[] = {JournalEntry::rename("PLAYER.NDX", "PLAYER.NEW",
+                                                             static_cast<std::int64_t>(newIndex.size()),
+                                                             contentChecksum(asBytes(newIndex)))};
+        journal.commit(renames);
+    }
     League l;
     l.open(dir.path());
     l.close();
-    const auto files = vkrtest::folderBytes(dir.path());
+    auto files = vkrtest::folderBytes(dir.path());
     EXPECT_EQ(files.at("PLAYER.NDX"), newIndex);
-    for (const char* name : {"PLAYER.NEW", ReplaceJournalName, "GAMEFIL~.TMP"})
+    for (const char* name : {"PLAYER.NEW", JournalName})
+        EXPECT_FALSE(files.contains(name)) << name << " stayed";
+
+    // A rebuild killed before its commit: its temporary file goes.
+    vkrtest::writeAll(dir.file("GAMEFIL~.TMP"), "half a rebuild");
+    {
+        ChangeJournal journal(dir.path());
+        const JournalEntry temps[] = {JournalEntry::temp("GAMEFIL~.TMP")};
+        journal.append(temps);
+    }
+    l.open(dir.path());
+    files = vkrtest::folderBytes(dir.path());
+    for (const char* name : {"GAMEFIL~.TMP", JournalName})
         EXPECT_FALSE(files.contains(name)) << name << " stayed";
 }
 
-TEST(LeagueLeftovers, ARebuildAnotherCopyIsMakingStays)
+TEST(LeagueLeftovers, ARestoreAnotherCopyIsWritingStays)
 {
     vkrtest::TempDir dir;
-    smallLeague().write(dir.path());
-    vkrtest::writeAll(dir.file("GAMEFIL~.TMP"), std::string(64, 'g'));
-    RecordFile rebuilding;
-    rebuilding.open(dir.file("GAMEFIL~.TMP"), 64);
+    leftoversLeague().write(dir.path());
+    vkrtest::writeAll(dir.file(".restore-TEAMV3.DAT.a1B2"), std::string(64, 'g'));
+    RecordFile restoring;
+    restoring.open(dir.file(".restore-TEAMV3.DAT.a1B2"), 64);
     League l;
     l.open(dir.path());
-    EXPECT_TRUE(fileExists(dir.file("GAMEFIL~.TMP")));
+    EXPECT_TRUE(fileExists(dir.file(".restore-TEAMV3.DAT.a1B2")));
 }

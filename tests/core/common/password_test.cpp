@@ -2,6 +2,7 @@
 // conversion of its older form when a league opens.
 
 #include "LeagueFixture.h"
+#include "common/LeagueEdit.h"
 #include "TempDir.h"
 #include "common/League.h"
 #include "common/Password.h"
@@ -109,7 +110,7 @@ TEST(Password, SetPasswordWritesOnlyTheSlots)
         League league;
         league.open(dir.path());
         EXPECT_EQ(league.password(), "");
-        league.setPassword("Crease");
+        editLeague(league, [&](LeagueEdit& ed) { ed.setPassword("Crease"); });
         EXPECT_EQ(league.password(), "Crease");
     }
     League league;

@@ -2,6 +2,7 @@
 // they were, whatever the bytes (records of random bytes included).
 
 #include "LeagueFixture.h"
+#include "common/LeagueEdit.h"
 #include "TempDir.h"
 #include "common/League.h"
 #include "common/RecordFile.h"
@@ -61,14 +62,16 @@ TEST(RecordRoundTrip, EveryRecordOfAnOpenLeagueWrittenBackLeavesTheFilesUnchange
 
     League league;
     league.open(dir.path());
-    league.writeLeague(league.readLeague());
-    league.teamFile().write(1, league.readTeamHeader());
-    league.writePlayerHeader(league.readPlayerHeader());
-    league.indexFile().write(1, league.readIndexHeader());
-    league.forEachTeam([&](int n, const TeamRecord& t) { league.writeTeam(n, t); });
-    league.forEachPlayer([&](int n, const PlayerRecord& p) { league.writePlayer(n, p); });
-    for (int n = 2; n <= league.numPlayers() + 1; ++n)
-        league.writeIndex(n, league.readIndex(n));
+    editLeague(league, [&](LeagueEdit& ed) {
+        ed.writeLeague(league.readLeague());
+        ed.write(league.teamFile(), 1, league.readTeamHeader());
+        ed.writePlayerHeader(league.readPlayerHeader());
+        ed.write(league.indexFile(), 1, league.readIndexHeader());
+        league.forEachTeam([&](int n, const TeamRecord& t) { ed.writeTeam(n, t); });
+        league.forEachPlayer([&](int n, const PlayerRecord& p) { ed.writePlayer(n, p); });
+        for (int n = 2; n <= league.numPlayers() + 1; ++n)
+            ed.writeIndex(n, league.readIndex(n));
+    });
     league.close();
 
     EXPECT_EQ(vkrtest::snapshot(dir.path()).bytes, before.bytes);

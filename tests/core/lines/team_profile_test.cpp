@@ -3,6 +3,7 @@
 // is written.
 
 #include "LeagueFixture.h"
+#include "common/LeagueEdit.h"
 #include "TempDir.h"
 #include "WriteFaults.h"
 #include "common/FieldCodec.h"
@@ -136,10 +137,10 @@ TEST(TeamProfileImport, ExportThenImportGivesBackTheTeamAndPlayersByteForByte)
     changed.setCity(encodeNumberText("Elsewhere", 21));
     changed.setLines(1, LineBlock());
     changed.setIcePuck("N");
-    l.league.writeTeam(2, changed);
+    editLeague(l.league, [&](LeagueEdit& ed) { ed.writeTeam(2, changed); });
     PlayerRecord p3 = l.league.readPlayer(3);
     p3.setInactive(p3.Inactive() == 0 ? 1 : 0);
-    l.league.writePlayer(3, p3);
+    editLeague(l.league, [&](LeagueEdit& ed) { ed.writePlayer(3, p3); });
 
     const auto r = ImportTeamProfile(l.league, path, fx.league.LeagueName(), neverAsked);
     EXPECT_EQ(r.code, ProfileImported);
@@ -346,11 +347,11 @@ TEST(TeamProfileImport, AFailedWritePutsBackThePlayersAlreadyWritten)
         // the team and every listed player.
         TeamRecord team = league.readTeam(2);
         team.setCity(encodeNumberText("Elsewhere", 21));
-        league.writeTeam(2, team);
+        editLeague(league, [&](LeagueEdit& ed) { ed.writeTeam(2, team); });
         for (int n = 2; n < 8; ++n) {
             PlayerRecord p = league.readPlayer(n);
             p.setInactive(p.Inactive() == 0 ? 1 : 0);
-            league.writePlayer(n, p);
+            editLeague(league, [&](LeagueEdit& ed) { ed.writePlayer(n, p); });
         }
         return [&league, path, &fx] {
             return vkrtest::failureOf(

@@ -7,6 +7,7 @@
 #include "LeaguePowerCut.h"
 #include "PowerCut.h"
 #include "TempDir.h"
+#include "common/ChangeJournal.h"
 #include "common/FileSetReplace.h"
 #include "mainwindow/FileSort.h"
 
@@ -305,17 +306,36 @@ TEST(FileSort, LeftoverTemporaryFilesAreReplacedNotReused)
 
 TEST(FileSort, AJournalReachingBeyondTheTemporaryFilesIsRefused)
 {
-    for (const char* journal : {"LEAGUE.DAT\tTEAMV3.DAT\n", "PLAYER.NEW\t../PLAYER.NDX\n", "garbage"}) {
-        SCOPED_TRACE(journal);
+    // A commit that would rename one league file over another, or reach out
+    // of the folder, and a file that is no journal at all.
+    const std::pair<const char*, std::pair<std::string, std::string>> journals[] = {
+        {"a league file as the new file", {"TEAMV3.DAT", "LEAGUE.DAT"}},
+        {"a target outside the folder", {"PLAYER.NEW", "../PLAYER.NDX"}},
+    };
+    for (const auto& [what, rename] : journals) {
+        SCOPED_TRACE(what);
         vkrtest::TempDir dir;
         league().write(dir.path());
         vkrtest::writeAll(dir.file("PLAYER.NEW"), "x");
-        vkrtest::writeAll(dir.file(ReplaceJournalName), journal);
+        {
+            ChangeJournal journal(dir.path());
+            const JournalEntry temps[] = {JournalEntry::temp("PLAYER.NEW")};
+            journal.append(temps);
+            const JournalEntry renames[] = {JournalEntry::rename(rename.second, rename.first, 1, 0)};
+            journal.commit(renames);
+        }
         const auto before = vkrtest::snapshot(dir.path());
         League l;
         EXPECT_THROW(l.open(dir.path()), LeagueOpenError);
         EXPECT_TRUE(vkrtest::snapshot(dir.path()) == before);
     }
+    vkrtest::TempDir dir;
+    league().write(dir.path());
+    vkrtest::writeAll(dir.file(JournalName), "garbage");
+    const auto before = vkrtest::snapshot(dir.path());
+    League l;
+    EXPECT_THROW(l.open(dir.path()), LeagueOpenError);
+    EXPECT_TRUE(vkrtest::snapshot(dir.path()) == before);
 }
 
 TEST(FileSort, AKillAtAnyStepOpensAsTheOldOrTheSortedLeague)
@@ -405,6 +425,7 @@ TEST(FileSort, APowerCutWhileOpeningStillFinishesTheSort)
     const std::vector<FileReplacement> files = sortedSet(fx, copy.path(), dir.path());
     const auto prepare = [&] {
         fx.write(dir.path());
+        std::filesystem::remove(dir.file(JournalName));  // the last round's
         FailingRename crash(1);
         EXPECT_THROW(replaceFiles(dir.path(), files, crash), ReplaceError);
     };

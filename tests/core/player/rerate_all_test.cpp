@@ -2,6 +2,7 @@
 // calculation makes of it, in one pass, with the refusals counted.
 
 #include "TempDir.h"
+#include "common/LeagueEdit.h"
 #include "common/WholeFiles.h"
 #include "demoleague/DemoLeague.h"
 #include "player/RerateAll.h"
@@ -21,12 +22,12 @@ TEST(RerateAll, EveryPlayerGetsTheOnePlayerCalculation)
     // Two players the assist and penalty groups must refuse.
     PlayerRecord p = league.readPlayer(3);
     p.setGameFatigue(0);
-    league.writePlayer(3, p);
+    editLeague(league, [&](LeagueEdit& ed) { ed.writePlayer(3, p); });
     p = league.readPlayer(5);
     PlayerStatBlock real = p.RealStats();
     real.setGP(0);
     p.setRealStats(real);
-    league.writePlayer(5, p);
+    editLeague(league, [&](LeagueEdit& ed) { ed.writePlayer(5, p); });
 
     std::vector<PlayerRecord> expected = readAllPlayers(league);
     const std::string header = vkrtest::readAll(tmp.file("PLAYERV2.DAT")).substr(0, PlayerRecord::Size);

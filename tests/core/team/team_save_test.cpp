@@ -1,4 +1,5 @@
 #include "TeamFixtures.h"
+#include "common/LeagueEdit.h"
 #include "TempDir.h"
 #include "WriteFaults.h"
 #include "common/FieldCodec.h"
@@ -214,11 +215,11 @@ TEST_F(TeamSaveFiles, WritesOnlyTheTeamAndItsPlayersInactiveBytes)
         team.setText(off, width, pattern.text(off, width));
     for (int r = 1; r <= 9; ++r)
         team.setText(164 + 14 * (r - 1) + 10, 2, pattern.text(164 + 14 * (r - 1) + 10, 2));
-    league.writeTeam(3, team);
+    editLeague(league, [&](LeagueEdit& ed) { ed.writeTeam(3, team); });
 
     PlayerRecord maxed = league.readPlayer(4);
     maxed.setInactive(3);
-    league.writePlayer(4, maxed);
+    editLeague(league, [&](LeagueEdit& ed) { ed.writePlayer(4, maxed); });
 
     const std::string teamsBefore = teamFile();
     const std::string playersBefore = playerFile();
@@ -306,7 +307,7 @@ TEST_F(TeamSaveFiles, SaveTeamWritesOnlyWhenValidationPasses)
     TeamRecord fresh;
     fresh.setTeamCode(league.readTeam(3).TeamCode());
     SetDefaultTeamStrategy(fresh);
-    league.writeTeam(3, fresh);
+    editLeague(league, [&](LeagueEdit& ed) { ed.writeTeam(3, fresh); });
 
     const Case cases[] = {
         {"an error refuses", "", true, false},

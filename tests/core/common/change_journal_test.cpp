@@ -1,4 +1,4 @@
-// The write batch's rollback journal: what opening the league does with one
+// The folder's journal: what opening the league does with one
 // left behind, and what the program refuses while one waits.
 
 #include "CrashSteps.h"
@@ -10,7 +10,7 @@
 #include "common/FileIo.h"
 #include "common/IoFaults.h"
 #include "common/League.h"
-#include "common/RollbackJournal.h"
+#include "common/ChangeJournal.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +54,7 @@ struct LeftJournal {
         });
         message = vkrtest::failureOf([&] { changeTeamCode(l, 2, "Xy!", AaaRoster); });
     }
-    std::string journal() const { return dir.file(RollbackJournalName); }
+    std::string journal() const { return dir.file(JournalName); }
     vkrtest::TempDir dir;
     std::map<std::string, std::string> before;
     std::string message;
@@ -62,7 +62,7 @@ struct LeftJournal {
 
 } // namespace
 
-TEST(RollbackJournal, APutBackThatFailsLeavesTheJournalAndSaysWhatToDo)
+TEST(ChangeJournal, APutBackThatFailsLeavesTheJournalAndSaysWhatToDo)
 {
     LeftJournal left;
     ASSERT_TRUE(fileExists(left.journal()));
@@ -78,7 +78,7 @@ TEST(RollbackJournal, APutBackThatFailsLeavesTheJournalAndSaysWhatToDo)
     EXPECT_TRUE(vkrtest::folderBytes(left.dir.path()) == left.before);
 }
 
-TEST(RollbackJournal, APlayBackThatCannotBeWrittenKeepsTheLeagueClosedAndTheJournal)
+TEST(ChangeJournal, APlayBackThatCannotBeWrittenKeepsTheLeagueClosedAndTheJournal)
 {
     LeftJournal left;
     const std::string journalBytes = vkrtest::readAll(left.journal());
@@ -107,7 +107,7 @@ TEST(RollbackJournal, APlayBackThatCannotBeWrittenKeepsTheLeagueClosedAndTheJour
     EXPECT_TRUE(vkrtest::folderBytes(left.dir.path()) == left.before);
 }
 
-TEST(RollbackJournal, ATornLastEntryIsIgnored)
+TEST(ChangeJournal, ATornLastEntryIsIgnored)
 {
     // An append cut short by a power cut: its size and a part of its bytes.
     // The write it was to guard never happened.
@@ -120,7 +120,7 @@ TEST(RollbackJournal, ATornLastEntryIsIgnored)
     EXPECT_TRUE(vkrtest::folderBytes(left.dir.path()) == left.before);
 }
 
-TEST(RollbackJournal, AJournalThisProgramDidNotWriteIsRefusedAndLeftAlone)
+TEST(ChangeJournal, AJournalThisProgramDidNotWriteIsRefusedAndLeftAlone)
 {
     const std::pair<const char*, std::string> foreign[] = {
         {"a text file", "PLAYERV2.DAT 0 0\n"},
@@ -131,7 +131,7 @@ TEST(RollbackJournal, AJournalThisProgramDidNotWriteIsRefusedAndLeftAlone)
         SCOPED_TRACE(what);
         vkrtest::TempDir dir;
         smallLeague().write(dir.path());
-        vkrtest::writeAll(dir.file(RollbackJournalName), bytes);
+        vkrtest::writeAll(dir.file(JournalName), bytes);
         const auto before = vkrtest::folderBytes(dir.path());
         League l;
         try {
@@ -140,14 +140,14 @@ TEST(RollbackJournal, AJournalThisProgramDidNotWriteIsRefusedAndLeftAlone)
         } catch (const LeagueOpenError& e) {
             const std::string text = e.what();
             EXPECT_NE(text.find("was not written by this program"), std::string::npos) << text;
-            EXPECT_NE(text.find(dir.file(RollbackJournalName)), std::string::npos) << text;
+            EXPECT_NE(text.find(dir.file(JournalName)), std::string::npos) << text;
         }
         EXPECT_FALSE(l.isOpen());
         EXPECT_TRUE(vkrtest::folderBytes(dir.path()) == before);
     }
 }
 
-TEST(RollbackJournal, NoOtherChangeIsMadeWhileAJournalWaits)
+TEST(ChangeJournal, NoOtherChangeIsMadeWhileAJournalWaits)
 {
     // The league stays open in the window after the failed put back; later
     // changes would mix with what the journal undoes at the next open.
@@ -171,7 +171,7 @@ TEST(RollbackJournal, NoOtherChangeIsMadeWhileAJournalWaits)
     for (const auto& [what, change] : changes) {
         SCOPED_TRACE(what);
         const std::string message = vkrtest::failureOf(change);
-        EXPECT_NE(message.find(RollbackJournalName), std::string::npos) << message;
+        EXPECT_NE(message.find(JournalName), std::string::npos) << message;
         if (std::string(what) == "a batch") {
             EXPECT_TRUE(vkrtest::folderBytes(left.dir.path()) == waiting);
         }
@@ -182,7 +182,7 @@ TEST(RollbackJournal, NoOtherChangeIsMadeWhileAJournalWaits)
     EXPECT_TRUE(vkrtest::folderBytes(left.dir.path()) == left.before);
 }
 
-TEST(RollbackJournal, OldBytesAreOnDiskBeforeTheWritesAndTheFilesBeforeTheJournalGoes)
+TEST(ChangeJournal, OldBytesAreOnDiskBeforeTheWritesAndTheFilesBeforeTheJournalGoes)
 {
     // A team of forty players recoded: their old bytes go to the journal in
     // one append, so the flushes do not grow with the roster.
@@ -211,11 +211,11 @@ TEST(RollbackJournal, OldBytesAreOnDiskBeforeTheWritesAndTheFilesBeforeTheJourna
                 return static_cast<int>(i);
         return -1;
     };
-    const int journalNamed = first(io::Step::Rename, RollbackJournalName);
-    const int journalGone = first(io::Step::Remove, RollbackJournalName);
+    const int journalNamed = first(io::Step::Rename, JournalName);
+    const int journalGone = first(io::Step::Remove, JournalName);
     ASSERT_GE(journalNamed, 0);
     ASSERT_GT(journalGone, journalNamed);
-    EXPECT_LT(first(io::Step::Flush, RollbackJournalTemp), journalNamed);
+    EXPECT_LT(first(io::Step::Flush, JournalTemp), journalNamed);
     // The journal's name flushed before the first record is written.
     int folderFlushed = -1;
     for (int i = journalNamed; i < static_cast<int>(steps.size()) && folderFlushed < 0; ++i)
@@ -231,7 +231,7 @@ TEST(RollbackJournal, OldBytesAreOnDiskBeforeTheWritesAndTheFilesBeforeTheJourna
         EXPECT_GT(last(io::Step::Flush, file), last(io::Step::Write, file));
         EXPECT_LT(last(io::Step::Flush, file), journalGone);
     }
-    EXPECT_EQ(vkrtest::countSteps(steps, io::Step::Write, RollbackJournalTemp), 1) << "one append for the roster";
-    EXPECT_EQ(vkrtest::countSteps(steps, io::Step::Write, RollbackJournalName), 0);
+    EXPECT_EQ(vkrtest::countSteps(steps, io::Step::Write, JournalTemp), 1) << "one append for the roster";
+    EXPECT_EQ(vkrtest::countSteps(steps, io::Step::Write, JournalName), 0);
     EXPECT_EQ(steps.back().step, io::Step::FlushDir) << "the folder flushed once the journal is gone";
 }
