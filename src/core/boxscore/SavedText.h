@@ -10,6 +10,9 @@
 
 #include <QHash>
 #include <QString>
+#include <cstdint>
+#include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,7 +21,7 @@ namespace vkr {
 
 // One save's writes. Targets are written in the order they first received a
 // text, each with its texts in the order they came, so the files hold what
-// writing game by game would have left in them.
+// writing game by game would have left in them, also when a write fails.
 class SavedTextWriter {
 public:
     // Gathered texts past mostGathered bytes are written out before more are
@@ -31,10 +34,16 @@ public:
     // bad-file-name error without touching the disk for it.
     void add(const SaveTarget& target, std::string bytes);
     // Writes every target gathered so far; throws FileError with the
-    // system's error number at the first that fails. The files are left as
-    // writing game by game would have left them: a target that cannot be
-    // written stops the save at its first game, so the other targets get
-    // only the games before that one, as the save stops at a failed game.
+    // system's error number of the failure at the earliest game. The files
+    // are left as writing game by game would have left them, the save
+    // stopping at the game that failed: a target that cannot be opened fails
+    // at its first game; a write that fails (a full disk, a quota, an I/O
+    // error) fails at the first game whose text did not go in whole. No file
+    // keeps that game or any after it, not even a file written before the
+    // failure was met (it is cut back); the games before it are kept, the
+    // failed target's own included, and a target whose first game it is
+    // keeps what it held (a replaced file stays whole, an appended one gets
+    // nothing, a new one is not left behind).
     // Must be called: what is still gathered at destruction is not written.
     void finish();
     // The target's path as planned (not where a link leads) of the last
@@ -46,10 +55,24 @@ private:
         SaveTarget target;               // as planned for its first text
         std::vector<std::string> texts;  // kept apart: written in one go, never copied together
         std::vector<std::size_t> games;  // the game each text came from, counted over the save
-        bool made = false;               // a new file of a replace, made empty when opened
+        bool made = false;               // a new file, made empty when opened
+        std::int64_t start = 0;          // where this save's bytes begin in the file (an append's old length)
+        std::int64_t end = -1;           // where they end once written; -1 while none are in the file
+    };
+    // The game a failed write stopped the save at, and the failure.
+    struct Stop {
+        std::size_t game;
+        std::exception_ptr failure;
+    };
+    struct Cut {
+        std::size_t game;   // the first game not wholly written
+        std::int64_t keep;  // the bytes of the whole games before it
     };
     static void open(Gathered& g);
-    static void write(const Gathered& g, std::size_t before);
+    static std::optional<Stop> write(Gathered& g, std::size_t before);
+    static std::int64_t lengthBefore(const Gathered& g, std::size_t before);
+    static Cut cutAt(const Gathered& g, std::size_t before, std::int64_t in);
+    static void cutTo(Gathered& g, std::size_t before);
 
     std::vector<Gathered> gathered_;
     std::size_t games_ = 0;

@@ -28,11 +28,18 @@ double saturate(double v)
     return std::isnan(v) ? 0 : v;
 }
 
-} // namespace
+// The number readNumber takes from the start of t: its characters as C
+// syntax, whether it holds a digit, and where it stopped.
+struct ScannedNumber {
+    std::string text;
+    bool digits = false;
+    std::size_t end = 0;
+};
 
-double readNumber(std::string_view t, InnerBlanks inner)
+ScannedNumber scanNumber(std::string_view t, InnerBlanks inner)
 {
-    std::size_t i = 0;
+    ScannedNumber n;
+    std::size_t& i = n.end;
     while (i < t.size() && t[i] == ' ')
         ++i;
     auto skipInner = [&] {
@@ -41,28 +48,41 @@ double readNumber(std::string_view t, InnerBlanks inner)
                 ++i;
     };
     // A plus sign is taken as well: the plus/minus boxes show "+7".
-    std::string s;
     if (i < t.size() && (t[i] == '-' || t[i] == '+')) {
-        s += t[i];
+        n.text += t[i];
         ++i;
     }
-    bool digits = false, point = false;
+    bool point = false;
     for (;; ++i) {
         skipInner();
         if (i >= t.size())
             break;
         if (t[i] >= '0' && t[i] <= '9') {
-            s += t[i];
-            digits = true;
+            n.text += t[i];
+            n.digits = true;
         } else if (t[i] == '.' && !point) {
-            s += '.';
+            n.text += '.';
             point = true;
         } else
             break;
     }
-    if (!digits)
+    return n;
+}
+
+} // namespace
+
+double readNumber(std::string_view t, InnerBlanks inner)
+{
+    const ScannedNumber n = scanNumber(t, inner);
+    if (!n.digits)
         return 0;
-    return saturate(parseC(s));
+    return saturate(parseC(n.text));
+}
+
+bool isNumericText(std::string_view t)
+{
+    const ScannedNumber n = scanNumber(t, InnerBlanks::End);
+    return n.digits && n.end == t.size();
 }
 
 double roundHalfEven(double v)
@@ -158,40 +178,6 @@ std::string plainNumberText(double v)
 std::string withLeadingBlank(long long value)
 {
     return value < 0 ? std::to_string(value) : " " + std::to_string(value);
-}
-
-bool isNumericText(std::string_view t)
-{
-    std::size_t i = 0;
-    auto blanks = [&] {
-        while (i < t.size() && (t[i] == ' ' || t[i] == '\t'))
-            ++i;
-    };
-    auto digits = [&] {
-        std::size_t n = 0;
-        while (i < t.size() && t[i] >= '0' && t[i] <= '9')
-            ++i, ++n;
-        return n;
-    };
-    blanks();
-    if (i < t.size() && (t[i] == '+' || t[i] == '-'))
-        ++i;
-    std::size_t n = digits();
-    if (i < t.size() && t[i] == '.') {
-        ++i;
-        n += digits();
-    }
-    if (n == 0)
-        return false;
-    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
-        ++i;
-        if (i < t.size() && (t[i] == '+' || t[i] == '-'))
-            ++i;
-        if (digits() == 0)
-            return false;
-    }
-    blanks();
-    return i == t.size();
 }
 
 } // namespace vkr

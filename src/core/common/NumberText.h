@@ -48,8 +48,10 @@ std::string formatDecimals(double v, int decimals, bool leadingZero = true);
 // "1E+20", "1E-05").
 std::string plainNumberText(double v);
 
-// True when the text reads as a whole number: blanks around, an optional
-// sign, digits with at most one decimal point, an optional exponent.
+// True when readNumber reads the whole text as a number: leading blanks, an
+// optional sign, digits (at least one) and at most one point, and nothing
+// after them (no trailing blank, tab or exponent). Every check that a text
+// is a number asks this, so what passes it is what readNumber then reads.
 bool isNumericText(std::string_view text);
 
 // A number written with a leading blank when it is not negative (" 545").

@@ -7,6 +7,7 @@
 #include "boxscore/SaveFolder.h"
 #include "boxscore/frmPreview.h"
 #include "boxscore/frmSave.h"
+#include "common/IoFaults.h"
 #include "common/TextRoutines.h"
 
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
+#include <cerrno>
 #include <functional>
 
 using vkr::ui::Answer;
@@ -249,6 +251,41 @@ TEST_F(BrevixSaveTest, AFileThatCannotBeWrittenStopsTheSaveAtItsFirstGame)
         const std::string kept = std::string(mode) == "optExisting_0" ? "older\r\n" : "";
         EXPECT_EQ(readAll(outFile("aaa.txt")), kept + summary(gs, 0));
         EXPECT_EQ(QDir(out()).entryList(QDir::Files), QStringList{"aaa.txt"});
+    }
+}
+
+// A file that opens but whose write fails (the disk is full) stops the save
+// at the game that went to it: the file written for the game before keeps
+// only that game, not the game after the failure that goes to it as well,
+// and the failed file is not left behind. The message names the failed file
+// with the system's error number.
+TEST_F(BrevixSaveTest, AFileWhoseWriteFailsStopsTheSaveAtItsGame)
+{
+    const auto gs = teams({{"WMV", "XXX"}, {"JUS", "XXX"}, {"WMV", "YYY"}});
+    makeLeague(gs);
+    open();
+    for (const char* mode : {"optExisting_1", "optExisting_0"}) {
+        SCOPED_TRACE(mode);
+        dlg.clear();
+        writeAll(outFile("wmv.txt"), "older\r\n");
+        choose({"optFile_1", mode}, out());
+        dlg.answer(Answer::OK);
+        {
+            // Every write to jus.txt, or to the temporary file that would
+            // replace it, finds the disk full.
+            const vkr::io::ScopedFaultHook full([](vkr::io::Step step, const std::string& path) {
+                const std::string name = path.substr(path.find_last_of('/') + 1);
+                return step == vkr::io::Step::Write && (name == "jus.txt" || name.starts_with(".jus.txt.")) ? ENOSPC : 0;
+            });
+            saveAll();
+        }
+        ASSERT_EQ(dlg.messages().size(), 1);
+        EXPECT_TRUE(dlg.messages()[0].startsWith("An error occurred while writing to " + out() + "/jus.txt.\r\n"))
+            << dlg.messages()[0].toStdString();
+        EXPECT_TRUE(dlg.messages()[0].endsWith(" RC= " + QString::number(ENOSPC))) << dlg.messages()[0].toStdString();
+        const std::string kept = std::string(mode) == "optExisting_0" ? "older\r\n" : "";
+        EXPECT_EQ(readAll(outFile("wmv.txt")), kept + summary(gs, 0));
+        EXPECT_EQ(QDir(out()).entryList(QDir::Files), QStringList{"wmv.txt"});
     }
 }
 

@@ -9,6 +9,9 @@
 #include "player/CalcModes.h"
 #include "player/PlayerFields.h"
 
+#include <QCoreApplication>
+#include <QInputMethodEvent>
+
 using vkr::ui::Answer;
 using vkr::ui::Icon;
 
@@ -163,6 +166,51 @@ TEST_F(PlayerWindow, ConversionFailureIsReportedAndTheOtherFieldsAreWritten)
     EXPECT_EQ(dlg.last().icon, Icon::Exclamation);
     EXPECT_EQ(league().readPlayer(2).RealStats().Hits(), 5);
     EXPECT_TRUE(w->playerDirty());
+}
+
+// A rating box takes only digits from the keys, but an input method's
+// commit reaches it around the key filter. What it then holds is a number
+// only when readNumber reads all of it: "1e2" and a tab before a digit are a
+// conversion failure, as an empty box is, and the old rating stays.
+TEST_F(PlayerWindow, ARatingThatDoesNotReadWholeIsAConversionFailure)
+{
+    open(2);
+    const int before = league().readPlayer(2).RealStats().ShotOnGoalRating();
+    for (const char* text : {"1e2", "\t5"}) {
+        SCOPED_TRACE(text);
+        QLineEdit* box = child("txtShotOnGoalRating");
+        box->setFocus();
+        box->selectAll();
+        QInputMethodEvent commit;
+        commit.setCommitString(QString::fromLatin1(text));
+        QCoreApplication::sendEvent(box, &commit);
+        ASSERT_EQ(box->text(), QString::fromLatin1(text));
+        dlg.answer(Answer::OK);
+        trigger("mnuFileSave");
+        EXPECT_EQ(dlg.last().text, "Error saving player data.\nType mismatch");
+        EXPECT_EQ(league().readPlayer(2).RealStats().ShotOnGoalRating(), before);
+        EXPECT_TRUE(w->playerDirty());
+    }
+}
+
+// A stored goals-against average the reader does not read whole is shown as
+// stored, not as the figure its first digits make ("1e2" is not "1.00").
+// The minutes mode shows the averages as stored (the first mode computes
+// them from goals and minutes instead).
+TEST_F(PlayerWindow, AStoredAverageThatDoesNotReadWholeIsShownAsStored)
+{
+    vkr::Settings modes;
+    vkr::writeCalcModes(modes, {.gaa = 1, .svPct = 0});
+    vkr::PlayerRecord p = league().readPlayer(2);
+    vkr::GoalieStatBlock real = p.RealGoalie(), game = p.GameGoalie();
+    real.setGAAvg(std::string("1e2\0\0", 5));
+    game.setGAAvg(std::string("2.5\0\0", 5));
+    p.setRealGoalie(real);
+    p.setGameGoalie(game);
+    league().writePlayer(2, p);
+    open(2);
+    EXPECT_EQ(child("txtRGAvg")->text(), "1e2");
+    EXPECT_EQ(child("txtLGAvg")->text(), "2.50");
 }
 
 TEST_F(PlayerWindow, FindKeepsThePatternAndFindNextDoesNotWrap)

@@ -130,8 +130,10 @@ TEST(UsageReport, SeasonCompleted)
 
 TEST(UsageReport, NumericText)
 {
-    for (const char* yes : {"1.00", "1", ".5", "1.", " 2 ", "-1.5", "1e2"})
+    for (const char* yes : {"1.00", "1", ".5", "1.", " 2", "-1.5"})
         EXPECT_TRUE(isNumericText(yes)) << yes;
-    for (const char* no : {"", ".", "1.2.3", "abc", "1a", "e5", "1e"})
+    // What the factor is read with (readNumber) stops at a trailing blank or
+    // an exponent, so neither is a number.
+    for (const char* no : {"", ".", "1.2.3", "abc", "1a", "e5", "1e", " 2 ", "1e2"})
         EXPECT_FALSE(isNumericText(no)) << no;
 }

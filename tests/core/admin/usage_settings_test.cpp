@@ -70,11 +70,17 @@ TEST_F(UsageSettingsTest, UnusableStoredValuesFallBackToDefaults)
         {"1000", "-5", "7", "1.5", {"82", "82", 0, "1.5"}},
         {"60", "82", "0.6", "2", {"60", "82", 1, "2"}},
         {"60", "82", "x", ".5", {"60", "82", 0, ".5"}},
+        // What readNumber does not read whole is no number: an exponent, a
+        // tab or a trailing blank; leading blanks are read.
+        {"60", "82", "1e0", "1e2", {"60", "82", 0, "1.00"}},
+        {"60", "82", "\t1", "\t2", {"60", "82", 0, "1.00"}},
+        {"60", "82", "1 ", "2 ", {"60", "82", 0, "1.00"}},
+        {"60", "82", " 1", " 2", {"60", "82", 1, " 2"}},
     };
     Settings store;
     const QString s = usageSection(league);
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.vesk);
+        SCOPED_TRACE(std::string(c.vesk) + " " + c.type + " " + c.factor);
         store.setValue(s, "VESKLen", c.vesk);
         store.setValue(s, "NHLLen", c.real);
         store.setValue(s, "ProrateType", c.type);

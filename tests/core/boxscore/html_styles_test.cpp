@@ -82,6 +82,20 @@ TEST_F(HTMLStylesTest, GetHTMLStyleReadsFlagsOnlyWithAColour)
     EXPECT_TRUE(GetHTMLStyle(s, "Head").bold);
 }
 
+// A stored colour is a number only when all of it reads as one: a tab
+// before it or an exponent in it keeps the defaults, as any other text does,
+// instead of giving the colour its first digits (or none) would read as.
+TEST_F(HTMLStylesTest, AColourThatDoesNotReadWholeKeepsTheDefaults)
+{
+    for (const char* stored : {"\t255", "1e3", "255\t", "255 ", "16711680 x"}) {
+        SCOPED_TRACE(stored);
+        const HTMLStyleSet s = load({{"HeadColor", stored}, {"DetailColor", stored}, {"BackColor", stored}});
+        EXPECT_TRUE(same(s.Head, Bold));
+        EXPECT_TRUE(same(s.Detail, Plain));
+        EXPECT_EQ(s.BackColor, "FFFFFF");
+    }
+}
+
 TEST(HTMLColors, ColorToHTMLAndSplitRGB)
 {
     struct Case {

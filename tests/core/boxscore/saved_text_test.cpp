@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <map>
+#include <sys/resource.h>
 
 using namespace vkr;
 using vkrtest::readAll;
@@ -163,15 +165,93 @@ std::map<std::string, std::string> folderContents(const QString& folder)
 
 } // namespace
 
-// A target that cannot be written (a folder of its name is in the way) stops
-// the save at its first game: the files hold what writing game by game would
-// have left in them, whatever the file mode, appending or replacing.
+namespace {
+
+// How a save's target is made to fail.
+enum class SavedTextFaultKind {
+    Blocked,        // a folder of its name stands there: it cannot be opened
+    WriteFails,     // every write to it fails for want of space (a full disk, a quota)
+    FlushFails,     // its flush fails with an I/O error (a replace flushes before its rename)
+    FileSizeLimit,  // no file grows past a few games' bytes: a write stops short, then fails
+};
+
+// The target itself or the temporary file that is to replace it.
+bool isSavedTextTarget(const std::string& path, const std::string& name)
+{
+    const std::string base = path.substr(path.find_last_of('/') + 1);
+    return base == name || base.starts_with("." + name + ".");
+}
+
+// While it lives, the writes (or flushes) of the named target fail, or with
+// FileSizeLimit every file this process writes stops at limit bytes, as the
+// system's file size limit stops it: the write that crosses it goes in up
+// to the limit, the next fails. Folders made are set up before, not here.
+class SavedTextFault {
+public:
+    SavedTextFault(SavedTextFaultKind kind, std::string name, rlim_t limit)
+        : kind_(kind), name_(std::move(name))
+    {
+        if (kind_ != SavedTextFaultKind::FileSizeLimit)
+            return;
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigaction(SIGXFSZ, &ignore, &oldSignal_);
+        getrlimit(RLIMIT_FSIZE, &oldLimit_);
+        rlimit lower = oldLimit_;
+        lower.rlim_cur = limit;
+        setrlimit(RLIMIT_FSIZE, &lower);
+    }
+    ~SavedTextFault()
+    {
+        if (kind_ != SavedTextFaultKind::FileSizeLimit)
+            return;
+        setrlimit(RLIMIT_FSIZE, &oldLimit_);
+        sigaction(SIGXFSZ, &oldSignal_, nullptr);
+    }
+    SavedTextFault(const SavedTextFault&) = delete;
+    SavedTextFault& operator=(const SavedTextFault&) = delete;
+
+private:
+    SavedTextFaultKind kind_;
+    std::string name_;
+    rlimit oldLimit_{};
+    struct sigaction oldSignal_ {};
+    io::ScopedFaultHook hook_{[this](io::Step step, const std::string& path) {
+        if (!isSavedTextTarget(path, name_))
+            return 0;
+        if (kind_ == SavedTextFaultKind::WriteFails && step == io::Step::Write)
+            return ENOSPC;
+        if (kind_ == SavedTextFaultKind::FlushFails && step == io::Step::Flush)
+            return EIO;
+        return 0;
+    }};
+};
+
+// What a save met: the planned file it names and the error number; empty
+// when it went through.
+struct SavedTextOutcome {
+    QString failedFile;
+    int number = 0;
+};
+
+} // namespace
+
+// A target that cannot be written stops the save at the game that failed:
+// the files hold what writing game by game would have left in them, whatever
+// the file mode, appending or replacing. Each way a target fails is set
+// against a save of the same games one game at a time under the same fault:
+// a folder of its name in the way (no open), a full disk at its first write,
+// a flush that fails before a replace's rename, and writes that stop short
+// at a file size limit, so a game goes in partly. A failed write keeps the
+// whole games before it and nothing of the game that failed, and no file,
+// not even one written before the failure was met, keeps a later game.
 TEST(SavedTextWriter, ATargetThatCannotBeWrittenLeavesWhatGameByGameWritingWould)
 {
+    using Kind = SavedTextFaultKind;
     struct Case {
         SaveFileMode mode;
         std::vector<QString> games;
-        const char* blocked;  // the name a folder stands on
+        const char* failing;  // the target that fails
         const char* older;    // a file there before the save
     };
     const Case cases[] = {
@@ -179,39 +259,80 @@ TEST(SavedTextWriter, ATargetThatCannotBeWrittenLeavesWhatGameByGameWritingWould
         {SaveFileMode::ByHome, {"XXX@AAA", "XXX@BBB", "YYY@AAA", "XXX@CCC"}, "bbb.txt", "aaa.txt"},
         {SaveFileMode::PerGame, {"AAA@XXX", "BBB@XXX", "AAA@XXX", "CCC@XXX"}, "bbbxxx.txt", "aaaxxx.txt"},
         {SaveFileMode::ByVisitor, {"BBB@XXX", "AAA@XXX", "BBB@YYY"}, "bbb.txt", "aaa.txt"},
-        {SaveFileMode::OneFile, {"AAA@XXX", "BBB@XXX"}, "games.txt", "other.txt"},
+        {SaveFileMode::ByVisitor, {"AAA@XXX", "BBB@XXX", "AAA@YYY", "BBB@YYY", "AAA@ZZZ"}, "bbb.txt", "aaa.txt"},
+        {SaveFileMode::OneFile, {"AAA@XXX", "BBB@XXX", "CCC@XXX"}, "games.txt", "other.txt"},
     };
+    struct Fault {
+        Kind kind;
+        bool failingThere;  // the failing target is a file already (replaced or appended to)
+    };
+    const Fault faults[] = {{Kind::Blocked, false},    {Kind::WriteFails, false},   {Kind::WriteFails, true},
+                            {Kind::FlushFails, true},  {Kind::FileSizeLimit, false}, {Kind::FileSizeLimit, true}};
+    // Past one game's text and short of two: a file's second game goes in
+    // partly, as does a first game after what an older file holds.
+    const rlim_t limit = 12;
+    auto text = [](std::size_t i) { return "game " + std::to_string(i + 1) + "\r\n"; };
     for (const Case& c : cases)
-        for (bool append : {false, true}) {
-            SCOPED_TRACE(std::to_string(static_cast<int>(c.mode)) + (append ? " append " : " replace ")
-                         + c.games.front().toStdString());
-            auto prepared = [&](TempDir& tmp) {
-                QDir().mkpath(QString::fromStdString(tmp.file(c.blocked)));
-                writeAll(tmp.file(c.older), "older\r\n");
-                SaveNaming n = byVisitor(tmp);
-                n.mode = c.mode;
-                n.singleFile = QString::fromStdString(tmp.file("games.txt"));
-                return n;
-            };
-            auto text = [&](std::size_t i) { return "game " + std::to_string(i + 1) + "\r\n"; };
+        for (bool append : {false, true})
+            for (const Fault& f : faults) {
+                SCOPED_TRACE(std::to_string(static_cast<int>(c.mode)) + (append ? " append " : " replace ")
+                             + c.games.front().toStdString() + " fault " + std::to_string(static_cast<int>(f.kind))
+                             + (f.failingThere ? " on a file there" : ""));
+                auto prepared = [&](TempDir& tmp) {
+                    if (f.kind == Kind::Blocked)
+                        QDir().mkpath(QString::fromStdString(tmp.file(c.failing)));
+                    if (f.failingThere)
+                        writeAll(tmp.file(c.failing), "old\r\n");
+                    writeAll(tmp.file(c.older), "older\r\n");
+                    SaveNaming n = byVisitor(tmp);
+                    n.mode = c.mode;
+                    n.singleFile = QString::fromStdString(tmp.file("games.txt"));
+                    return n;
+                };
+                auto met = [](const SavedTextWriter& w, const std::exception& e) {
+                    return SavedTextOutcome{QFileInfo(w.failedPath()).fileName(), saveFailure(e).number};
+                };
 
-            TempDir byGame;
-            SavePlanner one(prepared(byGame), append);
-            for (std::size_t i = 0; i < c.games.size(); ++i)
-                try {
-                    writeSavedText(one.next(c.games[i]), text(i));
-                } catch (const std::exception&) {
-                    break;
+                TempDir byGame;
+                SavePlanner one(prepared(byGame), append);
+                SavedTextOutcome oneByOne;
+                {
+                    SavedTextFault fault(f.kind, c.failing, limit);
+                    for (std::size_t i = 0; i < c.games.size(); ++i) {
+                        SavedTextWriter w;
+                        try {
+                            w.add(one.next(c.games[i]), text(i));
+                            w.finish();
+                        } catch (const std::exception& e) {
+                            oneByOne = met(w, e);
+                            break;
+                        }
+                    }
                 }
 
-            TempDir gathered;
-            SavePlanner planner(prepared(gathered), append);
-            SavedTextWriter writer;
-            for (std::size_t i = 0; i < c.games.size(); ++i)
-                writer.add(planner.next(c.games[i]), text(i));
-            EXPECT_THROW(writer.finish(), std::exception);
-            EXPECT_EQ(writer.failedPath(), QString::fromStdString(gathered.file(c.blocked)));
-            EXPECT_EQ(folderContents(QString::fromStdString(gathered.path())),
-                      folderContents(QString::fromStdString(byGame.path())));
-        }
+                TempDir gathered;
+                SavePlanner planner(prepared(gathered), append);
+                SavedTextOutcome together;
+                {
+                    SavedTextFault fault(f.kind, c.failing, limit);
+                    SavedTextWriter writer;
+                    try {
+                        for (std::size_t i = 0; i < c.games.size(); ++i)
+                            writer.add(planner.next(c.games[i]), text(i));
+                        writer.finish();
+                    } catch (const std::exception& e) {
+                        together = met(writer, e);
+                    }
+                }
+                if (f.kind != Kind::FlushFails || !append) {
+                    EXPECT_FALSE(oneByOne.failedFile.isEmpty()) << "the fault stopped no game";
+                }
+                EXPECT_EQ(together.failedFile, oneByOne.failedFile);
+                EXPECT_EQ(together.number, oneByOne.number);
+                const auto files = folderContents(QString::fromStdString(gathered.path()));
+                EXPECT_EQ(files, folderContents(QString::fromStdString(byGame.path())));
+                for (const auto& [name, bytes] : files)
+                    EXPECT_TRUE(bytes.empty() || bytes.ends_with("\r\n") || bytes == "<folder>")
+                        << name << " keeps part of a game: " << bytes;
+            }
 }

@@ -53,6 +53,40 @@ TEST(NumberText, ReadNumberSkippingInnerBlanks)
         EXPECT_EQ(readNumber(c.text, InnerBlanks::Skip), c.value) << '"' << c.text << '"';
 }
 
+// A text is numeric exactly when readNumber reads all of it: leading blanks
+// (blanks only), an optional sign, at least one digit, at most one point and
+// nothing after. What passes the test is then read whole, so a check and
+// the read that follows it never disagree.
+TEST(NumberText, NumericTextIsWhatReadNumberReadsWhole)
+{
+    struct Case {
+        std::string text;
+        bool numeric;
+        double value;  // what readNumber reads
+    };
+    const Case cases[] = {
+        {"82", true, 82},          {"   82", true, 82},      {"-5", true, -5},         {"+7", true, 7},
+        {"1.5", true, 1.5},        {".5", true, 0.5},        {"-.5", true, -0.5},      {"7.", true, 7},
+        {"0", true, 0},            {"007", true, 7},
+        {"", false, 0},            {" ", false, 0},          {"-", false, 0},          {".", false, 0},
+        {"-.", false, 0},          {"abc", false, 0},        {"12abc", false, 12},     {"1.2.3", false, 1.2},
+        {"1,5", false, 1},         {"+-7", false, 0},        {"- 5", false, 0},        {"9 9", false, 9},
+        // Blanks only lead in; a trailing blank is not read.
+        {"82 ", false, 82},        {" 2 ", false, 2},
+        // A tab, CR or LF around the number is not read either.
+        {"\t255", false, 0},       {"255\t", false, 255},    {"\t5", false, 0},        {"\r1", false, 0},
+        {"1\n", false, 1},         {std::string("82\0", 3), false, 82},
+        // No exponent, no &H or &O prefix.
+        {"1e3", false, 1},         {"1E2", false, 1},        {"2.5e-1", false, 2.5},   {"1D2", false, 1},
+        {"e5", false, 0},          {"&HF", false, 0},        {"&O17", false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE('"' + c.text + '"');
+        EXPECT_EQ(isNumericText(c.text), c.numeric);
+        EXPECT_EQ(readNumber(c.text), c.value);
+    }
+}
+
 TEST(NumberText, ReadNumberIgnoresTheLocalesDecimalSeparator)
 {
     // The application object adopts the user's locale; record text keeps ".".

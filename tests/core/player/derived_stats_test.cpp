@@ -252,6 +252,8 @@ TEST(DerivedStats, CaptionRankAndLeaving)
         {"txtLPlusMinus", "0", "0"},       {"txtLPlusMinus", "-0", "0"},    {"txtLPlusMinus", "123", "+123"},
         {"txtLPct", "", std::nullopt},     {"txtLGAvg", "2.", "2.00"},      {"txtLPlusMinus", "-", std::nullopt},
         {"txtLPlusMinus", "5-", std::nullopt}, {"txtLGls", "5", std::nullopt},
+        // Not read whole, not reformatted: the box keeps what was typed.
+        {"txtLGAvg", "1e2", std::nullopt}, {"txtRPct", "\t.9", std::nullopt}, {"txtLPlusMinus", "5 ", std::nullopt},
     };
     for (const auto& [box, text, shown] : leave)
         EXPECT_EQ(reformatOnLeave(box, text), shown) << box << " " << text;

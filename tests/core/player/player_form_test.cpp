@@ -208,6 +208,10 @@ TEST(PlayerForm, ShownTexts)
     EXPECT_EQ(fatigueText(75), "1:15");
     EXPECT_EQ(fatigueText(32767), "546:07");
     EXPECT_EQ(averageText("abc", 2), "abc");
+    // Only a text read whole is reformatted; "1e2" is not 1 goal against.
+    EXPECT_EQ(averageText("1e2", 2), "1e2");
+    EXPECT_EQ(averageText("\t2.5", 2), "\t2.5");
+    EXPECT_EQ(averageText(" 2.5", 2), "2.50");
     EXPECT_EQ(averageText("", 3), "");
     EXPECT_EQ(signedText(0), "0");
 
@@ -259,7 +263,12 @@ TEST(PlayerForm, ConversionsStoreOrKeepTheOldValue)
         {"txtRPlusMinus", "+3", "", plusMinus, 3},
         {"txtShotOnGoalRating", "", "Type mismatch", shotOnGoal, oldSog},
         {"txtShotOnGoalRating", "1-2", "Type mismatch", shotOnGoal, oldSog},
-        {"txtShotOnGoalRating", " 7 ", "", shotOnGoal, 7},
+        // A rating is a number only when readNumber reads all of it: leading
+        // blanks are read, a trailing blank, a tab or an exponent is not.
+        {"txtShotOnGoalRating", " 7", "", shotOnGoal, 7},
+        {"txtShotOnGoalRating", " 7 ", "Type mismatch", shotOnGoal, oldSog},
+        {"txtShotOnGoalRating", "1e2", "Type mismatch", shotOnGoal, oldSog},
+        {"txtShotOnGoalRating", "\t5", "Type mismatch", shotOnGoal, oldSog},
         {"txtShotOnGoalRating", "256", "Overflow", shotOnGoal, oldSog},
         {"txtSaveReboundRating", "", "Type mismatch", saveRebound, oldRebound},
     };

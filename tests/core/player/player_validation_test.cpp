@@ -57,6 +57,8 @@ TEST(PlayerValidation, FirstFailingRuleGivesMessageFocusAndPage)
         {{{"txtLGAvg", "2..5"}}, "If GA Avg is filled in, it must be numeric.", "txtLGAvg", PageStatistics},
         {{{"txtRPct", "1.2.3"}}, "If save percentage is filled in, it must be numeric.", "txtRPct", PageStatistics},
         {{{"txtLPct", "x"}}, "If save percentage is filled in, it must be numeric.", "txtLPct", PageStatistics},
+        {{{"txtRGAvg", "1e2"}}, "If GA Avg is filled in, it must be numeric.", "txtRGAvg", PageStatistics},
+        {{{"txtLPct", "\t.9"}}, "If save percentage is filled in, it must be numeric.", "txtLPct", PageStatistics},
         {{{"txtRPct", "1.001"}}, "Save percentage must be <= 1.000", "txtRPct", PageStatistics},
         {{{"txtLPct", "2"}}, "Save percentage must be <= 1.000", "txtLPct", PageStatistics},
         {{{"txtPosRank_2", "2"}, {"txtPosRank_3", "2"}}, dup2.c_str(), "txtPosRank_1", PageRatings},
