@@ -50,6 +50,16 @@ QString withZipExtension(const QString& name)
     return QFileInfo(name).suffix().isEmpty() ? name + ".zip" : name;
 }
 
+// An archive dialog starts in the folder of the last archive, with its name,
+// so the user finds it where it went; before the first, in the given folder.
+FileDialogRequest archiveRequest(const QString& title, const QString& lastArchive, const QString& folder)
+{
+    if (lastArchive.isEmpty())
+        return {title, folder, {}, ZipFilter};
+    const QFileInfo last(lastArchive);
+    return {title, last.absolutePath(), last.fileName(), ZipFilter};
+}
+
 } // namespace
 
 frmBackup::frmBackup(const QString& leagueDir, QWidget* parent) : QDialog(parent)
@@ -221,7 +231,7 @@ QString frmBackup::GetTempDir() const { return QDir::tempPath(); }
 void frmBackup::cmdZip_Click()
 {
     warnings_.clear();
-    FileDialogRequest ask{"Save Zipfile as...", lists1_->path(), lastArchive_, ZipFilter};
+    FileDialogRequest ask = archiveRequest("Save Zipfile as...", lastArchive_, lists1_->path());
     ask.defaultSuffix = QStringLiteral("zip");
     // The window is shown while the league is closed: its folder is guarded instead.
     const std::optional<QString> name =
@@ -274,7 +284,7 @@ void frmBackup::Zip_Warning(const std::string& file, int code)
 
 void frmBackup::cmdRestore_Click()
 {
-    FileDialogRequest ask{"Choose Zipfile to open...", lists2_->path(), lastArchive_, ZipFilter};
+    const FileDialogRequest ask = archiveRequest("Choose Zipfile to open...", lastArchive_, lists2_->path());
     const std::optional<QString> name = dialogs().openFile(this, ask);
     if (!name || name->isEmpty())
         return;

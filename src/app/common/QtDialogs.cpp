@@ -1,6 +1,7 @@
 #include "QtDialogs.h"
 
 #include "FileDialogColumns.h"
+#include "ProgramFileDialog.h"
 #include "TabColumns.h"
 #include "common/LeagueDir.h"
 
@@ -187,7 +188,7 @@ std::optional<QString> QtDialogs::openFile(QWidget* parent, const FileDialogRequ
     const PointerLift lift;
     QString chosenFilter = selectedFilter(r);
     if (r.mustExist || (!r.askCreate && !r.anyCase)) {
-        QFileDialog dlg(parent, r.title, startPath(r), qtFilter(r.filter));
+        ProgramFileDialog dlg(parent, r.title, startPath(r), qtFilter(r.filter));
         dlg.setFileMode(QFileDialog::ExistingFile);
         if (!chosenFilter.isEmpty())
             dlg.selectNameFilter(chosenFilter);
@@ -199,7 +200,7 @@ std::optional<QString> QtDialogs::openFile(QWidget* parent, const FileDialogRequ
     // A name typed for a file that is not there yet is taken once the user
     // agrees to create it, or (anyCase) when the folder holds it in another
     // letter case; the dialog itself looks only for the name as typed.
-    QFileDialog dlg(parent, r.title, startPath(r), qtFilter(r.filter));
+    ProgramFileDialog dlg(parent, r.title, startPath(r), qtFilter(r.filter));
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setOption(QFileDialog::DontConfirmOverwrite);
     dlg.setLabelText(QFileDialog::Accept, QStringLiteral("&Open"));
@@ -234,7 +235,7 @@ std::optional<QString> QtDialogs::openFile(QWidget* parent, const FileDialogRequ
 
 std::optional<QStringList> QtDialogs::openFiles(QWidget* parent, const FileDialogRequest& r)
 {
-    QFileDialog dlg(parent, r.title, startPath(r), qtFilter(r.filter));
+    ProgramFileDialog dlg(parent, r.title, startPath(r), qtFilter(r.filter));
     dlg.setFileMode(QFileDialog::ExistingFiles);
     QStringList f = runFileDialog(dlg);
     if (f.isEmpty())
@@ -247,8 +248,12 @@ std::optional<QStringList> QtDialogs::openFiles(QWidget* parent, const FileDialo
 std::optional<SaveChoice> QtDialogs::runSaveDialog(QWidget* parent, const FileDialogRequest& r)
 {
     const QString filters = qtFilter(r.filter);
-    QFileDialog dlg(parent, r.title, startPath(r), filters);
+    ProgramFileDialog dlg(parent, r.title, startPath(r), filters);
     dlg.setAcceptMode(QFileDialog::AcceptSave);
+    // The replace question is Dialogs::saveFile's, asked once about the name
+    // that is written and only after the league-file refusal; Qt's own would
+    // come first, and about the name as typed.
+    dlg.setOption(QFileDialog::DontConfirmOverwrite);
     if (const QString chosen = selectedFilter(r); !chosen.isEmpty())
         dlg.selectNameFilter(chosen);
     const QStringList f = runFileDialog(dlg);
@@ -282,7 +287,7 @@ std::optional<SaveChoice> QtDialogs::askSaveFileWithType(QWidget* parent, const 
 std::optional<QString> QtDialogs::chooseDirectory(QWidget* parent, const QString& title, const QString& start)
 {
     const PointerLift lift;
-    QFileDialog dlg(parent, title, start);
+    ProgramFileDialog dlg(parent, title, start);
     dlg.setFileMode(QFileDialog::Directory);
     dlg.setOption(QFileDialog::ShowDirsOnly);
     const QStringList d = runFileDialog(dlg);

@@ -15,15 +15,21 @@ namespace {
 
 std::string localPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
+// What the dialog shows again when it asks again: the file type the user
+// chose, so that the next name typed gets that type's extension. A plain
+// save dialog hands back no type.
+void keepChoice(FileDialogRequest&, const QString&) {}
+void keepChoice(FileDialogRequest& request, const SaveChoice& choice) { request.filterIndex = choice.filterIndex; }
+
 // Asks until the answer is a name that may be written or the user cancels.
 // Each answer gets its final name first (the default suffix on), so the
 // checks and the replace question see the name that is written.
 template <class Choice, class Ask, class PathOf, class SuffixOf>
-std::optional<Choice> askForSaveTarget(Dialogs& d, QWidget* parent, const FileDialogRequest& request,
+std::optional<Choice> askForSaveTarget(Dialogs& d, QWidget* parent, FileDialogRequest request,
                                        const GuardedLeague& guarded, Ask ask, PathOf pathOf, SuffixOf suffixOf)
 {
     for (;;) {
-        std::optional<Choice> answer = ask();
+        std::optional<Choice> answer = ask(request);
         if (!answer)
             return answer;
         QString& path = pathOf(*answer);
@@ -32,6 +38,7 @@ std::optional<Choice> askForSaveTarget(Dialogs& d, QWidget* parent, const FileDi
             path = finalSaveName(path, suffixOf(*answer));
             refusal = saveTargetRefusal(path, guarded);
         }
+        keepChoice(request, *answer);
         if (refusal) {
             d.message(parent, *refusal, Buttons::OK, Icon::Exclamation);
             continue;
@@ -79,7 +86,7 @@ std::optional<QString> Dialogs::saveFile(QWidget* parent, const FileDialogReques
                                          const GuardedLeague& guarded)
 {
     return askForSaveTarget<QString>(
-        *this, parent, request, guarded, [&] { return askSaveFile(parent, request); },
+        *this, parent, request, guarded, [&](const FileDialogRequest& r) { return askSaveFile(parent, r); },
         [](QString& p) -> QString& { return p; }, [&](const QString&) { return request.defaultSuffix; });
 }
 
@@ -87,7 +94,7 @@ std::optional<SaveChoice> Dialogs::saveFileWithType(QWidget* parent, const FileD
                                                     const GuardedLeague& guarded)
 {
     return askForSaveTarget<SaveChoice>(
-        *this, parent, request, guarded, [&] { return askSaveFileWithType(parent, request); },
+        *this, parent, request, guarded, [&](const FileDialogRequest& r) { return askSaveFileWithType(parent, r); },
         [](SaveChoice& c) -> QString& { return c.path; },
         [&](const SaveChoice& c) { return typeSuffix(request.filter, c.filterIndex); });
 }

@@ -182,19 +182,13 @@ QString LeaguePage::leagueName() const { return txtLgName_->text(); }
 void LeaguePage::showConferenceCount(int count) { txtNumConfs_->setText(QString::number(count)); }
 void LeaguePage::showDivisionCount(int count) { txtNumDivs_->setText(QString::number(count)); }
 
-// Leaving a name box recounts and marks the league changed, whether or not
-// its text changed.
-void LeaguePage::recountConferences()
-{
-    showConferenceCount(countNames(fields().confName));
-    emit changed();
-}
+// Leaving a name box recounts. Only a count that comes out different marks
+// the league changed (through the count box's own change): the focus leaves
+// a box for reasons of its own, such as a menu opening, and a name left as
+// it was is no edit.
+void LeaguePage::recountConferences() { showConferenceCount(countNames(fields().confName)); }
 
-void LeaguePage::recountDivisions()
-{
-    showDivisionCount(countNames(fields().divName));
-    emit changed();
-}
+void LeaguePage::recountDivisions() { showDivisionCount(countNames(fields().divName)); }
 
 bool LeaguePage::leagueNameBlank() { return IsFieldBlank(txtLgName_, "League name"); }
 

@@ -5,6 +5,7 @@
 // Season stays hidden but opens its window.
 
 #include "../mainwindow/MainWindowFixture.h"
+#include "RealFileDialogs.h"
 #include "admin/frmBackup.h"
 #include "admin/frmNewSeason.h"
 #include "common/SaveTargetGuard.h"
@@ -13,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QTest>
 #include <QFileSystemModel>
 #include <QPushButton>
@@ -170,4 +172,35 @@ TEST_F(BackupCommands, NewSeasonItemIsHiddenAndOpensItsWindowModeless)
     EXPECT_FALSE(season->isModal());
     item->trigger();
     EXPECT_EQ(w->findChildren<frmNewSeason*>().size(), 1);
+}
+
+// The backup window remembers the last archive: the next Zip Files, and
+// the Restore button's dialog, open Qt's own dialog in the folder the
+// archive went to, with its name, not in the league's folder with a name
+// that is not there.
+TEST_F(BackupCommands, ArchiveDialogsOpenWhereTheLastArchiveWent)
+{
+    const QString dir = makeLeague("League");
+    startOn(dir);
+    const QString elsewhere = QString::fromStdString(tmp.file("elsewhere"));
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    QStringList shown;  // each dialog's folder and name
+    vkrtest::RealFileDialogs real(dlg);
+    whenShown([&](frmBackup& b) {
+        vkrtest::onFileDialog([&](QFileDialog& d) { vkrtest::enterFileName(d, elsewhere + "/bk"); });
+        click(b, "cmdZip");
+        for (const char* button : {"cmdZip", "cmdRestore"}) {
+            vkrtest::onFileDialog([&](QFileDialog& d) {
+                shown << button + (": " + d.directory().absolutePath() + "/" + vkrtest::fileNameBox(d)->text());
+                d.reject();
+            });
+            click(b, button);
+        }
+        b.findChild<QAction*>("mnuExit")->trigger();
+    });
+    trigger("mnuBackup");
+    EXPECT_GT(std::filesystem::file_size((elsewhere + "/bk.zip").toStdString()), 0u);
+    EXPECT_EQ(shown.join(" | ").toStdString(),
+              ("cmdZip: " + elsewhere + "/bk.zip | cmdRestore: " + elsewhere + "/bk.zip").toStdString());
+    EXPECT_TRUE(dlg.asked().empty()) << dlg.messages().join(" | ").toStdString();
 }

@@ -8,6 +8,10 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QColorDialog>
+#include <QComboBox>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -316,4 +320,142 @@ TEST(QtDialogs, ColourDialogTakesItsTitle)
     });
     EXPECT_FALSE(qt.chooseColor(nullptr, Qt::red, "Select Active Color"));
     EXPECT_EQ(title, "Select Active Color");
+}
+
+namespace {
+
+// Each kind of file dialog the program shows, over one request.
+struct QtDialogsKind {
+    const char* what;
+    bool anyName;  // takes a name that is not there (the others take existing files or folders)
+    std::function<void(vkr::ui::QtDialogs&, const vkr::ui::FileDialogRequest&)> show;
+};
+
+std::vector<QtDialogsKind> qtDialogsEveryFileDialog()
+{
+    using vkr::ui::FileDialogRequest;
+    using vkr::ui::QtDialogs;
+    return {
+        {"save", true,
+         [](QtDialogs& qt, const FileDialogRequest& r) {
+             (void)qt.saveFile(nullptr, r, vkr::ui::GuardedLeague::none());
+         }},
+        {"save with type", true,
+         [](QtDialogs& qt, const FileDialogRequest& r) {
+             (void)qt.saveFileWithType(nullptr, r, vkr::ui::GuardedLeague::none());
+         }},
+        {"open", false,
+         [](QtDialogs& qt, FileDialogRequest r) {
+             r.mustExist = true;
+             (void)qt.openFile(nullptr, r);
+         }},
+        {"open or create", true,
+         [](QtDialogs& qt, FileDialogRequest r) {
+             r.askCreate = true;
+             (void)qt.openFile(nullptr, r);
+         }},
+        {"open several", false, [](QtDialogs& qt, const FileDialogRequest& r) { (void)qt.openFiles(nullptr, r); }},
+        {"folder", false,
+         [](QtDialogs& qt, const FileDialogRequest& r) { (void)qt.chooseDirectory(nullptr, r.title, r.directory); }},
+    };
+}
+
+} // namespace
+
+// A folder's name typed in a dialog that takes any file name, then Enter:
+// the dialog goes into the folder and empties the name box, as the
+// platform's own dialog does. Left in the box, the name would be taken by
+// the next Enter as a file in that folder ("sub/sub").
+TEST(QtDialogs, EnterOnATypedFolderNameGoesIntoItAndEmptiesTheNameBox)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("sub"));
+    vkr::ui::FileDialogRequest r;
+    r.title = "Save";
+    r.directory = dir.path();
+    r.filter = "Text files (*.txt)|*.txt";
+    vkr::ui::QtDialogs qt;
+    for (const QtDialogsKind& kind : qtDialogsEveryFileDialog()) {
+        if (!kind.anyName)
+            continue;  // Qt empties the box, or takes the folder, itself
+        SCOPED_TRACE(kind.what);
+        QString nameAfter = "<no dialog>", folderAfter;
+        bool openAfterSecondEnter = false;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            auto* name = d ? d->findChild<QLineEdit*>("fileNameEdit") : nullptr;
+            if (!name)
+                return;
+            name->setFocus();
+            QTest::keyClicks(name, "sub");
+            QTest::keyClick(name, Qt::Key_Return);
+            nameAfter = name->text();
+            folderAfter = d->directory().absolutePath();
+            // A second Enter saves nothing: the box is empty. (Were the name
+            // still there, it would end the dialog on "sub/sub".)
+            if (nameAfter.isEmpty()) {
+                QTest::keyClick(name, Qt::Key_Return);
+                openAfterSecondEnter = d->isVisible();
+            }
+            d->reject();
+        });
+        kind.show(qt, r);
+        EXPECT_EQ(nameAfter.toStdString(), "");
+        EXPECT_EQ(folderAfter.toStdString(), (dir.path() + "/sub").toStdString());
+        EXPECT_TRUE(openAfterSecondEnter);
+        EXPECT_FALSE(QFileInfo::exists(dir.path() + "/sub/sub"));
+    }
+}
+
+// "Files of type" has an access key in every file dialog of the program, one
+// no other label or button of that dialog uses; where the type can be
+// chosen, the key takes the user to the list of types.
+TEST(QtDialogs, FilesOfTypeHasAnAccessKeyOfItsOwn)
+{
+    QTemporaryDir dir;
+    vkr::ui::FileDialogRequest r;
+    r.title = "Files";
+    r.directory = dir.path();
+    r.filter = "Text files (*.txt)|*.txt|All files (*.*)|*.*";
+    vkr::ui::QtDialogs qt;
+    for (const QtDialogsKind& kind : qtDialogsEveryFileDialog()) {
+        SCOPED_TRACE(kind.what);
+        bool shown = false;
+        QString typeLabel;
+        QStringList clashes;
+        bool typeListFocused = false, typeListEnabled = false;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            auto* label = d ? d->findChild<QLabel*>("fileTypeLabel") : nullptr;
+            if (!label)
+                return;
+            shown = true;
+            typeLabel = label->text();
+            const QKeySequence key = QKeySequence::mnemonic(typeLabel);
+            for (QWidget* other : d->findChildren<QWidget*>()) {
+                QString text;
+                if (auto* l = qobject_cast<QLabel*>(other))
+                    text = l->text();
+                else if (auto* b = qobject_cast<QAbstractButton*>(other))
+                    text = b->text();
+                if (other != label && other->isVisible() && !key.isEmpty() && QKeySequence::mnemonic(text) == key)
+                    clashes << text;
+            }
+            auto* types = d->findChild<QComboBox*>("fileTypeCombo");
+            typeListEnabled = types && types->isEnabled() && types->isVisible();
+            if (typeListEnabled && !key.isEmpty() && QTest::qWaitForWindowActive(d)) {
+                QWidget* from = d->focusWidget() ? d->focusWidget() : d;
+                QTest::keyClick(from, key[0].key(), key[0].keyboardModifiers());
+                typeListFocused = types->hasFocus();
+            }
+            d->reject();
+        });
+        kind.show(qt, r);
+        ASSERT_TRUE(shown);
+        EXPECT_FALSE(QKeySequence::mnemonic(typeLabel).isEmpty()) << typeLabel.toStdString();
+        EXPECT_TRUE(clashes.isEmpty()) << clashes.join(" | ").toStdString();
+        if (typeListEnabled) {
+            EXPECT_TRUE(typeListFocused);
+        }
+    }
 }

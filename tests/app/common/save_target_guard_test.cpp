@@ -4,6 +4,7 @@
 
 #include "../mainwindow/MainWindowFixture.h"
 #include "ModalWindow.h"
+#include "RealFileDialogs.h"
 
 #include "admin/frmBackup.h"
 #include "common/PrintJobs.h"
@@ -14,6 +15,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QTest>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTableWidget>
@@ -308,4 +311,108 @@ TEST_F(SaveTargetGuard, APatternOrABlankNameIsRefusedAndAskedAgain)
             EXPECT_FALSE(made.contains('*') || made.contains('?') || made.trimmed().isEmpty()) << e.path();
         }
     }
+}
+
+// Qt's own save dialog, filled in as the user does: each save asks one
+// question, about the name that is written. The dialog asks nothing by
+// itself (onFileDialog fails the test on a box of its own): a league file is
+// refused before any replace question, and a name typed without its
+// extension is asked about with it, once.
+TEST_F(SaveTargetGuard, TheRealSaveDialogAsksOneQuestionAboutTheNameWritten)
+{
+    leagueDir = makeLeague("lg");
+    startOn(leagueDir);
+    session->printer().setOutputFormat(QPrinter::PdfFormat);  // the PDF stand-in
+    const QString mine = QString::fromStdString(tmp.file("mine"));
+    vkrtest::writeAll(mine.toStdString(), "a file of the user's");
+    vkrtest::writeAll((mine + ".pdf").toStdString(), "another file of the user's");
+    const QString players = leagueFile("PLAYERV2.DAT");
+    const struct {
+        const char* what;
+        QString typed;
+        QString told;  // the one question
+        Answer answer;
+        std::function<void(const std::function<void()>& typeAndCancel)> run;
+    } saves[] = {
+        {"statistics export onto the open player file", players,
+         players + " is a file of the open league and cannot be replaced.\n\nChoose another file name.", Answer::OK,
+         [&](const std::function<void()>& typeAndCancel) {
+             vkrtest::onModal<frmExport>([&](frmExport& w) {
+                 typeAndCancel();
+                 w.findChild<QPushButton*>("cmdOK")->click();
+             });
+             trigger("mnuFileStats");
+         }},
+        {"profile print to PDF as a name without its extension", mine,
+         mine + ".pdf already exists.\nDo you want to replace it?", Answer::No,
+         [&](const std::function<void()>& typeAndCancel) {
+             child<QComboBox>("cmbCode")->setCurrentIndex(1);
+             typeAndCancel();
+             trigger("mnuFilePrint");
+         }},
+    };
+    vkrtest::RealFileDialogs real(dlg);
+    for (const auto& s : saves) {
+        SCOPED_TRACE(s.what);
+        dlg.clear();
+        const auto before = leagueBytes();
+        // After the one question the dialog asks again and is cancelled.
+        dlg.answer(s.answer);
+        s.run([&] {
+            vkrtest::onFileDialog([&](QFileDialog& d) {
+                vkrtest::onFileDialog([](QFileDialog& again) { again.reject(); });
+                vkrtest::enterFileName(d, s.typed);
+            });
+        });
+        EXPECT_EQ(dlg.messages().join(" | ").toStdString(), s.told.toStdString());
+        EXPECT_EQ(leagueBytes(), before);
+        EXPECT_EQ(vkrtest::readAll(mine.toStdString()), "a file of the user's");
+        EXPECT_EQ(vkrtest::readAll((mine + ".pdf").toStdString()), "another file of the user's");
+        EXPECT_EQ(dlg.pending(), 0u);
+    }
+}
+
+// The statistics grid saved as tab-delimited text onto a league file: the
+// refusal brings the dialog back with the type the user chose, so the next
+// name typed without an extension gets ".txt", not the workbook's ".xlsx".
+TEST_F(SaveTargetGuard, AfterARefusalTheGridSaveKeepsTheChosenType)
+{
+    leagueDir = makeLeague("lg");
+    startOn(leagueDir);
+    const QString textType = "Tab-delimited File(*.txt)";
+    const QString teams = leagueFile("TEAMV3.DAT");
+    const QString grid = QString::fromStdString(tmp.file("grid"));
+    QString typeAskedAgain = "<no dialog>";
+    trigger("mnuStats");
+    frmStats* stats = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* s = qobject_cast<frmStats*>(top))
+            stats = s;
+    ASSERT_NE(stats, nullptr);
+    const auto before = leagueBytes();
+    vkrtest::RealFileDialogs real(dlg);
+    dlg.answer(Answer::OK);  // the refusal
+    dlg.answer(Answer::OK);  // "File Saved"
+    vkrtest::onFileDialog([&](QFileDialog& d) {
+        vkrtest::onFileDialog([&](QFileDialog& again) {
+            typeAskedAgain = again.selectedNameFilter();
+            vkrtest::enterFileName(again, grid);
+        });
+        auto* types = d.findChild<QComboBox*>("fileTypeCombo");
+        ASSERT_NE(types, nullptr);
+        types->setFocus();
+        QTest::keyClick(types, Qt::Key_End);  // the last type: tab-delimited text
+        ASSERT_EQ(d.selectedNameFilter().toStdString(), textType.toStdString());
+        vkrtest::enterFileName(d, teams);
+    });
+    stats->findChild<QPushButton*>("cmdSaveStats_0")->click();
+    stats->close();
+
+    ASSERT_EQ(dlg.messages().size(), 2);
+    EXPECT_TRUE(refused(teams)) << dlg.messages().join('|').toStdString();
+    EXPECT_EQ(dlg.messages()[1].toStdString(), "File Saved");
+    EXPECT_EQ(typeAskedAgain.toStdString(), textType.toStdString());
+    EXPECT_TRUE(std::filesystem::exists((grid + ".txt").toStdString()));
+    EXPECT_FALSE(std::filesystem::exists((grid + ".xlsx").toStdString()));
+    EXPECT_EQ(leagueBytes(), before);
 }

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFocusEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -90,7 +92,7 @@ TEST_F(LeagueTab, KeyFiltersDropOtherKeys)
     }
 }
 
-TEST_F(LeagueTab, LeavingANameBoxRecountsAndMarksTheLeagueChanged)
+TEST_F(LeagueTab, LeavingANameBoxRecountsAndOnlyANewCountMarksTheLeagueChanged)
 {
     startOn(makeLeague("Lg"));
     child("txtConfName_4")->setText("Fourth");
@@ -103,10 +105,63 @@ TEST_F(LeagueTab, LeavingANameBoxRecountsAndMarksTheLeagueChanged)
     leave(child("txtDivName_1"));
     EXPECT_EQ(child("txtNumDivs")->text(), "1");
 
-    // Leaving without a change still counts as a change.
+    // Leaving without a change is no change: the count comes out the same.
     session->setLeagueDirty(false);
     leave(child("txtDivName_2"));
-    EXPECT_TRUE(session->leagueDirty());
+    EXPECT_EQ(child("txtNumDivs")->text(), "1");
+    EXPECT_FALSE(session->leagueDirty());
+}
+
+// File > Exit after a click into a conference or division name box: opening
+// the File menu takes the focus from the box, whose leave rule recounts the
+// names. A count that comes out the same changes nothing, so the program
+// ends without the save question; a box whose text was changed still asks.
+TEST_F(LeagueTab, FileExitAfterClickingIntoANameBoxAsksOnlyWhenANameChanged)
+{
+    const QString dir = makeLeague("Lg");
+    QStringList names;
+    for (int i = 1; i <= 4; ++i)
+        names << QStringLiteral("txtConfName_%1").arg(i);
+    for (int i = 1; i <= 8; ++i)
+        names << QStringLiteral("txtDivName_%1").arg(i);
+    for (const bool typed : {false, true})
+        for (const QString& name : names) {
+            SCOPED_TRACE(name.toStdString() + (typed ? " typed into" : " left as it was"));
+            startOn(dir);
+            w->show();
+            w->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+            QLineEdit* box = child(name);
+            QTest::mouseClick(box, Qt::LeftButton);
+            ASSERT_TRUE(box->hasFocus());
+            if (typed)
+                QTest::keyClicks(box, "x");
+
+            // The File menu, opened with a click on the menu bar, takes the focus from the box.
+            QMenuBar* bar = w->menuBar();
+            auto* file = w->findChild<QMenu*>("mnuFile");
+            ASSERT_NE(file, nullptr);
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file->menuAction()).center());
+            ASSERT_EQ(QApplication::activePopupWidget(), file);
+
+            if (typed)
+                dlg.answer(Answer::Cancel);
+            auto* exit = w->findChild<QAction*>("mnuFileExit");
+            ASSERT_NE(exit, nullptr);
+            QTest::mouseClick(file, Qt::LeftButton, {}, file->actionGeometry(exit).center());
+            if (typed) {
+                ASSERT_EQ(dlg.messages().size(), 1);
+                EXPECT_EQ(dlg.messages().front().toStdString(),
+                          ("Do you want to save your changes to " + dir + "?").toStdString());
+                EXPECT_TRUE(w->isVisible());  // Cancel: the program goes on
+            } else {
+                EXPECT_TRUE(dlg.asked().empty());
+                EXPECT_FALSE(w->isVisible());  // the program ended
+            }
+            EXPECT_EQ(leagueFileBytes(dir), recordBytes(fixtureLeagueRecord()));
+            w.reset();
+            dlg.clear();
+        }
 }
 
 // Alt+F4 right after a click into a name box: the close event ends the
