@@ -207,7 +207,7 @@ TEST_F(PlayerWindow, AStoredAverageThatDoesNotReadWholeIsShownAsStored)
     game.setGAAvg(std::string("2.5\0\0", 5));
     p.setRealGoalie(real);
     p.setGameGoalie(game);
-    league().writePlayer(2, p);
+    editLeague(league(), [&](vkr::LeagueEdit& ed) { ed.writePlayer(2, p); });
     open(2);
     EXPECT_EQ(child("txtRGAvg")->text(), "1e2");
     EXPECT_EQ(child("txtLGAvg")->text(), "2.50");
