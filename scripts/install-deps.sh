@@ -10,7 +10,7 @@ set -euo pipefail
 
 BUILD_PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libzip-dev libcurl4-openssl-dev libxlsxwriter-dev
+  qt6-base-dev libzip-dev zlib1g-dev libcurl4-openssl-dev libxlsxwriter-dev
   fonts-liberation2
 )
 TEST_PACKAGES=(
