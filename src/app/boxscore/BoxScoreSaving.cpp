@@ -52,6 +52,7 @@ void savePreviewText(QWidget* parent, const GuardedLeague& guarded, const std::s
         naming.folder = options.folder();
         naming.extension = options.extension();
         naming.suffix = options.suffix();
+        naming.leagueFolder = QString::fromStdString(guarded.directory());
     }
     // The options are written before anything is.
     options.Form_Unload();

@@ -53,6 +53,7 @@ void frmBrevix::DoSave()
         SaveFolder() = path->left(path->lastIndexOf('/') + 1);
     } else {
         naming.folder = options.folder();
+        naming.leagueFolder = QString::fromStdString(GuardedLeague(session_.league()).directory());
     }
     naming.extension = options.extension();
     naming.suffix = options.suffix();

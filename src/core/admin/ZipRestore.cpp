@@ -17,6 +17,7 @@
 #include <memory>
 #include <sys/stat.h>
 #include <zip.h>
+#include <zlib.h>
 
 namespace vkr {
 
@@ -156,13 +157,19 @@ struct StagedFiles {
     }
 };
 
+// An entry whose bytes are not those the archive recorded for it: a damaged
+// or doctored archive, whose file would replace a good one with a wrong one.
+const char* const OtherChecksum = "refused: its bytes do not match the checksum the archive records for it";
+
 // Writes one file entry into a temporary file beside the target, staged for
 // its rename; the reason on failure, and the temporary file gone. An entry
 // that inflates past the size the archive declares for it is stopped there:
-// a small archive must not fill the disk. An entry whose bytes do not match
-// its checksum fails when its end is read.
-std::string stageEntry(zip_t* za, const PlannedEntry& p, std::uint64_t declared, StagedFiles& staged)
+// a small archive must not fill the disk. One that ends short of that size,
+// or whose bytes do not match the checksum of the central directory, fails
+// when its end is read, before anything is put in place.
+std::string stageEntry(zip_t* za, const PlannedEntry& p, const zip_stat_t& st, StagedFiles& staged)
 {
+    const std::uint64_t declared = st.size;
     zip_file_t* zf = zip_fopen_index(za, p.index, 0);
     if (!zf)
         return std::string("it cannot be read from the archive: ") + zip_strerror(za);
@@ -177,20 +184,31 @@ std::string stageEntry(zip_t* za, const PlannedEntry& p, std::uint64_t declared,
         tempPath = pattern;
         std::uint8_t buf[64 * 1024];
         std::uint64_t total = 0;
+        uLong crc = crc32(0L, Z_NULL, 0);
         for (;;) {
             const zip_int64_t n = zip_fread(zf, buf, sizeof buf);
             if (n < 0) {
-                reason = std::string("it cannot be read from the archive: ") + zip_file_strerror(zf);
+                // libzip checks the checksum itself at the entry's end.
+                reason = zip_error_code_zip(zip_file_get_error(zf)) == ZIP_ER_CRC
+                             ? std::string(OtherChecksum)
+                             : std::string("it cannot be read from the archive: ") + zip_file_strerror(zf);
                 break;
             }
-            if (n == 0)
+            if (n == 0) {
+                if (total < declared)
+                    reason = "refused: it holds " + std::to_string(total) + " bytes, not the "
+                             + std::to_string(declared) + " the archive declares for it";
+                else if ((st.valid & ZIP_STAT_CRC) && crc != st.crc)
+                    reason = OtherChecksum;
                 break;
+            }
             total += static_cast<std::uint64_t>(n);
             if (total > declared) {
                 reason = "refused: it holds more than the " + std::to_string(declared)
                          + " bytes the archive declares for it";
                 break;
             }
+            crc = crc32(crc, buf, static_cast<uInt>(n));
             out.writeAll(std::span<const std::uint8_t>(buf, static_cast<std::size_t>(n)));
         }
         if (reason.empty()) {
@@ -336,10 +354,18 @@ std::string planEntries(zip_t* za, zip_int64_t count, const QString& root, std::
 // Whether another running copy of the program holds the file open: it locks
 // its league files while they are open (as the zip finds), and a file
 // replaced under it would take that copy's later saves into a removed file.
-bool heldByAnotherCopy(const std::string& path)
+// A link is probed at the file it leads to (planEntries keeps those in the
+// folder). Only a regular file is opened, and without waiting: opening a
+// pipe to read waits until something writes to it, and a device may act on
+// being opened.
+bool heldByAnotherCopy(const QString& path)
 {
+    const QString real = QFileInfo(path).canonicalFilePath();
+    const std::string file = QFile::encodeName(real).toStdString();
+    if (real.isEmpty() || fileKind(file) != FileKind::Regular)
+        return false;
     int err = 0;
-    FileHandle f = FileHandle::tryOpen(path, FileHandle::Read, err);
+    FileHandle f = FileHandle::tryOpen(file, FileHandle::Read | FileHandle::NoFollow | FileHandle::NonBlocking, err);
     if (!f.isOpen() || !f.isRegularFile())
         return false;
     try {
@@ -349,14 +375,20 @@ bool heldByAnotherCopy(const std::string& path)
     }
 }
 
-// The refusal when another copy holds a file the restore would replace, or
-// any league file of a folder whose league files it restores.
+// The refusal when a file the restore would replace is a pipe, a socket or a
+// device (no file of a league or of a backup; whatever uses it would lose
+// it), or when another copy holds a file the restore would replace, or any
+// league file of a folder whose league files it restores.
 std::string heldElsewhere(const std::vector<PlannedEntry>& plan)
 {
     std::vector<QString> probe, leagueFolders;
     for (const PlannedEntry& p : plan) {
         if (!p.refusal.empty() || p.directory)
             continue;
+        if (fileKind(QFile::encodeName(p.target).toStdString()) == FileKind::Other)
+            return "The file " + QDir::toNativeSeparators(p.target).toStdString()
+                   + " is not a regular file but a pipe, a socket or a device; the restore does not replace it. "
+                     "Remove it, then restore again.";
         probe.push_back(p.target);
         if (p.leagueFile && std::find(leagueFolders.begin(), leagueFolders.end(), p.parent) == leagueFolders.end())
             leagueFolders.push_back(p.parent);
@@ -366,7 +398,7 @@ std::string heldElsewhere(const std::vector<PlannedEntry>& plan)
             if (isLeagueSetFile(name))
                 probe.push_back(QDir(folder).filePath(name));
     for (const QString& path : probe)
-        if (heldByAnotherCopy(QFile::encodeName(path).toStdString()))
+        if (heldByAnotherCopy(path))
             return "The file " + QDir::toNativeSeparators(path).toStdString()
                    + " is open in another running copy of the program. Close the league there, then restore again.";
     return {};
@@ -495,7 +527,7 @@ RestoreResult restoreArchive(const std::string& archive, const std::string& fold
         zip_stat_t st;
         zip_stat_init(&st);
         zip_stat_index(za, p.index, 0, &st);
-        if (const std::string why = stageEntry(za, p, st.size, staged); !why.empty())
+        if (const std::string why = stageEntry(za, p, st, staged); !why.empty())
             fail(why);
     }
     if (leagueFileFailed) {

@@ -8,9 +8,11 @@
 // replaced as one set through the league's replacement journal, or none of
 // them when any fails. An archive is refused before anything is written
 // when its files would not fit in the free space (all of them at once,
-// beside the old files), when two of its entries name one file, or when
-// another running copy of the program holds a file it would replace; an
-// entry that inflates past its declared size is stopped and removed.
+// beside the old files), when two of its entries name one file, when a file
+// it would replace is a pipe, a socket or a device, or when another running
+// copy of the program holds a file it would replace; an entry that inflates
+// past its declared size is stopped and removed, and one that ends short of
+// it or fails its checksum is not put in place.
 
 #include "common/FileIo.h"
 #include "common/MessageText.h"

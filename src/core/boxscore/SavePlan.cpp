@@ -1,6 +1,7 @@
 #include "SavePlan.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <utility>
 
@@ -59,6 +60,14 @@ QString extensionPart(const QString& extension) { return "." + cleanNamePart(ext
 
 bool refusedStem(const QString& stem) { return stem.isEmpty() || stem == "." || stem == ".."; }
 
+std::string localPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+// The guard of the league's files, for a save that names its files itself.
+LeagueFileGuard leagueGuard(const SaveNaming& naming)
+{
+    return LeagueFileGuard(naming.mode == SaveFileMode::OneFile ? std::string() : localPath(naming.leagueFolder));
+}
+
 } // namespace
 
 SaveTarget namedTarget(const SaveNaming& naming, const QString& matchupOrClassName)
@@ -66,13 +75,14 @@ SaveTarget namedTarget(const SaveNaming& naming, const QString& matchupOrClassNa
     const QString stem = gameFileStem(naming, matchupOrClassName);
     SaveTarget t;
     t.path = folderPrefix(naming.folder) + stem + extensionPart(naming.extension);
-    t.linkOut = !refusedStem(stem) && !liesIn(t.path, resolvedFolder(naming.folder));
-    t.refused = refusedStem(stem) || t.linkOut;
+    t.leagueFile = !refusedStem(stem) && leagueGuard(naming).covers(localPath(t.path));
+    t.linkOut = !refusedStem(stem) && !t.leagueFile && !liesIn(t.path, resolvedFolder(naming.folder));
+    t.refused = refusedStem(stem) || t.leagueFile || t.linkOut;
     return t;
 }
 
 SavePlanner::SavePlanner(SaveNaming naming, bool append)
-    : naming_(std::move(naming)), append_(append)
+    : naming_(std::move(naming)), append_(append), league_(leagueGuard(naming_))
 {
     if (naming_.mode == SaveFileMode::OneFile)
         return;
@@ -106,8 +116,12 @@ SaveTarget SavePlanner::next(const QString& matchupOrClassName)
         // refused by the write itself.
         const bool wasThere = !present_ || present_->contains(stem + extension_);
         if (first) {
-            it->second.linkOut = !refusedStem(stem) && wasThere && !liesIn(it->first, resolvedFolder_);
-            it->second.refused = refusedStem(stem) || it->second.linkOut;
+            // A league file's name is refused whether or not the file is
+            // there: a journal of box-score text would keep the league shut.
+            it->second.leagueFile = !refusedStem(stem) && league_.covers(localPath(it->first));
+            it->second.linkOut =
+                !refusedStem(stem) && !it->second.leagueFile && wasThere && !liesIn(it->first, resolvedFolder_);
+            it->second.refused = refusedStem(stem) || it->second.leagueFile || it->second.linkOut;
         }
         known = targetOf_.insert(matchupOrClassName, it);
     }
@@ -116,6 +130,7 @@ SaveTarget SavePlanner::next(const QString& matchupOrClassName)
     t.path = it->first;
     t.refused = it->second.refused;
     t.linkOut = it->second.linkOut;
+    t.leagueFile = it->second.leagueFile;
     t.emptyFirst = !std::exchange(it->second.given, true) && !t.refused && !append_;
     return t;
 }

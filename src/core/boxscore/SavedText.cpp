@@ -45,6 +45,19 @@ public:
     }
 };
 
+// A name that is one of the league's files, or a league file's name in
+// another letter case: refused before anything is written, and told why.
+class LeagueFileTarget : public std::runtime_error {
+public:
+    explicit LeagueFileTarget(const QString& path)
+        : std::runtime_error((QFileInfo(path).fileName()
+                              + " is a file of the league (or has the name of one); box scores are never saved "
+                                "in the league's files.")
+                                 .toStdString())
+    {
+    }
+};
+
 std::string targetPath(const SaveTarget& target)
 {
     return onDisk(target.userNamed ? followLinks(target.path) : target.path);
@@ -228,6 +241,8 @@ void SavedTextWriter::add(const SaveTarget& target, std::string bytes)
     if (refused(target)) {
         finish();
         failedPath_ = target.path;
+        if (target.leagueFile)
+            throw LeagueFileTarget(target.path);
         if (target.linkOut)
             throw LinkOutOfFolder(target.path);
         throw BadFileName();
@@ -314,7 +329,7 @@ QString saveFailureText(const QString& path, const SaveFailure& failure)
 
 SaveFailure saveFailure(const std::exception& e)
 {
-    if (dynamic_cast<const LinkOutOfFolder*>(&e))
+    if (dynamic_cast<const LinkOutOfFolder*>(&e) || dynamic_cast<const LeagueFileTarget*>(&e))
         return {SaveErrBadName, QString::fromStdString(e.what()), false};
     if (dynamic_cast<const BadFileName*>(&e))
         return {SaveErrBadName, QString::fromUtf8(e.what())};

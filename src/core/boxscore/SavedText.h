@@ -30,8 +30,9 @@ public:
     explicit SavedTextWriter(std::size_t mostGathered = std::size_t{32} << 20) : mostGathered_(mostGathered) {}
 
     // Gathers bytes for target. A refused target first writes what was
-    // gathered (a failure there is the one thrown), then throws the
-    // bad-file-name error without touching the disk for it.
+    // gathered (a failure there is the one thrown), then throws its refusal
+    // (the bad-file-name error, or the link out of the folder or the league
+    // file it is) without touching the disk for it.
     void add(const SaveTarget& target, std::string bytes);
     // Writes every target gathered so far; throws FileError with the
     // system's error number of the failure at the earliest game. The files
@@ -89,8 +90,8 @@ void writeSavedText(const SaveTarget& target, std::string_view bytes);
 QString saveFailureText(const QString& path, int number, const QString& description);
 
 // The number and words of whatever a save threw. A refusal the program
-// explains in words of its own (a link leading out of the folder) shows no
-// number.
+// explains in words of its own (a link leading out of the folder, a file of
+// the league) shows no number.
 struct SaveFailure {
     int number = 0;
     QString description;

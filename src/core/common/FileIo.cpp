@@ -119,6 +119,8 @@ int systemFlags(unsigned flags)
         f |= O_APPEND;
     if (flags & FileHandle::NoFollow)
         f |= O_NOFOLLOW;
+    if (flags & FileHandle::NonBlocking)
+        f |= O_NONBLOCK;
     return f;
 }
 
@@ -489,6 +491,20 @@ bool isFolder(const std::string& path)
 {
     struct stat st {};
     return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+FileKind fileKind(const std::string& path)
+{
+    struct stat st {};
+    if (path.empty() || ::lstat(path.c_str(), &st) != 0)
+        return FileKind::Missing;
+    if (S_ISREG(st.st_mode))
+        return FileKind::Regular;
+    if (S_ISDIR(st.st_mode))
+        return FileKind::Folder;
+    if (S_ISLNK(st.st_mode))
+        return FileKind::Link;
+    return FileKind::Other;
 }
 
 unsigned permissionsOf(const std::string& path, unsigned fallback)

@@ -29,6 +29,7 @@ public:
         Truncate = 1u << 4,   // emptied on open
         Append = 1u << 5,     // every write goes to the end
         NoFollow = 1u << 6,   // a symbolic link as the last name is refused
+        NonBlocking = 1u << 7, // the open never waits (on a pipe no one writes to, say)
     };
     enum class Lock { Shared, Exclusive };
 
@@ -145,6 +146,11 @@ bool fileExists(const std::string& path);
 bool nameExists(const std::string& path);
 // Whether the name is a folder itself (a link to one is not).
 bool isFolder(const std::string& path);
+// What the name itself is (a link is not followed), told without opening it.
+// Other is a pipe, a socket or a device: opening one may wait for ever or act
+// on the device.
+enum class FileKind { Missing, Regular, Folder, Link, Other };
+FileKind fileKind(const std::string& path);
 // The permission bits of the file, or fallback when it is not there.
 unsigned permissionsOf(const std::string& path, unsigned fallback);
 // Both names lead to the same file on disk (device and inode, links

@@ -5,6 +5,8 @@
 #include "ScriptedDialogs.h"
 #include "TempDir.h"
 #include "LeagueFixture.h"
+#include "PipeAtName.h"
+#include "../../core/admin/ZipTestArchive.h"
 #include "admin/LeagueZip.h"
 #include "admin/frmBackup.h"
 #include "common/IoFaults.h"
@@ -222,6 +224,30 @@ TEST_F(BackupWindow, RestoreIntoALeagueOpenElsewhereIsRefused)
     EXPECT_TRUE(dlg.last().text.startsWith("Nothing was restored.\nThe file ")) << dlg.last().text.toStdString();
     EXPECT_TRUE(dlg.last().text.contains("is open in another running copy of the program"));
     EXPECT_EQ(vkrtest::snapshot(into.path()), before);
+}
+
+// A named pipe at a league file's name in the folder restored into is never
+// opened (the check for another running copy would wait on it for ever): the
+// restore is refused at once with a message naming it, and nothing is written.
+TEST_F(BackupWindow, RestoreOverAPipeIsRefusedWithoutWaitingOnIt)
+{
+    const std::string archive = zip("league.zip");
+    vkrtest::TempDir into;
+    vkrdemo::writeDemoLeague(into.path(), {.teams = 2, .playersPerTeam = 20, .poolPlayers = 0});
+    fs::remove(into.file("TEAMV3.DAT"));
+    vkrtest::PipeAtName pipe(into.file("TEAMV3.DAT"));
+    const auto before = vkrtest::filesBelow(into.path());
+    moveDir("Dir2", into.path());
+    dlg.answerFile(QString::fromStdString(archive));
+    dlg.answer(Answer::OK);
+    click("cmdRestore");
+    EXPECT_FALSE(pipe.waitedOn()) << "the restore opened the pipe and waited on it";
+    EXPECT_EQ(dlg.last().text.toStdString(),
+              "Nothing was restored.\nThe file " + into.file("TEAMV3.DAT")
+                  + " is not a regular file but a pipe, a socket or a device; the restore does not replace it. "
+                    "Remove it, then restore again.");
+    EXPECT_EQ(vkrtest::filesBelow(into.path()), before);
+    EXPECT_EQ(fs::status(into.file("TEAMV3.DAT")).type(), fs::file_type::fifo);
 }
 
 // New Folder goes through the file layer: a folder the system refuses is

@@ -358,3 +358,74 @@ TEST_F(BrevixSaveTest, ThePreviewSavesItsTextFromItsSaveItem)
     EXPECT_EQ(dlg.fileRequests().back().directory, QString::fromStdString(tmp.file("league")));
     EXPECT_EQ(dlg.fileRequests().back().fileName, "tor@bos.txt");
 }
+
+// A save by game names its files from the teams' codes, the suffix and the
+// extension the user typed. In the league's folder such a name can be a file
+// of the league (here the team file of a league copied in small letters),
+// another letter case of one, a split file of the record book or a journal's
+// name: each is refused before anything is written, the message names the
+// file and says why, and every file of the league stays as it was.
+TEST_F(BrevixSaveTest, NamesFromTeamCodesNeverTakeAFileOfTheLeague)
+{
+    const auto gs = teams({{"TEA", "MV3"}, {"PLA", "YER"}, {"IND", "REC"}, {"VKR", "UND"}, {"VKR", "COM"}});
+    const QString dir = makeLeague(gs);
+    session.close();
+    ASSERT_TRUE(QFile::rename(dir + "/TEAMV3.DAT", dir + "/teamv3.dat"));
+    writeAll(tmp.file("league/INDREC.DAT"), "the record book's players, kept by a join that failed");
+    session.open(dir.toStdString());
+    open();
+    const struct {
+        int game;
+        const char* suffix;
+        const char* extension;
+        const char* name;  // what the save would write
+    } cases[] = {
+        {0, "", "dat", "teamv3.dat"},     // the league's own team file
+        {1, "V2", "DAT", "playerV2.DAT"}, // PLAYERV2.DAT in another letter case
+        {2, "", "dat", "indrec.dat"},     // the record book's split file INDREC.DAT
+        {3, "O", "JNL", "vkrundO.JNL"},   // the rollback journal's name
+        {4, "M", "JN~", "vkrcomM.JN~"},   // the replacement journal's unfinished name
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dlg.clear();
+        const auto before = snapshot(dir.toStdString());
+        onModal<frmSave>([&](frmSave& m) {
+            for (const char* b : {"optFile_3", "optExisting_1"})
+                m.findChild<QRadioButton*>(b)->click();
+            m.findChild<QLineEdit*>("dirSave")->setText(dir);
+            m.findChild<QLineEdit*>("txtExt")->setText(c.extension);
+            m.findChild<QLineEdit*>("txtSuffix")->setText(c.suffix);
+            m.findChild<QPushButton*>("cmdOK")->click();
+        });
+        dlg.answer(Answer::OK);
+        trigger("mnuEditUnselect");
+        click(c.game);
+        trigger("mnuFileSave");
+        EXPECT_EQ(dlg.messages().join('|').toStdString(),
+                  ("An error occurred while writing to " + dir + "/" + c.name + ".\r\n" + c.name
+                   + " is a file of the league (or has the name of one); box scores are never saved in the league's "
+                     "files.")
+                      .toStdString());
+        EXPECT_EQ(dlg.pending(), 0u);
+        const auto after = snapshot(dir.toStdString());
+        std::string changed;
+        for (const auto& [name, bytes] : after.bytes)
+            if (!before.bytes.contains(name) || before.bytes.at(name) != bytes)
+                changed += " " + name;
+        EXPECT_EQ(changed, "") << "written or made in the league's folder";
+        EXPECT_TRUE(after == before);
+    }
+    // A name of the same kind that is no league file's is saved there.
+    dlg.clear();
+    onModal<frmSave>([&](frmSave& m) {
+        m.findChild<QLineEdit*>("txtExt")->setText("txt");
+        m.findChild<QLineEdit*>("txtSuffix")->clear();
+        m.findChild<QPushButton*>("cmdOK")->click();
+    });
+    trigger("mnuEditUnselect");
+    click(0);
+    trigger("mnuFileSave");
+    EXPECT_TRUE(dlg.messages().isEmpty()) << dlg.messages().join('\n').toStdString();
+    EXPECT_EQ(readAll(tmp.file("league/teamv3.txt")), summary(gs, 0));
+}

@@ -266,6 +266,34 @@ TEST_F(SaveTargetGuard, ALeagueFilesNameInAnyLetterCaseIsRefused)
     EXPECT_EQ(vkr::ui::dialogs().saveFile(nullptr, {}, session->league()), elsewhere);
 }
 
+// The journals of the league's changes are files of the league too: a save
+// under one of their names would be taken for a journal at the next opening
+// and keep the league closed. Every save dialog refuses them, finished or
+// not, in any letter case, though none is there while the league is open.
+TEST_F(SaveTargetGuard, AJournalsNameIsRefusedInAnyLetterCase)
+{
+    leagueDir = makeLeague("lg");
+    startOn(leagueDir);
+    const auto before = leagueBytes();
+    const QString names[] = {"VKRUNDO.JNL", "vkrundo.jn~", "VkrComm.Jnl", "VKRCOMM.JN~"};
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        dlg.clear();
+        dlg.answerFile(leagueFile(name.toLatin1().constData()));
+        dlg.answer(Answer::OK);
+        dlg.answerFile(std::nullopt);
+        vkrtest::onModal<frmExport>([](frmExport& w) { w.findChild<QPushButton*>("cmdOK")->click(); });
+        trigger("mnuFileStats");
+        EXPECT_TRUE(refused(leagueFile(name.toLatin1().constData()))) << dlg.messages().join('|').toStdString();
+        EXPECT_EQ(leagueBytes(), before);
+        EXPECT_EQ(dlg.pending(), 0u);
+    }
+    // Another name of the same form is the user's.
+    const QString own = leagueFile("VKRUNDO.TXT");
+    dlg.answerFile(own);
+    EXPECT_EQ(vkr::ui::dialogs().saveFile(nullptr, {}, session->league()), own);
+}
+
 // The proposed pattern ("*.txt") and a name of blanks are no file names: they
 // are refused with a message and the dialog asks again.
 TEST_F(SaveTargetGuard, APatternOrABlankNameIsRefusedAndAskedAgain)

@@ -7,6 +7,7 @@
 
 #include "CrashSteps.h"
 #include "LeagueFixture.h"
+#include "PipeAtName.h"
 #include "TempDir.h"
 #include "WriteFaults.h"
 #include "ZipTestArchive.h"
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -90,8 +92,9 @@ void damageEntry(const std::string& path, const std::string& name)
     });
 }
 
-// The entry declares fewer bytes than it holds (both headers say so).
-void declareFewerBytes(const std::string& path, const std::string& name, std::uint32_t size)
+// The entry declares size bytes, fewer or more than it holds (both headers
+// say so).
+void declareBytes(const std::string& path, const std::string& name, std::uint32_t size)
 {
     rewriteCentralDirectory(path, [&](CentralEntry& e, std::string& zip) {
         if (e.name != name)
@@ -207,7 +210,7 @@ TEST_F(LeagueArchive, ALeagueFileThatCannotBeRestoredKeepsEveryLeagueFileAsItWas
     };
     const Case cases[] = {
         {"a damaged entry", [](const std::string& zip) { damageEntry(zip, "PLAYERV2.DAT"); }},
-        {"an entry past its declared size", [](const std::string& zip) { declareFewerBytes(zip, "PLAYER.NDX", 1); }},
+        {"an entry past its declared size", [](const std::string& zip) { declareBytes(zip, "PLAYER.NDX", 1); }},
         {"the first entry damaged", [](const std::string& zip) { damageEntry(zip, "LEAGUE.DAT"); }},
     };
     for (const Case& c : cases) {
@@ -224,6 +227,101 @@ TEST_F(LeagueArchive, ALeagueFileThatCannotBeRestoredKeepsEveryLeagueFileAsItWas
         const std::string text = restoreMessage(r).text;
         EXPECT_EQ(text.rfind("None of the league's files was replaced", 0), 0u) << text;
         EXPECT_NE(text.find("(1 written, 5 not)"), std::string::npos) << text;
+    }
+}
+
+// An entry that ends short of the size the archive declares for it (an empty
+// team file declaring 50 MB was restored as an empty team file), or whose
+// bytes do not match the checksum the archive records, fails with the
+// reason before anything is put in place: no league file is replaced, the
+// message names the entry, and the files outside the league's set are
+// restored on their own.
+TEST_F(LeagueArchive, AnEntryShortOfItsSizeOrChecksumReplacesNoLeagueFile)
+{
+    // The archive with the entry name holding bytes instead.
+    const auto archiveWith = [this](const std::string& zip, const std::string& name, const std::string& bytes) {
+        std::vector<vkrtest::RawEntry> entries;
+        for (const char* n : LeagueNames)
+            entries.push_back({n, n == name ? bytes : newBytes[n]});
+        entries.push_back({"boxscores/G0001.TXT", "a box score"});
+        vkrtest::writeArchive(zip, entries);
+    };
+    struct Case {
+        const char* what;
+        const char* entry;
+        std::function<void(const std::string& zip)> spoil;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"an empty team file declaring 50 MB", "TEAMV3.DAT",
+         [&](const std::string& zip) {
+             archiveWith(zip, "TEAMV3.DAT", "");
+             declareBytes(zip, "TEAMV3.DAT", 50u << 20);
+         },
+         "refused: it holds 0 bytes, not the 52428800 the archive declares for it"},
+        {"a compressed league file declaring twice its bytes", "LEAGUE.DAT",
+         [&](const std::string& zip) {
+             archiveWith(zip, "LEAGUE.DAT", std::string(4096, '\0'));
+             declareBytes(zip, "LEAGUE.DAT", 8192);
+         },
+         "refused: it holds 4096 bytes, not the 8192 the archive declares for it"},
+        {"a team file with another checksum", "TEAMV3.DAT",
+         [](const std::string& zip) { damageEntry(zip, "TEAMV3.DAT"); },
+         "refused: its bytes do not match the checksum the archive records for it"},
+    };
+    const FreeSpaceQuery roomy = [](const std::string&) { return std::optional<std::uint64_t>(std::uint64_t{1} << 40); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        putOldLeagueBack();
+        SetUp();
+        c.spoil(archive());
+        const RestoreResult r = restoreArchive(archive(), dir.path(), roomy);
+        EXPECT_TRUE(r.leagueKept);
+        EXPECT_EQ(vkrtest::contentsDifference(leagueNow(), oldBytes), "");
+        EXPECT_EQ(vkrtest::readAll(dir.file("boxscores/G0001.TXT")), "a box score");
+        EXPECT_EQ(restoreLeftovers(dir.path()), std::vector<std::string>());
+        const auto failed = std::find_if(r.failures.begin(), r.failures.end(),
+                                         [&](const RestoreFailure& f) { return f.entry == c.entry; });
+        ASSERT_NE(failed, r.failures.end());
+        EXPECT_EQ(failed->reason.rfind(c.reason, 0), 0u) << failed->reason;
+        const std::string text = restoreMessage(r).text;
+        EXPECT_EQ(text.rfind("None of the league's files was replaced", 0), 0u) << text;
+        EXPECT_NE(text.find(std::string("\n") + c.entry + ": " + c.reason), std::string::npos) << text;
+    }
+}
+
+// A named pipe where the restore looks for a file is never opened (an open to
+// read it would wait for ever): where the archive's file would replace it the
+// restore is refused at once and nothing is written; as a league file of the
+// folder that the archive does not hold, it is left alone and the rest is
+// restored.
+TEST_F(LeagueArchive, APipeAtAFilesNameIsNeverOpenedAndNeverReplaced)
+{
+    for (const bool inArchive : {true, false}) {
+        SCOPED_TRACE(inArchive ? "the archive's team file" : "the record book's split file");
+        putOldLeagueBack();
+        const std::string at = dir.file(inArchive ? "TEAMV3.DAT" : "GMREC.DAT");
+        fs::remove(at);
+        const auto before = vkrtest::filesBelow(dir.path());
+        RestoreResult r;
+        {
+            vkrtest::PipeAtName pipe(at);
+            r = restoreArchive(archive(), dir.path());
+            EXPECT_FALSE(pipe.waitedOn()) << "the restore opened the pipe and waited on it";
+        }
+        EXPECT_EQ(fs::status(at).type(), fs::file_type::fifo);
+        const std::string text = restoreMessage(r).text;
+        if (inArchive) {
+            EXPECT_EQ(text, "Nothing was restored.\nThe file " + at
+                                + " is not a regular file but a pipe, a socket or a device; the restore does not "
+                                  "replace it. Remove it, then restore again.");
+            EXPECT_EQ(vkrtest::filesBelow(dir.path()), before);
+            EXPECT_EQ(restoreLeftovers(dir.path()), std::vector<std::string>());
+        } else {
+            EXPECT_EQ(text, "Finished");
+            EXPECT_EQ(vkrtest::contentsDifference(leagueNow(), newBytes), "");
+        }
+        fs::remove(at);
     }
 }
 

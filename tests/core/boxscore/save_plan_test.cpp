@@ -105,6 +105,37 @@ TEST(SavePlan, LinkOutOfTheFolderIsRefusedAndTheRootFolderWorks)
     EXPECT_EQ(namedTarget(naming(SaveFileMode::ByVisitor, "/"), "TOR@BOS").path, "/tor.txt");
 }
 
+// A name made from game data never takes a file of the open league: in the
+// league's folder any letter case of a league file's name (existing or not),
+// elsewhere a link to one. Without a league to guard, the same names are free.
+TEST(SavePlan, AFileOfTheLeagueIsRefusedWhereverTheNameLeads)
+{
+    TempDir tmp;
+    const QString league = QString::fromStdString(tmp.file("league"));
+    QDir().mkpath(league);
+    QDir().mkpath(QString::fromStdString(tmp.file("box")));
+    vkrtest::writeAll(tmp.file("league/TEAMV3.DAT"), "teams");
+    ASSERT_TRUE(QFile::link(league + "/TEAMV3.DAT", QString::fromStdString(tmp.file("box/torbos.txt"))));
+    for (const bool guarded : {true, false}) {
+        SCOPED_TRACE(guarded ? "guarded" : "no league");
+        SaveNaming inLeague = naming(SaveFileMode::PerGame, league, "DAT");
+        SaveNaming inBox = naming(SaveFileMode::PerGame, QString::fromStdString(tmp.file("box")));
+        inLeague.leagueFolder = inBox.leagueFolder = guarded ? league : QString();
+        const std::vector<SaveTarget> here = planSave(inLeague, false, {"TEA@MV3", "PLA@YER", "TOR@BOS"});
+        EXPECT_EQ(here[0].leagueFile, guarded);
+        EXPECT_EQ(here[0].refused, guarded);
+        EXPECT_FALSE(here[1].refused) << "player.DAT is no league file's name";
+        inLeague.suffix = "v2";
+        EXPECT_EQ(planSave(inLeague, true, {"PLA@YER"}).front().leagueFile, guarded) << "playerv2.DAT";
+        const SaveTarget linked = planSave(inBox, false, {"TOR@BOS"}).front();
+        EXPECT_EQ(linked.leagueFile, guarded);
+        EXPECT_EQ(namedTarget(inBox, "TOR@BOS").leagueFile, guarded);
+        EXPECT_TRUE(linked.refused);
+        EXPECT_EQ(linked.linkOut, !guarded) << "told as the league's file when there is a league";
+    }
+    EXPECT_EQ(vkrtest::readAll(tmp.file("league/TEAMV3.DAT")), "teams");
+}
+
 // A save judges the names its folder held when it started; a link put in
 // the folder after that is not followed out of it by the write either.
 TEST(SavePlan, LinksOutOfTheFolderAreRefusedWhetherThereAtTheStartOrMadeLater)

@@ -107,6 +107,27 @@ TEST_F(LeagueFiles, AnyLetterCaseOfALeagueFilesNameInItsFolder)
     EXPECT_FALSE(isLeagueFileIn("", inLeague("schedule.dat")));
 }
 
+// The journals of the league's changes, finished or not, are the league's
+// files in any letter case: a file of that name would be played back (or
+// refused, keeping the league closed) at the next opening.
+TEST_F(LeagueFiles, TheJournalsNamesInAnyLetterCase)
+{
+    for (const char* name : {"VKRUNDO.JNL", "vkrundo.jn~", "VkrComm.Jnl", "VKRCOMM.JN~"}) {
+        EXPECT_TRUE(league.isLeagueFile(inLeague(name))) << name;
+        EXPECT_FALSE(league.isLeagueFile(elsewhere(name))) << name;
+    }
+    EXPECT_FALSE(league.isLeagueFile(inLeague("VKRUNDO.TXT")));
+    // A guard made once answers as the single check does, for names made
+    // after it too.
+    const LeagueFileGuard guard(leagueDir());
+    vkrtest::writeAll(inLeague("tmrec.dat"), "made later");
+    EXPECT_TRUE(guard.covers(inLeague("vkrundo.jnl")));
+    EXPECT_TRUE(guard.covers(inLeague("tmrec.dat")));
+    EXPECT_TRUE(guard.covers(inLeague("PLAYERV2.DAT")));
+    EXPECT_FALSE(guard.covers(inLeague("notes.txt")));
+    EXPECT_FALSE(LeagueFileGuard("").covers(inLeague("PLAYERV2.DAT")));
+}
+
 TEST_F(LeagueFiles, NothingOnceTheLeagueIsClosed)
 {
     league.close();
