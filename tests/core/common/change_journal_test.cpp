@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
+#include <sys/resource.h>
 #include <cstdio>
 #include <functional>
 
@@ -234,4 +236,211 @@ TEST(ChangeJournal, OldBytesAreOnDiskBeforeTheWritesAndTheFilesBeforeTheJournalG
     EXPECT_EQ(vkrtest::countSteps(steps, io::Step::Write, JournalTemp), 1) << "one append for the roster";
     EXPECT_EQ(vkrtest::countSteps(steps, io::Step::Write, JournalName), 0);
     EXPECT_EQ(steps.back().step, io::Step::FlushDir) << "the folder flushed once the journal is gone";
+}
+
+namespace {
+
+std::uint64_t inodeOf(const std::string& path) { return FileHandle::open(path, FileHandle::Read).inode(); }
+
+std::int64_t lengthOf(const std::string& path) { return FileHandle::open(path, FileHandle::Read).size(); }
+
+std::span<const std::uint8_t> bytesOf(const std::string& s)
+{
+    return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
+}
+
+// The folder's files, a huge one by its size only: reading a gigabyte into
+// memory would cost the test more than the program.
+std::map<std::string, std::string> filesOf(const std::string& dir)
+{
+    std::map<std::string, std::string> files;
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        if (e.is_regular_file())
+            files[e.path().filename().string()] = e.file_size() > (1u << 20)
+                                                      ? "size " + std::to_string(e.file_size())
+                                                      : vkrtest::readAll(e.path().string());
+    return files;
+}
+
+// Writes a journal with the given entries (and, when renames is not empty, a
+// commit mark after them), as a crafted file would hold them: the writer
+// itself checks nothing.
+void craftJournal(const std::string& dir, const std::vector<JournalEntry>& entries,
+                  const std::vector<JournalEntry>& renames = {})
+{
+    ChangeJournal journal(dir);
+    if (!entries.empty())
+        journal.append(entries);
+    if (!renames.empty())
+        journal.commit(renames);
+}
+
+} // namespace
+
+// A journal is read as hostile input: whatever it asks that no change of
+// this program asks is refused before anything is written.
+TEST(ChangeJournal, AHostileJournalIsRefusedWithNothingWritten)
+{
+    struct Case {
+        const char* what;
+        std::function<void(const vkrtest::TempDir& dir, const vkrtest::TempDir& outside)> plant;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"another league's journal",
+         [](const vkrtest::TempDir& dir, const vkrtest::TempDir&) {
+             LeftJournal other;
+             vkrtest::writeAll(dir.file(JournalName), vkrtest::readAll(other.journal()));
+         },
+         "not the file the journal was written for"},
+        {"old bytes far past the end of their file",
+         [](const vkrtest::TempDir& dir, const vkrtest::TempDir&) {
+             const std::string players = dir.file("PLAYERV2.DAT");
+             craftJournal(dir.path(), {JournalEntry::file("PLAYERV2.DAT", lengthOf(players), inodeOf(players)),
+                                       JournalEntry::oldBytes("PLAYERV2.DAT", std::int64_t(1) << 40, {1, 2, 3})});
+         },
+         "outside the file"},
+        {"old bytes for a file it never named",
+         [](const vkrtest::TempDir& dir, const vkrtest::TempDir&) {
+             craftJournal(dir.path(), {JournalEntry::oldBytes("TEAMV3.DAT", 0, {1, 2, 3})});
+         },
+         "outside the file"},
+        {"a link leading out of the folder",
+         [](const vkrtest::TempDir& dir, const vkrtest::TempDir& outside) {
+             vkrtest::writeAll(outside.file("victim.txt"), "not the league's");
+             std::filesystem::create_symlink(outside.file("victim.txt"), dir.file("LINK.DAT"));
+             craftJournal(dir.path(), {JournalEntry::file("LINK.DAT", 4, inodeOf(outside.file("victim.txt"))),
+                                       JournalEntry::oldBytes("LINK.DAT", 0, {'o', 'w', 'n', 'd'})});
+         },
+         "not a plain file"},
+        {"a name outside the folder",
+         [](const vkrtest::TempDir& dir, const vkrtest::TempDir&) {
+             craftJournal(dir.path(), {JournalEntry::file("../PLAYERV2.DAT", 0, 0)});
+         },
+         "no change of this program writes"},
+        {"a league file as a temporary file",
+         [](const vkrtest::TempDir& dir, const vkrtest::TempDir&) {
+             craftJournal(dir.path(), {JournalEntry::temp("PLAYERV2.DAT")});
+         },
+         "not a temporary file"},
+        {"a rename of a file the change did not make",
+         [](const vkrtest::TempDir& dir, const vkrtest::TempDir&) {
+             craftJournal(dir.path(), {JournalEntry::temp("PLAYERV2.NEW")},
+                          {JournalEntry::rename("TEAMV3.DAT", "PLAYER.NEW", 0, 0)});
+         },
+         "did not make"},
+        {"a committed rename whose new file is not the one it names",
+         [](const vkrtest::TempDir& dir, const vkrtest::TempDir&) {
+             // An old journal come back after a later change made a
+             // temporary file of the same name: it must not rename it.
+             vkrtest::writeAll(dir.file("PLAYERV2.NEW"), "");
+             craftJournal(dir.path(), {JournalEntry::temp("PLAYERV2.NEW")},
+                          {JournalEntry::rename("PLAYERV2.DAT", "PLAYERV2.NEW", 4096,
+                                                contentChecksum(bytesOf(std::string(4096, 'p'))))});
+         },
+         "not the file the journal was written for"},
+        {"a huge file that is no journal",
+         [](const vkrtest::TempDir& dir, const vkrtest::TempDir&) {
+             FileHandle f = FileHandle::open(dir.file(JournalName), FileHandle::Write | FileHandle::Create);
+             f.truncate(std::int64_t(1) << 30);
+         },
+         "not written by this program"},
+        {"an earlier version's journal",
+         [](const vkrtest::TempDir& dir, const vkrtest::TempDir&) {
+             vkrtest::writeAll(dir.file(OldUndoJournalName), "VKRUNDO\x01");
+         },
+         "earlier version"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        vkrtest::TempDir dir, outside;
+        smallLeague().write(dir.path());
+        c.plant(dir, outside);
+        const auto before = filesOf(dir.path());
+        const auto outsideBefore = filesOf(outside.path());
+        League l;
+        try {
+            l.open(dir.path());
+            ADD_FAILURE() << "the league opened";
+        } catch (const LeagueOpenError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("Nothing was changed"), std::string::npos) << e.what();
+        }
+        EXPECT_FALSE(l.isOpen());
+        EXPECT_TRUE(filesOf(dir.path()) == before);
+        EXPECT_TRUE(filesOf(outside.path()) == outsideBefore);
+        EXPECT_EQ(lengthOf(dir.file("PLAYERV2.DAT")), static_cast<std::int64_t>(before.at("PLAYERV2.DAT").size()));
+    }
+}
+
+// What a power cut leaves at a journal's end is a write that never
+// finished: it ends the journal and never makes it foreign.
+TEST(ChangeJournal, ATornZeroFilledOrStaleTailEndsTheJournal)
+{
+    const std::pair<const char*, std::string> tails[] = {
+        {"zero-filled", std::string(300, '\0')},
+        {"torn", "\x40\x00\x00\x00"s + "\x02\x0cPLAYERV2.D"s},
+        {"garbage", std::string(77, '\xA5')},
+    };
+    for (const auto& [what, tail] : tails) {
+        SCOPED_TRACE(what);
+        LeftJournal left;
+        vkrtest::writeAll(left.journal(), vkrtest::readAll(left.journal()) + tail);
+        League l;
+        ASSERT_NO_THROW(l.open(left.dir.path()));
+        l.close();
+        EXPECT_TRUE(vkrtest::folderBytes(left.dir.path()) == left.before);
+    }
+}
+
+// A journal whose commit append was cut short is not committed: nothing it
+// names is renamed, and the temporary files go.
+TEST(ChangeJournal, ACutShortCommitRenamesNothing)
+{
+    vkrtest::TempDir dir;
+    smallLeague().write(dir.path());
+    const auto before = vkrtest::folderBytes(dir.path());
+    const std::string newPlayers(static_cast<std::size_t>(lengthOf(dir.file("PLAYERV2.DAT"))), 'n');
+    vkrtest::writeAll(dir.file("PLAYERV2.NEW"), newPlayers);
+    craftJournal(dir.path(), {JournalEntry::temp("PLAYERV2.NEW")},
+                 {JournalEntry::rename("PLAYERV2.DAT", "PLAYERV2.NEW", static_cast<std::int64_t>(newPlayers.size()),
+                                       contentChecksum(bytesOf(newPlayers)))});
+    const std::string whole = vkrtest::readAll(dir.file(JournalName));
+    for (std::size_t cut : {whole.size() - 1, whole.size() - 20}) {
+        SCOPED_TRACE(cut);
+        vkrtest::writeAll(dir.file("PLAYERV2.NEW"), newPlayers);
+        vkrtest::writeAll(dir.file(JournalName), whole.substr(0, cut));
+        League l;
+        ASSERT_NO_THROW(l.open(dir.path()));
+        l.close();
+        EXPECT_TRUE(vkrtest::folderBytes(dir.path()) == before);
+    }
+}
+
+// Reading a journal keeps only a small record of each entry: a huge entry
+// is checked in pieces and never held whole.
+TEST(ChangeJournal, AHugeEntryIsReadInBoundedMemory)
+{
+    vkrtest::TempDir dir;
+    smallLeague().write(dir.path());
+    const auto before = vkrtest::folderBytes(dir.path());
+    craftJournal(dir.path(), {JournalEntry::temp("X.NEW")});
+    {
+        // An entry declaring nearly a gigabyte, whose bytes are all zeros.
+        FileHandle f = FileHandle::open(dir.file(JournalName), FileHandle::Write | FileHandle::Append);
+        const std::uint32_t length = 900u << 20;
+        const std::uint8_t head[4] = {static_cast<std::uint8_t>(length), static_cast<std::uint8_t>(length >> 8),
+                                      static_cast<std::uint8_t>(length >> 16), static_cast<std::uint8_t>(length >> 24)};
+        f.writeAll(std::span<const std::uint8_t>(head, 4));
+        f.truncate(f.size() + length + 4);
+    }
+    struct rusage use {};
+    ::getrusage(RUSAGE_SELF, &use);
+    const long peakBefore = use.ru_maxrss;
+    League l;
+    ASSERT_NO_THROW(l.open(dir.path()));
+    l.close();
+    ::getrusage(RUSAGE_SELF, &use);
+    EXPECT_LT(use.ru_maxrss - peakBefore, 64L * 1024) << "kilobytes more at the peak";
+    EXPECT_TRUE(vkrtest::folderBytes(dir.path()) == before);
 }
