@@ -317,15 +317,28 @@ void LeagueEdit::declareTemporaries(const std::vector<std::string>& tempNames, c
     temporaries_.insert(temporaries_.end(), tempNames.begin(), tempNames.end());
 }
 
+namespace {
+
+// The folder every file of a set lies in: one journal covers one folder.
+template <class Files>
+std::string folderOfSet(const Files& files)
+{
+    const std::string folder = folderOf(files.front().target);
+    for (const auto& f : files)
+        if (folderOf(f.target) != folder)
+            throw std::invalid_argument("a replacement must stay in its folder: " + f.target);
+    return folder;
+}
+
+} // namespace
+
 void LeagueEdit::replaceWhole(std::span<const FileReplacement> files)
 {
     if (files.empty())
         return;
-    const std::string folder = folderOf(files.front().target);
+    const std::string folder = folderOfSet(files);
     std::vector<std::string> names;
     for (const FileReplacement& f : files) {
-        if (folderOf(f.target) != folder)
-            throw std::invalid_argument("a replacement must stay in its folder: " + f.target);
         requireStillOpened(f.target, f.opened);
         names.push_back(f.tempName);
     }
@@ -358,11 +371,9 @@ void LeagueEdit::adoptStaged(std::span<const StagedReplacement> files)
 {
     if (files.empty())
         return;
-    const std::string folder = folderOf(files.front().target);
+    const std::string folder = folderOfSet(files);
     std::vector<std::string> undeclared;
     for (const StagedReplacement& f : files) {
-        if (folderOf(f.target) != folder)
-            throw std::invalid_argument("a replacement must stay in its folder: " + f.target);
         if (std::find(temporaries_.begin(), temporaries_.end(), f.tempName) == temporaries_.end())
             undeclared.push_back(f.tempName);
     }
