@@ -222,6 +222,13 @@ void ChangeJournal::append(std::span<const JournalEntry> entries)
         created_ = true;
         nameLasts_ = false;
         file_ = FileHandle::open(path(), FileHandle::Write | FileHandle::Append);
+        // Held while the change runs: another running copy's recovery never
+        // takes a journal whose change is still being made for a waiting one.
+        try {
+            (void)file_.tryLock(FileHandle::Lock::Exclusive);
+        } catch (const FileError&) {
+            // A file system without locks: no other copy can hold one either.
+        }
     }
     entries_ += entries.size();
     broken_ = false;
@@ -551,6 +558,8 @@ bool recoverFolder(const std::string& dir)
         refuse(path, "it is not a plain file.");
     if (err != 0)
         FileHandle::open(path, FileHandle::Read | FileHandle::NoFollow);  // throws the reason
+    // A change another running copy is making holds its journal locked.
+    lock(journalFile, path);
     const ReadJournal journal = readJournal(journalFile, path);
     if (journal.committed)
         finish(dir, path, journal);

@@ -17,6 +17,8 @@
 #include <cerrno>
 #include <filesystem>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <cstdio>
 #include <functional>
 
@@ -442,5 +444,34 @@ TEST(ChangeJournal, AHugeEntryIsReadInBoundedMemory)
     l.close();
     ::getrusage(RUSAGE_SELF, &use);
     EXPECT_LT(use.ru_maxrss - peakBefore, 64L * 1024) << "kilobytes more at the peak";
+    EXPECT_TRUE(vkrtest::folderBytes(dir.path()) == before);
+}
+
+// The journal of a change another running copy is still making is not a
+// waiting journal: the recovery leaves it, and its files, alone.
+TEST(ChangeJournal, AJournalWhoseChangeIsStillRunningIsNotRecovered)
+{
+    vkrtest::TempDir dir;
+    smallLeague().write(dir.path());
+    ChangeJournal running(dir.path());
+    vkrtest::writeAll(dir.file("PLAYERV2.NEW"), "being written");
+    const JournalEntry temps[] = {JournalEntry::temp("PLAYERV2.NEW")};
+    running.append(temps);
+    const auto before = vkrtest::folderBytes(dir.path());
+    const pid_t child = ::fork();
+    if (child == 0) {
+        int status = 1;
+        try {
+            recoverFolder(dir.path());
+        } catch (const FileError& e) {
+            status = e.kind() == FileError::Kind::InUse ? 0 : 2;
+        } catch (...) {
+            status = 3;
+        }
+        ::_exit(status);
+    }
+    int status = -1;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child's recovery did not find it in use";
     EXPECT_TRUE(vkrtest::folderBytes(dir.path()) == before);
 }
