@@ -1,7 +1,7 @@
 #pragma once
-// A league command under power cuts: the league written by prepare() is
-// opened and the command run on it; a cut at any step must open as the old
-// league or the new one (the new one once the command returned), and with any
+// League commands under power cuts: the league written by prepare() is
+// opened and the commands run on it; a cut at any step must open as the old
+// league or a new one (the new one once the command returned), and with any
 // single flush dropped (but those listed as not needed), some cut must not.
 
 #include "PowerCut.h"
@@ -17,16 +17,23 @@
 
 namespace vkrtest {
 
-inline void expectLeaguePowerCutsEndOldOrNew(const std::function<void(const std::string& dir)>& write,
-                                             const std::function<void(vkr::League&)>& run,
-                                             const std::vector<int>& flushesNotNeeded = {})
+// Commands run one after another in one life of the program (the league
+// opened once): a cut at any step must open as the league before the first
+// command, or after one of them, never earlier than the last command that
+// returned, and never with some records of one state and some of another.
+inline void expectLeaguePowerCutsEndAtACommandsEnd(const std::function<void(const std::string& dir)>& write,
+                                                   const std::vector<std::function<void(vkr::League&)>>& runs,
+                                                   const std::vector<int>& flushesNotNeeded = {})
 {
     TempDir dir;
     const auto prepare = [&] { write(dir.path()); };
-    const auto command = [&] {
-        vkr::League l;
-        l.open(dir.path());
-        run(l);
+    const auto runFirst = [&](std::size_t count) {
+        return [&, count] {
+            vkr::League l;
+            l.open(dir.path());
+            for (std::size_t i = 0; i < count; ++i)
+                runs[i](l);
+        };
     };
     prepare();
     const auto before = folderBytes(dir.path());
@@ -37,22 +44,45 @@ inline void expectLeaguePowerCutsEndOldOrNew(const std::function<void(const std:
             now[name] = readAll(dir.file(name));
         return now;
     };
-    command();
-    const auto after = leagueFiles();
-    ASSERT_NE(before, after);
+    // The league after each command, and the steps taken by its end.
+    std::vector<std::map<std::string, std::string>> states = {leagueFiles()};
+    std::vector<int> endsAt = {0};
+    for (std::size_t n = 1; n <= runs.size(); ++n) {
+        prepare();
+        runFirst(n)();
+        states.push_back(leagueFiles());
+        ASSERT_NE(states[n], states[n - 1]) << "command " << n << " changed nothing";
+        endsAt.push_back(static_cast<int>(fileStepsOf(prepare, runFirst(n)).size()));
+    }
     const auto check = [&](const CutAt& at) {
         vkr::League l;
         ASSERT_NO_THROW(l.open(dir.path()));
         l.close();
         const auto now = leagueFiles();
-        if (at.afterEnd)
-            EXPECT_TRUE(now == after) << "the finished command was lost";
-        else
-            EXPECT_TRUE(now == before || now == after) << "some records old, some new";
+        if (at.afterEnd) {
+            EXPECT_TRUE(now == states.back()) << "the finished commands were lost";
+            return;
+        }
+        // The cut came before step at.step was taken: the commands whose
+        // steps all came before it had returned.
+        std::size_t returned = 0;
+        while (returned + 1 < endsAt.size() && endsAt[returned + 1] < at.step)
+            ++returned;
+        const bool some = now == states[returned] || (returned + 1 < states.size() && now == states[returned + 1]);
+        EXPECT_TRUE(some) << "after " << returned << " finished commands: some records of one state, some of "
+                          << "another, or a finished command lost";
     };
+    const auto command = runFirst(runs.size());
     const int steps = powerCutAt({dir.path()}, prepare, command, check);
     EXPECT_EQ(steps, static_cast<int>(fileStepsOf(prepare, command).size()));
     expectEveryFlushNeeded({dir.path()}, prepare, command, check, flushesNotNeeded);
+}
+
+inline void expectLeaguePowerCutsEndOldOrNew(const std::function<void(const std::string& dir)>& write,
+                                             const std::function<void(vkr::League&)>& run,
+                                             const std::vector<int>& flushesNotNeeded = {})
+{
+    expectLeaguePowerCutsEndAtACommandsEnd(write, {run}, flushesNotNeeded);
 }
 
 } // namespace vkrtest
