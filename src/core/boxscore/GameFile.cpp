@@ -3,6 +3,7 @@
 #include "common/ChangeJournal.h"
 #include "common/FileIo.h"
 #include "common/LeagueDir.h"
+#include "common/LeagueEdit.h"
 
 #include <algorithm>
 #include <cctype>
@@ -54,6 +55,11 @@ void openThroughSeam(RecordFile& file, const std::string& path, RecordFile::Acce
         return;
     }
     file.open(path, GameRecord::Size, access == RecordFile::Access::ReadWrite, access);
+}
+
+void GameFile::write(int n, const GameRecord& game)
+{
+    editFiles([&](LeagueEdit& edit) { edit.write(file_, n, game); });
 }
 
 GameFile::OpenResult GameFile::open(const std::string& path, const std::string& shownPath)

@@ -67,7 +67,9 @@ public:
 
     int count() const { return static_cast<int>(file_.recordsInFile()); }
     GameRecord read(int n) const { return file_.read<GameRecord>(n); }
-    void write(int n, const GameRecord& game) { file_.write(n, game); }
+    // Game n becomes game, as a change of the file's folder (LeagueEdit.h):
+    // refused while a journal waits there, put back when it fails.
+    void write(int n, const GameRecord& game);
     // Games first .. first + out.size() - 1 in one read.
     void readGames(int first, std::span<GameRecord> out) const { file_.readRecords(first, out); }
 

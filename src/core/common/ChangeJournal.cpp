@@ -200,11 +200,18 @@ void ChangeJournal::append(std::span<const JournalEntry> entries)
         file_.sync();
     } else {
         // A journal already there holds what an earlier change needs undone
-        // or finished; writing now would mix a new change into it.
+        // or finished; writing now would mix a new change into it, and the
+        // next opening would undo the new change with the old one. The user
+        // is told that nothing of this change was written, and the way out
+        // the program offers: opening the folder again recovers it.
         if (journalWaits(dir_))
-            throw FileError(FileError::Kind::Io, path(),
-                            "A change that was cut short is waiting in this file to be undone or finished; close the "
-                            "league and open it again before changing it (or restore the league from a backup).");
+            throw FileError(FileError::Kind::Io,
+                            nameExists(path()) ? path() : join(dir_, OldUndoJournalName),
+                            "An earlier change that could not be finished or put back is waiting in this file, so "
+                            "this change was not made: nothing was written. Open the league (or the game file) "
+                            "again with File > Open: opening it puts the earlier change right, and this change can "
+                            "then be made again. If it does not open, restore the league from a backup (File > "
+                            "Backup Utility).");
         // Written whole under another name first, so that the journal's name
         // never stands for a journal without its beginning.
         const std::string temp = join(dir_, JournalTemp);

@@ -2,6 +2,7 @@
 
 #include "boxscore/GameFile.h"
 #include "boxscore/GameList.h"
+#include "common/ChangeJournal.h"
 
 #include <gtest/gtest.h>
 
@@ -85,6 +86,27 @@ TEST(GameFile, OpenFailuresAndTheReadOnlyFallback)
     r = f.open(path);
     EXPECT_EQ(r.error.number, ENOENT);
     EXPECT_FALSE(f.isOpen());
+}
+
+TEST(GameFile, AGameIsNotWrittenWhileAJournalWaitsInItsFolder)
+{
+    // A change of the folder that could not be put back left its journal
+    // after the file was opened: a game written now would be undone without
+    // a word when the folder is next recovered.
+    TempDir dir;
+    const std::string path = dir.file("GAMES.DAT");
+    vkrtest::writeGames(path, {vkrtest::makeGame(1)});
+    GameFile f;
+    ASSERT_TRUE(f.open(path).ok());
+    vkrtest::writeAll(dir.file(vkr::JournalName), "what an earlier change left");
+    const auto before = vkrtest::folderBytes(dir.path());
+    try {
+        f.write(1, vkrtest::makeGame(3));
+        ADD_FAILURE() << "the game was written";
+    } catch (const vkr::FileError& e) {
+        EXPECT_NE(vkr::errorText(e).find(dir.file(vkr::JournalName)), std::string::npos) << vkr::errorText(e);
+    }
+    EXPECT_TRUE(vkrtest::folderBytes(dir.path()) == before);
 }
 
 TEST(GameFile, FilterIndexAndSameFile)

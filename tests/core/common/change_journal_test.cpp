@@ -1,6 +1,7 @@
 // The folder's journal: what opening the league does with one
 // left behind, and what the program refuses while one waits.
 
+#include "../team/TeamFixtures.h"
 #include "CrashSteps.h"
 #include "LeagueFixture.h"
 #include "TempDir.h"
@@ -11,6 +12,11 @@
 #include "common/IoFaults.h"
 #include "common/League.h"
 #include "common/ChangeJournal.h"
+#include "player/PlayerFields.h"
+#include "player/PlayerFile.h"
+#include "player/PlayerForm.h"
+#include "team/TeamDisplay.h"
+#include "team/TeamSave.h"
 
 #include <gtest/gtest.h>
 
@@ -474,4 +480,79 @@ TEST(ChangeJournal, AJournalWhoseChangeIsStillRunningIsNotRecovered)
     ::waitpid(child, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child's recovery did not find it in use";
     EXPECT_TRUE(vkrtest::folderBytes(dir.path()) == before);
+}
+
+TEST(ChangeJournal, TheEverydayChangesCostOneFlushPerFileAndTwoOfTheFolder)
+{
+    // Change Team Code, the player window's save and the team save: a flush
+    // for the journal's first append (written under its temporary name) and
+    // one for each later append, one for every file written, and two of the
+    // folder (the journal's name before the first write, its removal after
+    // the last). Pinned: the journal must not make these commands slower on
+    // a disk where every flush waits for the platter.
+    vkrtest::LeagueFixture fx;
+    fx.addTeam("AAA\0"s);
+    fx.addTeam("BBB\0"s);
+    std::vector<int> roster;
+    for (int i = 0; i < 6; ++i) {
+        const int recNo = fx.addPlayer(i % 2 ? "AAA" : "BBB", "LW");
+        if (i % 2)
+            roster.push_back(recNo);
+    }
+    const std::vector<int> divisionItems = {1, 2, 3, 4, 0};
+    struct Case {
+        const char* what;
+        std::function<void(League&)> change;
+        std::vector<const char*> written;
+        int laterAppends;  // appends after the first, each flushed
+    };
+    const Case cases[] = {
+        {"Change Team Code", [&](League& l) { changeTeamCode(l, 2, "Xy!", roster); },
+         {"PLAYER.NDX", "TEAMV3.DAT", "PLAYERV2.DAT"}, 0},
+        // The index record, then the player record, each kept as it comes.
+        {"player save",
+         [&](League& l) {
+             PlayerRecord rec = l.readPlayer(roster[0]);
+             Form form(playerFieldTable());
+             playerToForm(rec, form);
+             form.setText("txtFName", "New");
+             ASSERT_EQ(SavePlayer(l, roster[0], form, 0, rec), "");
+         },
+         {"PLAYER.NDX", "PLAYERV2.DAT"}, 1},
+        {"team save",
+         [&](League& l) {
+             const TeamRecord stored = l.readTeam(2);
+             TeamForm form = teamFormFromRecord(stored, divisionItems, {}).form;
+             form.setText("txtCity", "Riverton");
+             Roster rows;
+             for (int recNo : roster)
+                 rows.rows.push_back(teamtest::rosterRow(recNo, true));
+             const TeamSaveResult r = applyTeamSave(l, 2, form, LineSlots::fromTeam(stored), rows);
+             ASSERT_TRUE(r.ok) << r.message;
+         },
+         {"PLAYERV2.DAT", "TEAMV3.DAT"}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        vkrtest::TempDir dir;
+        League l;
+        const auto steps = vkrtest::fileStepsOf(
+            [&] {
+                fx.write(dir.path());
+                l.open(dir.path());
+            },
+            [&] { c.change(l); });
+        for (const char* file : c.written)
+            EXPECT_EQ(vkrtest::countSteps(steps, io::Step::Flush, file), 1) << file;
+        EXPECT_EQ(vkrtest::countSteps(steps, io::Step::Flush, JournalTemp), 1);
+        EXPECT_EQ(vkrtest::countSteps(steps, io::Step::Flush, JournalName), c.laterAppends);
+        int flushes = 0, folderFlushes = 0;
+        for (const vkrtest::FileStep& s : steps) {
+            flushes += s.step == io::Step::Flush;
+            folderFlushes += s.step == io::Step::FlushDir;
+        }
+        EXPECT_EQ(flushes, static_cast<int>(c.written.size()) + 1 + c.laterAppends);
+        EXPECT_EQ(folderFlushes, 2);
+        l.close();
+    }
 }
