@@ -140,7 +140,7 @@ GameOutcome rebuildGameFile(GameFile& file, const std::vector<int>& keep, bool m
     // temporary file.
     try {
         editFiles([&](LeagueEdit& edit) {
-            const std::string tmpPath = edit.makeTemporary(path, GameRebuildTempName);
+            const std::string tmpPath = edit.makeTemporary(path, GameRebuildTempName, &file.file());
             RecordFile tmp;
             openThroughSeam(tmp, tmpPath, RecordFile::Access::ReadWrite);
             copyRecords(file, keep, [&](std::int64_t n, const GameRecord& g) { tmp.write(n, g); }, 1);

@@ -111,6 +111,13 @@ LeagueEdit::Touched& LeagueEdit::touch(RecordFile& file)
     for (Touched& t : touched_)
         if (t.file == &file)
             return t;
+    // Refused before the journal is made and before anything of the change
+    // is written: beside a file that is no longer the one open, the journal
+    // would go into whatever folder now has the name (a league put where
+    // this one was) and bind that folder to this one's files. A file not
+    // open at all fails on its own below.
+    if (file.isOpen())
+        requireStillOpened(file.path(), &file);
     journalFor(file.path());
     const std::int64_t length = file.length();
     pending_.push_back(JournalEntry::file(baseName(file.path()), length, file.inode()));
@@ -296,9 +303,7 @@ void LeagueEdit::requireStillOpened(const std::string& target, const RecordFile*
     // league folder renamed with another put in its place) is never written
     // over with what the program read from the old one.
     if (opened && !opened->isStillAtPath())
-        throw FileError(FileError::Kind::Io, target,
-                        "The file was deleted or replaced by another program since the league was opened; reopen "
-                        "the league.");
+        throw replacedUnderProgram(target);
 }
 
 void LeagueEdit::declareTemporaries(const std::vector<std::string>& tempNames, const std::string& folder)
@@ -357,9 +362,12 @@ void LeagueEdit::replaceWhole(std::span<const FileReplacement> files)
     }
 }
 
-std::string LeagueEdit::makeTemporary(const std::string& target, const std::string& tempName)
+std::string LeagueEdit::makeTemporary(const std::string& target, const std::string& tempName,
+                                      const RecordFile* opened)
 {
     const std::string folder = folderOf(target);
+    // Before the journal and the temporary file are made in the folder.
+    requireStillOpened(target, opened);
     declareTemporaries({tempName}, folder);
     const std::string temp = folder + "/" + tempName;
     removeFile(temp);

@@ -12,7 +12,10 @@
 //    batch commits, after the commit mark;
 //  - the journal holds the old bytes before the first write they guard, so a
 //    kill, a power cut or a put back that failed too is undone (or, after the
-//    commit mark, finished) when the folder is next recovered.
+//    commit mark, finished) when the folder is next recovered;
+//  - a file the change writes in place, or names as open for a file it
+//    replaces, that is no longer the one at its name (deleted, replaced, its
+//    folder replaced) refuses the change before anything is written.
 //
 // Writes go to the files at once, so a change reads its own earlier writes
 // (a deletion that moves the last record reads the file as it now stands).
@@ -124,8 +127,10 @@ public:
     void adoptStaged(std::span<const StagedReplacement> files);
     // A temporary file the caller is going to write itself: named in the
     // journal first (a leftover of that name is removed); hand it to
-    // adoptStaged once it is written and flushed. Returns its path.
-    std::string makeTemporary(const std::string& target, const std::string& tempName);
+    // adoptStaged once it is written and flushed. Returns its path. opened,
+    // as a replacement's, is refused at once when it is no longer target.
+    std::string makeTemporary(const std::string& target, const std::string& tempName,
+                              const RecordFile* opened = nullptr);
     // The renames of the commit go through steps (tests make them fail).
     void setReplaceSteps(ReplaceSteps& steps) { steps_ = &steps; }
 

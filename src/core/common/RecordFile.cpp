@@ -17,6 +17,13 @@ bool addressable(std::int64_t first, std::int64_t count, std::size_t recLen)
 
 } // namespace
 
+FileError replacedUnderProgram(const std::string& path)
+{
+    return FileError(FileError::Kind::Io, path,
+                     "The file was deleted or replaced by another program since the league was opened; reopen the "
+                     "league.");
+}
+
 RecordFile::~RecordFile() { close(); }
 
 RecordFile::RecordFile(RecordFile&& o) noexcept
@@ -124,9 +131,7 @@ void RecordFile::requireWritable() const
     // replaced the file took it out of the league: what is written to the
     // old file now is lost when the program ends, with no word to the user.
     if (!file_.isStillAt(path_))
-        throw FileError(FileError::Kind::Io, path_,
-                        "The file was deleted or replaced by another program since the league was opened; "
-                        "reopen the league.");
+        throw replacedUnderProgram(path_);
 }
 
 void RecordFile::truncate(std::int64_t records)

@@ -16,6 +16,12 @@
 
 namespace vkr {
 
+// The refusal of a change to a file that is no longer the one the program
+// opened (deleted, moved away, replaced, or its folder replaced): what the
+// program holds came from the old file and would be lost or written over
+// another program's work.
+FileError replacedUnderProgram(const std::string& path);
+
 class RecordFile {
 public:
     RecordFile() = default;

@@ -68,6 +68,16 @@ void setTeamCount(std::vector<FileReplacement>& files, const RecordFile& teamFil
     std::memcpy(it->bytes.data(), header.bytes().data(), TeamFileHeader::Size);
 }
 
+// Every file the league holds open is still the one at its name.
+bool filesStillInPlace(League& league)
+{
+    for (const RecordFile* f : {&league.leagueFile(), &league.teamFile(), &league.playerFile(), &league.indexFile(),
+                                &league.scheduleFile()})
+        if (f->isOpen() && !f->isStillAtPath())
+            return false;
+    return true;
+}
+
 } // namespace
 
 std::vector<PlayerRecord> readAllPlayers(const League& league)
@@ -103,9 +113,18 @@ void replaceAndReopen(League& league, std::span<const FileReplacement> files, Re
     try {
         replaceFiles(dir, files, steps);
     } catch (const ReplaceError& e) {
-        league.open(dir);  // finishes a committed replacement
-        if (!e.committed())
+        if (!e.committed()) {
+            // Nothing was renamed: the league's open files are as they were.
+            // When one of them is no longer the file at its name (the change
+            // was refused for it), opening the folder again would take up
+            // what another program put there, another league in a folder put
+            // in this one's place, or fail on a deleted file and bury why
+            // the change was refused; the league stays open on its files.
+            if (filesStillInPlace(league))
+                league.open(dir);
             throw;
+        }
+        league.open(dir);  // finishes the committed replacement
         return;
     }
     league.open(dir);

@@ -38,10 +38,11 @@ void replaceWholeFiles(League& league, const WholeFileRecords& records,
 
 // Replaces the files, then opens the league again on whatever is in place:
 // the new set, or the old one when the replacement could go back. A
-// ReplaceError that did not commit is thrown on (the old files are open
-// again); one that committed has been finished by the open, so this returns
-// normally. When even the open fails its error is thrown and the league is
-// left closed.
+// ReplaceError that did not commit is thrown on (the league is open on the
+// old files; it is not opened again when one of them is no longer the file at
+// its name, see LeagueEdit's opened); one that committed has been finished by
+// the open, so this returns normally. When even the open fails its error is
+// thrown and the league is left closed.
 void replaceAndReopen(League& league, std::span<const FileReplacement> files,
                       ReplaceSteps& steps = systemReplaceSteps());
 

@@ -137,6 +137,12 @@ void RecordBookFiles::joinAndKeepLock()
 
 void RecordBookFiles::join()
 {
+    // With no RECORD.DAT when the book was opened there is no open file to
+    // hold the name to: the joined book must not take the place of one
+    // another program put there since, nor go into a folder put where this
+    // one was (the split files, open beside it, tell).
+    if (!book_.isOpen() && (fileExists(bookPath_) || !split_[0].isStillAtPath()))
+        throw replacedUnderProgram(bookPath_);
     std::vector<std::uint8_t> bytes = splitBytes();
     // Bytes past the book are not ours to drop.
     if (book_.isOpen() && book_.length() > static_cast<std::int64_t>(RecordBookSize)) {

@@ -49,7 +49,9 @@ public:
     // temporary file (RECORD.NEW) renamed over it, carrying any bytes past the
     // book; then closes every file and deletes the split files. A failed join
     // throws FileError (naming the kept split files), leaves RECORD.DAT whole
-    // and keeps the split files for the next opening.
+    // and keeps the split files for the next opening. The join is refused
+    // when RECORD.DAT is no longer the file opened (deleted, replaced, its
+    // folder replaced) or, when there was none, another program put one there.
     void close();
 
 private:

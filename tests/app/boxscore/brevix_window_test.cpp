@@ -1,6 +1,7 @@
 #include "BrevixFixture.h"
 
 #include "common/Help.h"
+#include "common/IoFaults.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -8,6 +9,8 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QToolButton>
+
+#include <filesystem>
 
 using vkr::ui::Answer;
 using namespace vkrtest;
@@ -218,6 +221,57 @@ TEST_F(BrevixTest, AFailingRebuildLosesNoGame)
     EXPECT_EQ(readAll(gamePath()), before);
     EXPECT_EQ(list()->count(), 5);
     EXPECT_TRUE(w->gameFile().isOpen());
+}
+
+// Another program replaced or deleted the game file while the window had it
+// open: the removal (Delete, or the second half of Move) is refused and
+// told, nothing is written anywhere, not even for a moment, so the other
+// program's file keeps its games and a deleted one is not made again; the
+// list keeps the games the window holds.
+TEST_F(BrevixTest, ARemovalRefusesAGameFileAnotherProgramReplacedOrDeleted)
+{
+    const auto g = games(5);
+    makeLeague(g);
+    const struct {
+        const char* command;
+        bool deleted;
+    } cases[] = {{"mnuEditDel", false}, {"mnuEditMove", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        w.reset();
+        writeGames(gamePath(), g);
+        open();
+        list()->item(1)->setSelected(true);
+        if (c.deleted) {
+            std::filesystem::remove(gamePath());
+        } else {
+            // Saved beside it and renamed over it, as an editor does.
+            writeGames(gamePath() + ".new", {makeGame(77), makeGame(78)});
+            std::filesystem::rename(gamePath() + ".new", gamePath());
+        }
+        const auto before = folderBytes(tmp.file("league"));
+        if (std::string(c.command) == "mnuEditMove")
+            dlg.answerFile(QString::fromStdString(tmp.file("MOVED.DAT")));
+        dlg.answer(Answer::Yes);
+        dlg.answer(Answer::OK);
+        std::vector<std::string> steps;
+        {
+            vkr::io::ScopedFaultHook hook([&](vkr::io::Step, const std::string& path) {
+                if (path.starts_with(tmp.file("league")))
+                    steps.push_back(path);
+                return 0;
+            });
+            trigger(c.command);
+        }
+        const QString told = dlg.last().text;
+        EXPECT_TRUE(told.startsWith("An error occurred while removing the games from ")) << told.toStdString();
+        EXPECT_TRUE(told.contains("deleted or replaced by another program")) << told.toStdString();
+        EXPECT_EQ(steps, std::vector<std::string>{});
+        EXPECT_EQ(folderBytes(tmp.file("league")), before);
+        EXPECT_EQ(std::filesystem::exists(gamePath()), !c.deleted);
+        EXPECT_EQ(list()->count(), 5);
+        EXPECT_TRUE(w->gameFile().isOpen());
+    }
 }
 
 TEST_F(BrevixTest, CaptionChanges)
