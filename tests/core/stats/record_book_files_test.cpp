@@ -409,31 +409,26 @@ TEST(RecordBookFiles, AKillAtAnyStepLeavesTheOldOrTheJoinedBook)
     EXPECT_EQ(vkrtest::countSteps(taken, vkr::io::Step::Rename, "RECORD.DAT"), 1);
 }
 
-// A power cut at any step of saving and joining the book (what was not
-// flushed lost) leaves RECORD.DAT old or joined, joined once the close
-// returned, and the saved edits there to open once the save returned; with
-// any single flush dropped, some cut does not.
-TEST(RecordBookFiles, APowerCutAtAnyStepLeavesTheOldOrTheJoinedBook)
+namespace {
+
+// Opening the book, saving an edit and closing, cut by a power cut at every
+// step (what was not flushed lost), over the folder prepare() lays out with
+// RECORD.DAT holding original. Each cut must leave RECORD.DAT old or joined
+// (joined once the close returned), the saved edits there to open once the
+// save returned, never the book of split files found at the opening, and the
+// folder holding RECORD.DAT alone once the book is opened and closed again.
+// With flushesNotNeeded, also that every other flush is needed.
+void expectBookPowerCutsKeepOldOrJoined(const TempDir& d, const std::string& original,
+                                        const std::function<void()>& prepare,
+                                        const std::vector<int>* flushesNotNeeded = nullptr)
 {
-    TempDir d;
-    const std::string original = randomText(RecordBookSize + 10, 15);
-    RecordBook book;
-    {
-        writeAll(d.file("RECORD.DAT"), original);
-        RecordBookFiles files;
-        book = files.open(d.path());
-        files.close();
-    }
-    const std::string unsaved = bookText(book);
+    const RecordBook unsavedBook = bookOf(original);
+    const std::string unsaved = bookText(unsavedBook);
+    RecordBook book = unsavedBook;
     book.individual[3].setValue(77);
     book.team[1].setTeamCode("NYR");
     book.game[2].setHomeCode("BOS");
     const std::string joined = bookText(book) + original.substr(RecordBookSize);
-    const auto prepare = [&] {
-        for (const char* name : {"INDREC.DAT", "TMREC.DAT", "GMREC.DAT", "RECORD.NEW"})
-            std::filesystem::remove(d.file(name));
-        writeAll(d.file("RECORD.DAT"), original);
-    };
     const auto command = [&] {
         RecordBookFiles files;
         files.open(d.path());
@@ -445,7 +440,7 @@ TEST(RecordBookFiles, APowerCutAtAnyStepLeavesTheOldOrTheJoinedBook)
                                                  RecordBookFiles files;
                                                  files.open(d.path());
                                                  files.save(book);
-                                                 // Not closed: the steps of the join are not the save's.
+                                                 // Not closed: the close's steps are not the save's.
                                                  vkr::io::ScopedFaultHook quiet([](vkr::io::Step, const std::string&) { return 0; });
                                                  files.close();
                                              }).size());
@@ -462,11 +457,51 @@ TEST(RecordBookFiles, APowerCutAtAnyStepLeavesTheOldOrTheJoinedBook)
             EXPECT_TRUE(bookText(opened) == bookText(book)) << "the saved edits were lost";
         else
             EXPECT_TRUE(bookText(opened) == unsaved || bookText(opened) == bookText(book));
+        again.close();
+        const auto left = vkrtest::folderBytes(d.path());
+        EXPECT_EQ(left.size(), 1u) << left.rbegin()->first << " left in the folder";
     };
     const int steps = vkrtest::powerCutAt({d.path()}, prepare, command, check);
     EXPECT_EQ(steps, static_cast<int>(vkrtest::fileStepsOf(prepare, command).size()));
-    // The opening's batch (flushes 2 to 6) only copies RECORD.DAT into the
-    // split files: a split file cut short or gone is not taken, and RECORD.DAT
-    // still holds that book.
-    vkrtest::expectEveryFlushNeeded({d.path()}, prepare, command, check, {2, 3, 4, 5, 6});
+    if (flushesNotNeeded)
+        vkrtest::expectEveryFlushNeeded({d.path()}, prepare, command, check, *flushesNotNeeded);
+}
+
+} // namespace
+
+// A power cut at any step of saving the book leaves RECORD.DAT old or joined;
+// with any single flush dropped, some cut does not, but for the flushes that
+// only keep the split files, which no opening reads.
+TEST(RecordBookFiles, APowerCutAtAnyStepLeavesTheOldOrTheJoinedBook)
+{
+    TempDir d;
+    const std::string original = randomText(RecordBookSize + 10, 15);
+    const auto prepare = [&] {
+        for (const char* name : {"INDREC.DAT", "TMREC.DAT", "GMREC.DAT", "RECORD.NEW"})
+            std::filesystem::remove(d.file(name));
+        writeAll(d.file("RECORD.DAT"), original);
+    };
+    // Not needed, as no opening reads the split files: the opening's batch
+    // (flushes 2 to 6), which only copies RECORD.DAT into them, and the
+    // save's flushes of them (11 to 13). With one file joined, the commit
+    // mark (15) is not either: a journal without it undoes only the split
+    // files, and RECORD.DAT, renamed or not, is whole. Nor the folder's flush
+    // after the journal went (17): a committed journal that comes back finds
+    // the joined book in place and only goes.
+    const std::vector<int> notNeeded = {2, 3, 4, 5, 6, 11, 12, 13, 15, 17};
+    expectBookPowerCutsKeepOldOrJoined(d, original, prepare, &notNeeded);
+}
+
+// The same with stale split files at the opening (a kill with the editor
+// open, the game having written the book since): no cut lets them in.
+TEST(RecordBookFiles, APowerCutWithStaleSplitFilesNeverLetsThemIntoTheBook)
+{
+    TempDir d;
+    const std::string original = randomText(RecordBookSize + 10, 16);
+    const auto prepare = [&] {
+        std::filesystem::remove(d.file("RECORD.NEW"));
+        writeSplitFilesOf(d, randomText(RecordBookSize, 17));
+        writeAll(d.file("RECORD.DAT"), original);
+    };
+    expectBookPowerCutsKeepOldOrJoined(d, original, prepare);
 }
