@@ -160,9 +160,8 @@ bool frmRecords::Form_Unload()
         if (a == Answer::Cancel || (a == Answer::Yes && !SaveRecords()))
             return false;
     }
-    ui::WaitCursor wait;
-    // A failed join has left RECORD.DAT whole; the window closes all the same.
-    ui::guarded(this, "Error saving the league records: RECORD.DAT was left as it was.", [this] { files_.close(); });
+    // Every save is in RECORD.DAT already: closing only lets go of the files.
+    files_.close();
     return true;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The league records editor: the record book's individual, team and game
 // records on three tabs, one row per entry. It opens the book's files when it
-// is made, saves into the split files, and joins them into RECORD.DAT when it
-// closes after a successful save.
+// is made; a save writes the split files and RECORD.DAT in one change
+// (RecordBookFiles), and closing lets go of the files.
 
 #include "stats/RecordBook.h"
 #include "stats/RecordBookFiles.h"
@@ -28,8 +28,9 @@ public:
 
     bool opened() const { return opened_; }
 
-    // Writes every entry into the split files after checking them all; false
-    // (and nothing written) when an entry was refused or a write failed.
+    // Writes every entry into the split files and RECORD.DAT after checking
+    // them all; false (and nothing written) when an entry was refused or a
+    // write failed.
     bool SaveRecords();
 
 protected:
@@ -39,7 +40,7 @@ private:
     void buildMenus();
     QWidget* buildTab(vkr::BookBlock block);
     QLineEdit* valueBox(vkr::BookBlock block, int entry) const;
-    // The closing question and the join; false when the window stays open.
+    // The closing question; false when the window stays open.
     bool Form_Unload();
 
     vkr::ui::LeagueSession& session_;

@@ -3,6 +3,7 @@
 #include "common/ChangeJournal.h"
 #include "common/LeagueDir.h"
 #include "common/LeagueEdit.h"
+#include "common/LeagueLeftovers.h"
 
 #include <algorithm>
 
@@ -24,15 +25,6 @@ FoundFile locate(const std::string& dir, const char* name)
 
 std::size_t index(BookBlock b) { return static_cast<std::size_t>(b); }
 
-// "a, b and c"
-std::string listed(const std::vector<std::string>& names)
-{
-    std::string s;
-    for (std::size_t i = 0; i < names.size(); ++i)
-        s += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
-    return s;
-}
-
 } // namespace
 
 RecordBookFiles::~RecordBookFiles() { release(); }
@@ -40,22 +32,23 @@ RecordBookFiles::~RecordBookFiles() { release(); }
 RecordBook RecordBookFiles::open(const std::string& dir)
 {
     release();
+    RecordBook book;
     try {
-        // A save cut short (or whose put back failed) is undone before the
-        // split files are read or written again.
+        // A save cut short (or whose put back failed) is undone, or finished,
+        // before the book is read or the split files are written again.
         try {
             recoverFolder(dir);
         } catch (const JournalRefused& e) {
             throw FileError(FileError::Kind::Damaged, e.journal(), e.what());
         }
-        const FoundFile book = locate(dir, RecordBookFileName);
-        bookPath_ = book.path;
+        dir_ = dir;
+        const FoundFile found = locate(dir, RecordBookFileName);
+        bookPath_ = found.path;
         std::vector<std::uint8_t> bytes;
-        if (book.status == FoundFile::Status::Found) {
+        if (found.status == FoundFile::Status::Found) {
             book_.open(bookPath_, 1);
             bytes = book_.readRange(1, std::min<std::int64_t>(book_.length(), RecordBookSize));
         }
-        bool kept = true;
         for (BookBlock b : AllBookBlocks) {
             const BookBlockLayout& l = bookLayout(b);
             const FoundFile f = locate(dir, l.splitFileName);
@@ -63,33 +56,23 @@ RecordBook RecordBookFiles::open(const std::string& dir)
             // never overwritten; a longer stale file keeps its tail unread.
             split_[index(b)].open(f.path, l.entryLength, true);
             madeSplit_.push_back(f.path);
-            kept = kept && f.status == FoundFile::Status::Found && split_[index(b)].recordsInFile() >= l.entries;
         }
+        // Ours now: what a kill left in the folder goes, as League::open
+        // removes it, so that none of it waits for the league's next opening.
+        removeLeftovers(dir);
         open_ = true;
-        if (kept) {
-            // Whole split files before any was written: a save whose join
-            // failed (or never ran) left them, and they hold the user's saved
-            // edits, newer than RECORD.DAT. They are joined now; if that
-            // fails again, at the next close.
-            lastWritten_ = RecordBook::fromBytes(splitBytes());
-            saved_ = true;
-            try {
-                joinAndKeepLock();
-            } catch (const std::exception&) {
-                // Still saved and not joined: close() tries again and says so.
-            }
-        } else {
-            lastWritten_ = RecordBook::fromBytes(bytes);
-            editFiles([&](LeagueEdit& edit) { writeBook(edit, lastWritten_); });
-        }
+        // The book is RECORD.DAT's, always: split files already there are
+        // stale (every save is in RECORD.DAT), and are written over.
+        book = RecordBook::fromBytes(bytes);
+        editFiles([&](LeagueEdit& edit) { writeSplitFiles(edit, book); });
     } catch (...) {
         release();
         throw;
     }
-    return lastWritten_;
+    return book;
 }
 
-void RecordBookFiles::writeBook(LeagueEdit& edit, const RecordBook& book)
+void RecordBookFiles::writeSplitFiles(LeagueEdit& edit, const RecordBook& book)
 {
     auto declare = [&](RecordFile& f, const auto& entries) {
         edit.willWrite(f, 1, static_cast<std::int64_t>(entries.size()));
@@ -106,94 +89,78 @@ void RecordBookFiles::writeBook(LeagueEdit& edit, const RecordBook& book)
     writeEntries(split_[index(BookBlock::Game)], book.game);
 }
 
-void RecordBookFiles::save(const RecordBook& book)
+std::vector<std::uint8_t> RecordBookFiles::joinedBytes(const RecordBook& book) const
 {
-    if (!open_)
-        throw FileError(FileError::Kind::Io, bookPath_, "The record book is not open.");
-    editFiles([&](LeagueEdit& edit) { writeBook(edit, book); });
-    lastWritten_ = book;
-    saved_ = true;
-}
-
-std::vector<std::uint8_t> RecordBookFiles::splitBytes() const
-{
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve(RecordBookSize);
-    for (BookBlock b : AllBookBlocks) {
-        const auto block = split_[index(b)].readRange(1, bookLayout(b).entries);
-        bytes.insert(bytes.end(), block.begin(), block.end());
-    }
-    return bytes;
-}
-
-void RecordBookFiles::joinAndKeepLock()
-{
-    join();
-    saved_ = false;
-    // The joined book is a new file: it is the one held from now on.
-    book_.close();
-    book_.open(bookPath_, 1);
-}
-
-void RecordBookFiles::join()
-{
-    // With no RECORD.DAT when the book was opened there is no open file to
-    // hold the name to: the joined book must not take the place of one
-    // another program put there since, nor go into a folder put where this
-    // one was (the split files, open beside it, tell).
-    if (!book_.isOpen() && (fileExists(bookPath_) || !split_[0].isStillAtPath()))
-        throw replacedUnderProgram(bookPath_);
-    std::vector<std::uint8_t> bytes = splitBytes();
+    std::vector<std::uint8_t> bytes = book.toBytes();
     // Bytes past the book are not ours to drop.
     if (book_.isOpen() && book_.length() > static_cast<std::int64_t>(RecordBookSize)) {
         const auto tail = book_.readRange(RecordBookSize + 1, book_.length() - static_cast<std::int64_t>(RecordBookSize));
         bytes.insert(bytes.end(), tail.begin(), tail.end());
     }
-    const FileReplacement book{bookPath_, "RECORD.NEW", std::move(bytes), book_.isOpen() ? &book_ : nullptr};
+    return bytes;
+}
+
+void RecordBookFiles::save(const RecordBook& book)
+{
+    if (!open_)
+        throw FileError(FileError::Kind::Io, bookPath_, "The record book is not open.");
+    // With no RECORD.DAT when the book was opened there is no open file to
+    // hold the name to: the joined book must not take the place of one
+    // another program put there since, nor go into a folder put where this
+    // one was (the split files, open beside it, tell).
+    // Checked before the split files are written, so that a refused save
+    // writes nothing at all.
+    if (book_.isOpen() ? !book_.isStillAtPath() : (fileExists(bookPath_) || !split_[0].isStillAtPath()))
+        throw replacedUnderProgram(bookPath_);
+    // The split files and the joined book in one change: RECORD.DAT is the
+    // record that the save was made (see the header), with no marker beside it.
+    const FileReplacement joined{bookPath_, "RECORD.NEW", joinedBytes(book), book_.isOpen() ? &book_ : nullptr};
     try {
-        editFiles([&](LeagueEdit& edit) { edit.replaceWhole(std::span(&book, 1)); });
+        editFiles([&](LeagueEdit& edit) {
+            writeSplitFiles(edit, book);
+            edit.replaceWhole(std::span(&joined, 1));
+        });
     } catch (const ReplaceError& e) {
-        // Committed: the folder's recovery puts the joined book in place.
+        // Committed: the save is made, and the folder's recovery (the next
+        // opening) puts the joined book in place if it is not there yet.
         if (!e.committed())
             throw FileError(FileError::Kind::Io, bookPath_, e.what());
     }
+    saved_ = true;
+    holdBook();
 }
 
-void RecordBookFiles::close()
+void RecordBookFiles::holdBook()
 {
-    if (!open_)
+    // The joined book is a new file: it is the one held from now on.
+    book_.close();
+    if (!nameExists(bookPath_))
         return;
     try {
-        if (saved_) {
-            join();
-            saved_ = false;  // joined: the split files may go
-        }
-    } catch (const FileError& e) {
-        // The saved edits stay in the split files, which the next opening or
-        // closing joins: deleting them would lose what the user saved.
-        const std::string kept = listed(madeSplit_);
-        release();
-        throw FileError(e.kind(), e.path(),
-                        std::string(e.what()) + "\nThe saved edits are kept in " + kept
-                            + " and will be joined into RECORD.DAT the next time the league records are opened.",
-                        e.sysError());
-    } catch (...) {
-        release();
-        throw;
+        book_.open(bookPath_, 1);
+    } catch (const FileError&) {
+        // The save is made; only the hold against other running copies is
+        // lost, and the next save then replaces RECORD.DAT without asking
+        // whether it is still the file that was opened.
     }
-    release();
 }
+
+void RecordBookFiles::close() { release(); }
 
 void RecordBookFiles::release()
 {
     for (RecordFile& f : split_)
         f.close();
     book_.close();
-    // Saved edits not yet joined are never thrown away.
-    if (!saved_)
+    // A waiting journal (a save whose put back failed too) names the split
+    // files, and its recovery refuses to run without them: deleting them
+    // would keep the league from ever opening again. Kept, they are stale
+    // split files, which the next opening writes over.
+    if (dir_.empty() || !journalWaits(dir_))
         for (const std::string& path : madeSplit_)
             discardFile(path);
     madeSplit_.clear();
+    dir_.clear();
     open_ = false;
     saved_ = false;
 }

@@ -2,12 +2,22 @@
 // The record book's files while the records editor is open. RECORD.DAT is
 // held open (so a second running copy finds it in use) and each of its three
 // blocks lives in a split file of its own beside it, INDREC.DAT, TMREC.DAT and
-// GMREC.DAT, one entry per record. A save writes the split files; closing
-// joins them back into RECORD.DAT only when a save succeeded, and deletes
-// them. When the join fails the split files are kept with the saved edits;
-// the next opening finds them whole, takes the book from them (they are
-// newer than RECORD.DAT) and joins them, or leaves the join to its close.
-// RECORD.DAT is never created by opening without saved edits.
+// GMREC.DAT, one entry per record. The opening copies RECORD.DAT into them.
+//
+// A save is one change of the folder's store: the split files written in
+// place and a new RECORD.DAT, joined from the same entries, put in place
+// (RECORD.NEW renamed over it), under one journal. After a failure, a kill or
+// a power cut, both hold the save or neither does, once the folder is
+// recovered. So RECORD.DAT itself records every save there is: a "saved but
+// not joined" state does not exist, the split files never hold anything
+// RECORD.DAT lacks, and split files found at an opening (left by a kill with
+// the editor open, beside a book the game or a restore has written since) are
+// stale and overwritten from RECORD.DAT, never taken over it.
+//
+// Closing deletes the split files, but not while a journal waits in the
+// folder (a save whose put back failed too): its recovery, at the next opening
+// of the league or of the book, needs the files it names. RECORD.DAT is never
+// created or changed by an opening without a successful save.
 
 #include "RecordBook.h"
 #include "common/RecordFile.h"
@@ -25,49 +35,47 @@ public:
     RecordBookFiles() = default;
     RecordBookFiles(const RecordBookFiles&) = delete;
     RecordBookFiles& operator=(const RecordBookFiles&) = delete;
-    // Closes without joining; deletes the split files unless they hold a
-    // save not yet joined.
+    // Closes (see close).
     ~RecordBookFiles();
 
-    // Opens the book of the league in dir and makes its split files (or takes
-    // the book from whole split files a failed join kept, see above), after
-    // undoing a save a crash cut short (the write batch's rollback journal). A
-    // missing or short RECORD.DAT reads as zero bytes where it has none. Throws
-    // FileError (RECORD.DAT unreadable or in use, a split file that cannot be
-    // made); nothing is left behind then.
+    // Opens the book of the league in dir and copies it into its split files,
+    // after recovering the folder (a save cut short is undone or finished)
+    // and, once the files are locked, removing what a kill left there (the
+    // journal's unfinished first append, a restore's temporary files). A
+    // missing or short RECORD.DAT reads as zero bytes where it has none.
+    // Throws FileError (RECORD.DAT unreadable or in use, a split file that
+    // cannot be made, a journal that cannot be recovered); nothing is left
+    // behind then.
     RecordBook open(const std::string& dir);
     bool isOpen() const { return open_; }
 
-    // Writes every entry into the split files; the caller has checked them.
-    // A failed write puts back what this save wrote and throws FileError, so
-    // the split files hold all of one save or all of the one before.
+    // Writes every entry into the split files and joins them into RECORD.DAT
+    // (carrying any bytes past the book) in one change; the caller has
+    // checked the entries. A failure puts back what this save wrote and
+    // throws FileError, so the split files and RECORD.DAT hold all of one
+    // save or all of the one before.
     void save(const RecordBook& book);
     // A save succeeded since the opening.
     bool saved() const { return saved_; }
 
-    // Joins the split files into RECORD.DAT when a save succeeded, through a
-    // temporary file (RECORD.NEW) renamed over it, carrying any bytes past the
-    // book; then closes every file and deletes the split files. A failed join
-    // throws FileError (naming the kept split files), leaves RECORD.DAT whole
-    // and keeps the split files for the next opening. The join is refused
-    // when RECORD.DAT is no longer the file opened (deleted, replaced, its
-    // folder replaced) or, when there was none, another program put one there.
+    // Closes every file and deletes the split files (kept while a journal
+    // waits, see above). Every save is already in RECORD.DAT: nothing is
+    // written and nothing can fail.
     void close();
 
 private:
-    void writeBook(LeagueEdit& edit, const RecordBook& book);
-    std::vector<std::uint8_t> splitBytes() const;
-    void join();
-    void joinAndKeepLock();
+    void writeSplitFiles(LeagueEdit& edit, const RecordBook& book);
+    std::vector<std::uint8_t> joinedBytes(const RecordBook& book) const;
+    void holdBook();
     void release();
 
     bool open_ = false;
     bool saved_ = false;
+    std::string dir_;
     std::string bookPath_;
     RecordFile book_;                    // open only when RECORD.DAT exists
     std::array<RecordFile, 3> split_;
     std::vector<std::string> madeSplit_; // split files this opening made, to delete
-    RecordBook lastWritten_;             // what the split files hold
 };
 
 } // namespace vkr

@@ -1,5 +1,5 @@
 // Edit > League Records from the main window: the caption, a change saved and
-// seen again on reopening, and the command without a league.
+// seen again on reopening, the command without a league, and saves that fail.
 
 #include "../mainwindow/MainWindowFixture.h"
 #include "stats/frmRecords.h"
@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "WriteFaults.h"
 #include "common/IoFaults.h"
 
 #include <cerrno>
@@ -74,10 +75,11 @@ TEST_F(RecordsCommand, WithoutALeagueNothingOpens)
     EXPECT_FALSE(QApplication::activeModalWidget());
 }
 
-// Edit > League Records, an entry changed and saved with Ctrl+S, and the disk
-// full when the book is joined at closing: the saved edit is kept and said
-// to be; the next opening shows it and joins it into RECORD.DAT.
-TEST_F(RecordsCommand, AJoinThatFailsAtClosingKeepsTheSavedEditForTheNextOpening)
+// Edit > League Records, an entry changed and saved with Ctrl+S while the
+// disk is full for the joined book: the save is told to have failed and left
+// nothing of it; closing asks about the unsaved change, and the next opening
+// shows the book as it was.
+TEST_F(RecordsCommand, ASaveOnAFullDiskIsToldAndLeavesTheBookAsItWas)
 {
     const QString dir = makeLeague("lg");
     startOn(dir);
@@ -88,36 +90,82 @@ TEST_F(RecordsCommand, AJoinThatFailsAtClosingKeepsTheSavedEditForTheNextOpening
         const std::string name = std::filesystem::path(path).filename().string();
         return step == vkr::io::Step::Write && name.rfind("RECORD.", 0) == 0 ? ENOSPC : 0;
     };
+    QString shown;
     openRecords([&](frmRecords& r) {
         r.activateWindow();  // the keys go to the active window
         ASSERT_TRUE(QTest::qWaitForWindowActive(&r));
+        shown = box(r, "txtIndValue_9")->text();
         QLineEdit* value = box(r, "txtIndValue_9");
         value->setFocus();
         value->selectAll();
         QTest::keyClicks(value, "2:05");
-        QTest::keyClick(value, Qt::Key_S, Qt::ControlModifier);
-        EXPECT_FALSE(r.findChild<QAction*>("mnuFileSave")->isEnabled()) << "Ctrl+S saved";
-        const vkr::io::ScopedFaultHook full(diskFull);
-        dlg.answer(Answer::OK);
-        r.findChild<QAction*>("mnuFileExit")->trigger();
+        {
+            const vkr::io::ScopedFaultHook full(diskFull);
+            dlg.answer(Answer::OK);
+            QTest::keyClick(value, Qt::Key_S, Qt::ControlModifier);
+        }
+        EXPECT_TRUE(r.findChild<QAction*>("mnuFileSave")->isEnabled()) << "the change is still to save";
+        dlg.answer(Answer::No);
+        r.close();
         EXPECT_FALSE(r.isVisible());
     });
-    ASSERT_EQ(dlg.messages().size(), 1);
+    ASSERT_EQ(dlg.messages().size(), 2);
     const QString told = dlg.messages().front();
     EXPECT_TRUE(told.startsWith("Error saving the league records")) << told.toStdString();
-    for (const char* name : {"INDREC.DAT", "TMREC.DAT", "GMREC.DAT"}) {
-        EXPECT_TRUE(told.contains(dir + "/" + name)) << told.toStdString();
-        EXPECT_TRUE(std::filesystem::exists(folder + "/" + name)) << name;
-    }
-    EXPECT_TRUE(told.contains("kept")) << told.toStdString();
+    EXPECT_TRUE(told.contains(dir + "/RECORD.NEW")) << told.toStdString();
+    EXPECT_EQ(dlg.messages().back(), "Do you want to save your changes first?");
     EXPECT_EQ(vkrtest::readAll(folder + "/RECORD.DAT"), before);
+    for (const char* name : {"INDREC.DAT", "TMREC.DAT", "GMREC.DAT", "RECORD.NEW", "VKRCOMM.JNL"})
+        EXPECT_FALSE(std::filesystem::exists(folder + "/" + name)) << name;
 
     dlg.clear();
-    openRecords([&](frmRecords& r) { EXPECT_EQ(box(r, "txtIndValue_9")->text(), "2:05"); });
+    openRecords([&](frmRecords& r) { EXPECT_EQ(box(r, "txtIndValue_9")->text(), shown); });
     EXPECT_TRUE(dlg.asked().empty());
-    const std::string book = vkrtest::readAll(folder + "/RECORD.DAT");
-    ASSERT_GE(book.size(), 558u);
-    EXPECT_EQ(book.substr(556, 2), std::string("\x7D\x00", 2));
-    for (const char* name : {"INDREC.DAT", "TMREC.DAT", "GMREC.DAT", "RECORD.NEW"})
-        EXPECT_FALSE(std::filesystem::exists(folder + "/" + name)) << name;
+    EXPECT_EQ(vkrtest::readAll(folder + "/RECORD.DAT"), before);
+}
+
+// Edit > League Records, an entry changed and saved with Ctrl+S as the disk
+// goes bad (every write from then on fails, so the save cannot be put back
+// either), and the window closed with its close box: the journal of the save
+// is kept, and so are the split files it names. Once the disk is good again
+// the league opens, undoing the save, and every file is as it was.
+TEST_F(RecordsCommand, ASaveWhosePutBackFailsLeavesTheLeagueToOpenAgain)
+{
+    const QString dir = makeLeague("lg");
+    startOn(dir);
+    const std::string folder = dir.toStdString();
+    const auto before = vkrtest::folderBytes(folder);
+    QString shown;
+    openRecords([&](frmRecords& r) {
+        r.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&r));
+        QLineEdit* value = box(r, "txtIndValue_9");
+        shown = value->text();
+        value->setFocus();
+        value->selectAll();
+        QTest::keyClicks(value, "2:05");
+        // From the write after the changed entry's (the journal's first
+        // append, then INDREC.DAT's entries 1 to 9): putting it back fails.
+        vkrtest::FailFromNthWrite bad(11, vkrtest::FailFromNthWrite::Scope::EveryFile);
+        dlg.answer(Answer::OK);
+        QTest::keyClick(value, Qt::Key_S, Qt::ControlModifier);
+        EXPECT_TRUE(r.findChild<QAction*>("mnuFileSave")->isEnabled());
+        dlg.answer(Answer::No);
+        r.close();
+        EXPECT_FALSE(r.isVisible());
+    });
+    ASSERT_EQ(dlg.messages().size(), 2);
+    EXPECT_TRUE(dlg.messages().front().startsWith("Error saving the league records"))
+        << dlg.messages().front().toStdString();
+    EXPECT_TRUE(std::filesystem::exists(folder + "/VKRCOMM.JNL")) << "the save is undone at the next opening";
+
+    dlg.clear();
+    w->OpenLeague(1);
+    EXPECT_TRUE(dlg.asked().empty()) << dlg.messages().join("\n").toStdString();
+    EXPECT_TRUE(session->league().isOpen());
+    openRecords([&](frmRecords& r) { EXPECT_EQ(box(r, "txtIndValue_9")->text(), shown); });
+    const auto after = vkrtest::folderBytes(folder);
+    EXPECT_EQ(after.size(), before.size());
+    for (const auto& [name, bytes] : before)
+        EXPECT_TRUE(after.contains(name) && after.at(name) == bytes) << name << " changed";
 }

@@ -1,5 +1,6 @@
 // The league records editor as a user drives it: boxes typed into, File >
-// Save, the closing question, Autosave, and what reaches RECORD.DAT.
+// Save (which writes RECORD.DAT), the closing question, Autosave, and what
+// reaches RECORD.DAT.
 
 #include "ScriptedDialogs.h"
 #include "TempDir.h"
@@ -126,11 +127,12 @@ TEST_F(RecordsWindow, SaveStoresWhatWasTyped)
     type("txtGmValue_3", "321");
     action("mnuFileSave")->trigger();
     EXPECT_FALSE(action("mnuFileSave")->isEnabled());
-    EXPECT_EQ(readAll(dir.file("RECORD.DAT")), original) << "the book is written at closing";
+    // The save writes the book; closing leaves it as the save did.
+    const std::string book = readAll(dir.file("RECORD.DAT"));
     exit();
     EXPECT_TRUE(dialogs.asked().empty());
+    EXPECT_EQ(readAll(dir.file("RECORD.DAT")), book);
 
-    const std::string book = readAll(dir.file("RECORD.DAT"));
     ASSERT_EQ(book.size(), vkr::RecordBookSize);
     EXPECT_EQ(book.substr(556, 2), std::string("\x7D\x00", 2));
     EXPECT_EQ(book.substr(3 * 62, 4), std::string("BOS\0", 4));
@@ -289,23 +291,28 @@ TEST_F(RecordsWindow, FailuresAreToldAndLoseNothing)
     writeBook(original);
     open();
     type("txtIndValue_1", "5");
-    action("mnuFileSave")->trigger();
+    // Something in the way of the joined book: the save fails, is told, and
+    // the window keeps the edit to save again.
     std::filesystem::create_directory(dir.file("RECORD.NEW"));
     dialogs.answer(Answer::OK);
-    exit();
-    EXPECT_FALSE(window->isVisible());
+    action("mnuFileSave")->trigger();
     ASSERT_EQ(dialogs.messages().size(), 1);
     EXPECT_TRUE(dialogs.messages().front().startsWith("Error saving the league records"));
+    EXPECT_TRUE(action("mnuFileSave")->isEnabled());
     EXPECT_EQ(readAll(dir.file("RECORD.DAT")), original);
     std::filesystem::remove(dir.file("RECORD.NEW"));
-    // The saved edit waits in the split files; the next opening joins it.
-    EXPECT_FALSE(splitFilesGone());
+    action("mnuFileSave")->trigger();
+    EXPECT_FALSE(action("mnuFileSave")->isEnabled());
+    const std::string joined = readAll(dir.file("RECORD.DAT"));
+    EXPECT_NE(joined, original);
+    dialogs.clear();
+    exit();
+    EXPECT_TRUE(dialogs.asked().empty());
+    EXPECT_TRUE(splitFilesGone());
     open();
     EXPECT_EQ(box("txtIndValue_1")->text(), "5");
     exit();
-    EXPECT_TRUE(splitFilesGone());
-    const std::string joined = readAll(dir.file("RECORD.DAT"));
-    EXPECT_NE(joined, original);
+    EXPECT_EQ(readAll(dir.file("RECORD.DAT")), joined);
 
     // A book another copy holds open is not opened, and nothing is made.
     vkr::RecordBookFiles other;

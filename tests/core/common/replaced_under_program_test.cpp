@@ -115,18 +115,19 @@ std::vector<ReplacedTestWriter> replacedTestWriters()
         leagueTool("Delete All Teams", playerSet, [](League& l) { deleteAllTeams(l); }),
         // Written in place, through the batch.
         leagueTool("Create Player Pool", {"PLAYERV2.DAT", "PLAYER.NDX"}, [](League& l) { createPlayerPool(l); }),
-        {"Record book join", {"RECORD.DAT"},
+        // A save joins the book into RECORD.DAT.
+        {"Record book save", {"RECORD.DAT"},
          [](const std::string& dir) -> std::function<void()> {
              auto files = std::make_shared<RecordBookFiles>();
-             files->save(files->open(dir));
-             return [files] { files->close(); };
+             auto book = std::make_shared<RecordBook>(files->open(dir));
+             return [files, book] { files->save(*book); };
          }},
-        {"Record book join, no RECORD.DAT when opened", {"RECORD.DAT"},
+        {"Record book save, no RECORD.DAT when opened", {"RECORD.DAT"},
          [](const std::string& dir) -> std::function<void()> {
              std::filesystem::remove(dir + "/RECORD.DAT");
              auto files = std::make_shared<RecordBookFiles>();
-             files->save(files->open(dir));
-             return [files] { files->close(); };
+             auto book = std::make_shared<RecordBook>(files->open(dir));
+             return [files, book] { files->save(*book); };
          }},
         {"Delete games", {"GAMEFILE.DAT"},
          [](const std::string& dir) -> std::function<void()> {
