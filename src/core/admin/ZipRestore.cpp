@@ -112,9 +112,6 @@ bool isSymlinkEntry(zip_t* za, zip_uint64_t i)
 
 std::string cannotWrite(int err) { return "it cannot be written: " + errorDescription(err); }
 
-// A league's data files (and the record book's split files beside them)
-// are restored as one set: the league must never open with some of them
-// from the archive and the rest from before.
 // The record book the split files are joined into.
 constexpr const char* RecordBookFile = "RECORD.DAT";
 
@@ -125,7 +122,13 @@ bool isSplitFile(const QString& fileName)
     });
 }
 
-bool isLeagueSetFile(const QString& fileName) { return isLeagueDataFile(fileName.toStdString()) || isSplitFile(fileName); }
+// A league's data files (and the record book's split files beside them)
+// are restored as one set: the league must never open with some of them
+// from the archive and the rest from before.
+bool isLeagueSetFile(const QString& fileName)
+{
+    return isLeagueDataFile(fileName.toStdString()) || isSplitFile(fileName);
+}
 
 // What the restore does with one entry, worked out before anything is written.
 struct PlannedEntry {
@@ -163,11 +166,6 @@ struct StagedFiles {
     }
 };
 
-// Writes one file entry into a temporary file beside the target, staged for
-// its rename; the reason on failure, and the temporary file gone. An entry
-// that inflates past the size the archive declares for it is stopped there:
-// a small archive must not fill the disk. An entry whose bytes do not match
-// its checksum fails when its end is read.
 // A new temporary file beside target, locked before anything is written
 // to it. A file system without locks has no copy that could take it.
 FileHandle makeRestoreFile(const QString& target, std::string& tempPath)
@@ -187,6 +185,11 @@ FileHandle makeRestoreFile(const QString& target, std::string& tempPath)
     return out;
 }
 
+// Writes one file entry into a temporary file beside the target, staged for
+// its rename; the reason on failure, and the temporary file gone. An entry
+// that inflates past the size the archive declares for it is stopped there:
+// a small archive must not fill the disk. An entry whose bytes do not match
+// its checksum fails when its end is read.
 std::string stageEntry(zip_t* za, const PlannedEntry& p, std::uint64_t declared, StagedFiles& staged)
 {
     zip_file_t* zf = zip_fopen_index(za, p.index, 0);
@@ -500,8 +503,8 @@ QStringList staleSplitFiles(const QString& folder, const std::vector<PlannedEntr
 
 std::string cutShortText(const QString& folder, const std::string& why)
 {
-    return "A change of the league's files in " + nativePath(folder) + " was cut short and cannot be undone or finished:\n"
-           + why;
+    return "A change of the league's files in " + nativePath(folder)
+           + " was cut short and cannot be undone or finished:\n" + why;
 }
 
 // Why the restore cannot set aside the journal of folder that could not be
@@ -536,9 +539,10 @@ MessageText journalQuestion(const QString& folder, const std::string& why)
     for (const char* name : {JournalName, OldUndoJournalName})
         if (nameExists(dir + "/" + name))
             journals << QDir::toNativeSeparators(QDir(folder).filePath(QString::fromLatin1(name)));
-    return question(cutShortText(folder, why) + "\n\nThe restore replaces all of the league's files there with the archive's and sets "
+    return question(cutShortText(folder, why)
+                    + "\n\nThe restore replaces all of the league's files there with the archive's and sets "
                     + listed(journals) + " aside (\".aside\" is added to its name), so that it never plays back over "
-                    "the restored files.\n\nRestore the archive?");
+                      "the restored files.\n\nRestore the archive?");
 }
 
 MessageText splitFilesQuestion(const QString& folder, const QStringList& stale)

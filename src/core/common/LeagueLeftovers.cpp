@@ -9,7 +9,10 @@ namespace vkr {
 
 namespace {
 
-bool isRestoreFileName(const QString& entry) { return entry.startsWith(QStringLiteral(".restore-")) && entry.size() > 9; }
+bool isRestoreFileName(const QString& entry)
+{
+    return entry.startsWith(QStringLiteral(".restore-")) && entry.size() > 9;
+}
 
 bool isLeftoverName(const QString& entry)
 {

@@ -259,7 +259,7 @@ TEST_F(BackupWindow, ZipUndoesAChangeCutShortFirstOrZipsNothing)
     dlg.answer(Answer::OK);
     click("cmdRestore");
     EXPECT_EQ(dlg.last().text, "Finished");
-    EXPECT_EQ(vkrtest::readAll(into.file("PLAYERV2.DAT")), before);
+    EXPECT_EQ(vkrtest::byteDifference(vkrtest::readAll(into.file("PLAYERV2.DAT")), before), "");
     vkr::League restored;
     EXPECT_NO_THROW(restored.open(into.path()));
 

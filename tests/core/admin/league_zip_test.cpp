@@ -163,7 +163,7 @@ TEST_F(LeagueZip, AChangeCutShortIsUndoneBeforeZippingOrRefusesTheZip)
     ZipResult r = runZip({out.file("a.zip"), league.path(), names, false});
     EXPECT_EQ(r.code, zipcode::Success) << r.description;
     EXPECT_FALSE(fs::exists(league.file(JournalName)));
-    EXPECT_EQ(vkrtest::archiveContents(out.file("a.zip")).at("PLAYERV2.DAT"), before);
+    EXPECT_EQ(vkrtest::byteDifference(vkrtest::archiveContents(out.file("a.zip")).at("PLAYERV2.DAT"), before), "");
 
     vkrtest::leaveForeignJournal(league.path());
     r = runZip({out.file("b.zip"), league.path(), names, false});
