@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTreeView>
+#include <optional>
 
 using namespace vkr::ui;
 
@@ -295,10 +296,19 @@ void frmBackup::cmdRestore_Click()
     guarded(this, "The archive could not be restored.", [&] {
         vkr::RestoreResult result;
         {
-            WaitCursor busy;
-            result = vkr::restoreArchive(archive.toStdString(), lists2_->path().toStdString());
+            std::optional<WaitCursor> busy(std::in_place);
+            // A waiting journal set aside, or stale split files removed, only
+            // when the user says so; the pointer is the usual one meanwhile.
+            const auto ask = [&](const vkr::MessageText& question) {
+                busy.reset();
+                const bool yes = showMessage(this, question) == Answer::Yes;
+                busy.emplace();
+                return yes;
+            };
+            result = vkr::restoreArchive(archive.toStdString(), lists2_->path().toStdString(), vkr::freeSpace, ask);
         }
-        showMessage(this, vkr::restoreMessage(result));
+        if (!result.declined) // a No ends the restore without a word, as Cancel does
+            showMessage(this, vkr::restoreMessage(result));
     });
 }
 

@@ -2,7 +2,9 @@
 // The backup window: zips chosen files of a league directory (by default its
 // data files, and on request its box-score folder) into an archive, and
 // restores an archive into a chosen folder. It works while the league's
-// files are closed and writes nothing to them itself.
+// files are closed and writes nothing to them itself (the zip and the
+// restore run the folder's recovery first); what a restore needs the
+// user's word for is asked here, the core staying without dialogs.
 
 #include "admin/LeagueZip.h"
 

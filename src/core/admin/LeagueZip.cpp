@@ -2,6 +2,7 @@
 
 #include "BackupFiles.h"
 
+#include "common/ChangeJournal.h"
 #include "common/FileIo.h"
 
 #include <QDir>
@@ -72,6 +73,16 @@ ZipResult zipFiles(const ZipRequest& req, const ZipEventHandler& onEvent)
         return {zipcode::FolderUnreadable, "The folder " + req.baseDir + " cannot be read."};
     if (req.files.empty() && !req.boxscores)
         return {zipcode::NothingToZip, "No files were chosen to zip."};
+    try {
+        recoverFolder(req.baseDir);
+    } catch (const std::exception& e) {
+        const std::string why = errorText(e);
+        return {zipcode::ChangeWaiting,
+                "A change of the league's files in " + req.baseDir + " waits to be undone or finished, and could not be: "
+                    + why.substr(0, why.find('\n'))
+                    + "\nNothing was zipped: the backup would hold the half-made change. Open the league to see what "
+                      "to do, or restore it from an earlier backup."};
+    }
 
     std::vector<Item> items;
     for (const std::string& name : req.files)

@@ -19,6 +19,7 @@ inline constexpr int NothingToZip = 601;
 inline constexpr int FolderUnreadable = 602;
 inline constexpr int ArchiveNotCreated = 603;
 inline constexpr int ArchiveNotWritten = 604;
+inline constexpr int ChangeWaiting = 605; // a change cut short in the folder could not be undone or finished
 // Reasons given with a skipped file or a warning.
 inline constexpr int InUse = 103;      // another running copy of the program holds it
 inline constexpr int Ignored = 323;    // left out on purpose; nothing to report
@@ -48,7 +49,10 @@ struct ZipResult {
 
 // Writes the archive: the archive's temporary file lies beside it and
 // replaces it only when complete, so a failed zip leaves an older archive
-// of that name whole.
+// of that name whole. The folder is recovered first (recoverFolder): a
+// change cut short there is undone or finished before its files are read,
+// and one that cannot be refuses the zip, as the archive would hold the
+// half-made change without what undoes it.
 ZipResult zipFiles(const ZipRequest& request, const ZipEventHandler& onEvent);
 
 } // namespace vkr

@@ -7,6 +7,7 @@
 #include "common/FileIo.h"
 #include "common/FileSetReplace.h"
 #include "common/LeagueDir.h"
+#include "common/LeagueLeftovers.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -112,17 +113,22 @@ bool isSymlinkEntry(zip_t* za, zip_uint64_t i)
 
 std::string cannotWrite(int err) { return "it cannot be written: " + errorDescription(err); }
 
+// The record book the split files are joined into.
+constexpr const char* RecordBookFile = "RECORD.DAT";
+
+bool isSplitFile(const QString& fileName)
+{
+    return std::any_of(RecordBookSplitFiles.begin(), RecordBookSplitFiles.end(), [&](const char* split) {
+        return fileName.compare(QLatin1String(split), Qt::CaseInsensitive) == 0;
+    });
+}
+
 // A league's data files (and the record book's split files beside them)
 // are restored as one set: the league must never open with some of them
 // from the archive and the rest from before.
 bool isLeagueSetFile(const QString& fileName)
 {
-    const std::string name = fileName.toStdString();
-    if (isLeagueDataFile(name))
-        return true;
-    return std::any_of(RecordBookSplitFiles.begin(), RecordBookSplitFiles.end(), [&](const char* split) {
-        return fileName.compare(QLatin1String(split), Qt::CaseInsensitive) == 0;
-    });
+    return isLeagueDataFile(fileName.toStdString()) || isSplitFile(fileName);
 }
 
 // What the restore does with one entry, worked out before anything is written.
@@ -137,12 +143,16 @@ struct PlannedEntry {
 };
 
 // Files written under temporary names, waiting for their rename; any
-// temporary file still listed when this goes is removed.
+// temporary file still listed when this goes is removed. Each is held open
+// and locked until then: another copy's opening, or its restore, removes
+// only the .restore-* files no running copy holds.
 struct StagedFile {
     std::string entry;
     std::string temp;  // emptied once the rename took it
     std::string target;
     bool leagueFile = false;
+    FileHandle held;
+    bool cleared = false; // an emptied record-book split file, removed once the set is in place
 };
 struct StagedFiles {
     std::vector<StagedFile> files;
@@ -161,6 +171,25 @@ struct StagedFiles {
 // or doctored archive, whose file would replace a good one with a wrong one.
 const char* const OtherChecksum = "refused: its bytes do not match the checksum the archive records for it";
 
+// A new temporary file beside target, locked before anything is written
+// to it. A file system without locks has no copy that could take it.
+FileHandle makeRestoreFile(const QString& target, std::string& tempPath)
+{
+    std::string pattern =
+        QFile::encodeName(QFileInfo(target).dir().filePath(QString::fromLatin1(RestoreTempPrefix) + QStringLiteral("XXXXXX")))
+            .toStdString();
+    FileHandle out = FileHandle::createUnique(pattern);
+    tempPath = pattern;
+    bool locked = true;
+    try {
+        locked = out.tryLock(FileHandle::Lock::Exclusive);
+    } catch (const FileError&) {
+    }
+    if (!locked) // another copy is removing it as a leftover
+        throw FileError(FileError::Kind::InUse, pattern, "The file is currently in use.", EWOULDBLOCK);
+    return out;
+}
+
 // Writes one file entry into a temporary file beside the target, staged for
 // its rename; the reason on failure, and the temporary file gone. An entry
 // that inflates past the size the archive declares for it is stopped there:
@@ -177,11 +206,7 @@ std::string stageEntry(zip_t* za, const PlannedEntry& p, const zip_stat_t& st, S
     std::string tempPath;
     std::string reason;
     try {
-        std::string pattern =
-            QFile::encodeName(QFileInfo(p.target).dir().filePath(QString::fromLatin1(RestoreTempPrefix) + QStringLiteral("XXXXXX")))
-                .toStdString();
-        FileHandle out = FileHandle::createUnique(pattern);
-        tempPath = pattern;
+        FileHandle out = makeRestoreFile(p.target, tempPath);
         std::uint8_t buf[64 * 1024];
         std::uint64_t total = 0;
         uLong crc = crc32(0L, Z_NULL, 0);
@@ -214,8 +239,7 @@ std::string stageEntry(zip_t* za, const PlannedEntry& p, const zip_stat_t& st, S
         if (reason.empty()) {
             // A replaced file keeps its permissions; a new one gets the usual ones.
             out.setPermissions(permissionsOf(targetPath, 0644));
-            out.close();
-            staged.files.push_back({p.name, tempPath, targetPath, p.leagueFile});
+            staged.files.push_back({p.name, tempPath, targetPath, p.leagueFile, std::move(out)});
             tempPath.clear();
         }
     } catch (const FileError& e) {
@@ -229,20 +253,52 @@ std::string stageEntry(zip_t* za, const PlannedEntry& p, const zip_stat_t& st, S
 
 std::string baseNameOf(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
 
+// Puts the journals setJournalAside moved back under their names, when the
+// set they were moved for was not put in place: the old files stand, and
+// without their journal they would open as if whole.
+void putJournalsBack(const std::string& dir, const std::vector<JournalSetAside>& moved, RestoreResult& result)
+{
+    for (const JournalSetAside& m : moved) {
+        try {
+            if (nameExists(m.journal))
+                throw FileError(FileError::Kind::Io, m.journal, "Another file has taken its name.");
+            renameFile(m.aside, m.journal);
+        } catch (const FileError& e) {
+            result.journalsNotPutBack.push_back({m, errorText(e)});
+        }
+    }
+    try {
+        syncFolder(dir);
+    } catch (const FileError&) {
+        // Best effort: the journal is back under its name, which is what counts now.
+    }
+}
+
 // The league files of each folder put in place as one set, through the
-// journal the league's rewrites use (a crash among the renames is finished
-// when the league is next opened); then the other files one by one. Every
+// folder's journal (a crash among the renames is finished when the league
+// is next opened), a lone league file too; then the other files one by
+// one. Where the folder's journal could not be recovered and the user
+// agreed, it is set aside first: the set's own journal cannot start while
+// it waits, and it must never play back over the restored files. Every
 // staged file was flushed before this.
-void putInPlace(StagedFiles& staged, RestoreResult& result)
+void putInPlace(StagedFiles& staged, const std::vector<std::string>& asideFolders, RestoreResult& result)
 {
     std::map<std::string, std::vector<StagedFile*>> sets;
     for (StagedFile& f : staged.files)
         if (f.leagueFile)
             sets[folderOf(f.target)].push_back(&f);
     for (auto& [dir, files] : sets) {
-        if (files.size() == 1) {
-            files.front()->leagueFile = false; // one rename is a set by itself
-            continue;
+        std::vector<JournalSetAside> moved;
+        if (std::find(asideFolders.begin(), asideFolders.end(), dir) != asideFolders.end()) {
+            try {
+                moved = setJournalAside(dir);
+            } catch (const FileError& e) {
+                for (StagedFile* f : files)
+                    result.failures.push_back(
+                        {f->entry, "not replaced: the waiting journal could not be set aside: " + errorText(e)});
+                result.leagueKept = true;
+                continue; // the temporary files go with staged
+            }
         }
         std::vector<StagedReplacement> set;
         for (const StagedFile* f : files)
@@ -251,19 +307,31 @@ void putInPlace(StagedFiles& staged, RestoreResult& result)
             commitStagedFiles(dir, set);
             for (StagedFile* f : files) {
                 f->temp.clear();
-                ++result.written;
+                f->held = FileHandle();
+                if (f->cleared) {
+                    // Emptied with the set; nothing is left in it to keep.
+                    discardFile(f->target);
+                    result.splitFilesRemoved.push_back(f->target);
+                } else {
+                    ++result.written;
+                }
             }
+            result.journalsSetAside.insert(result.journalsSetAside.end(), moved.begin(), moved.end());
         } catch (const ReplaceError& e) {
             for (StagedFile* f : files) {
                 if (e.committed())
                     f->temp.clear(); // the journal still needs it
+                f->held = FileHandle();
                 result.failures.push_back({f->entry, std::string(e.committed() ? "not yet in place: " : "not replaced: ")
                                                           + e.what()});
             }
-            if (e.committed())
+            if (e.committed()) {
                 result.leagueFinishedAtOpen = true;
-            else
+                result.journalsSetAside.insert(result.journalsSetAside.end(), moved.begin(), moved.end());
+            } else {
                 result.leagueKept = true;
+                putJournalsBack(dir, moved, result);
+            }
         }
     }
     for (StagedFile& f : staged.files) {
@@ -272,6 +340,7 @@ void putInPlace(StagedFiles& staged, RestoreResult& result)
         try {
             renameFile(f.temp, f.target);
             f.temp.clear();
+            f.held = FileHandle();
             ++result.written;
         } catch (const FileError& e) {
             result.failures.push_back({f.entry, cannotWrite(errorNumber(e))});
@@ -337,6 +406,11 @@ std::string planEntries(zip_t* za, zip_int64_t count, const QString& root, std::
             if (!isInside(root, canonicalOfNearest(p.parent)))
                 p.refusal = "refused: a link in the folder leads outside it";
             p.leagueFile = !p.directory && isLeagueSetFile(QFileInfo(p.target).fileName());
+            if (!p.directory && isJournalName(QFileInfo(p.target).fileName().toStdString()))
+                return "The archive holds " + p.name
+                       + ", the journal of a change of the league's files that was cut short: it was made while "
+                         "that change waited, so the league's files in it may be half-changed. Restore an older "
+                         "backup.";
             if (!p.directory) {
                 const auto [it, fresh] = seen.try_emplace(p.target.toCaseFolded(), p.name);
                 if (!fresh)
@@ -404,23 +478,110 @@ std::string heldElsewhere(const std::vector<PlannedEntry>& plan)
     return {};
 }
 
-// Before the restore writes into a folder: a replacement a crash cut short
-// there is finished (it may need files of an earlier restore), then the
-// temporary files no journal needs any more are removed. The reason when
-// the folder's journal could not be played back.
+// Before the restore writes into a folder: a change a crash or a failure
+// cut short there is undone or finished (it may need files of an earlier
+// restore), then the temporary files no journal needs and no running copy
+// holds are removed. The reason when the folder's journal could not be
+// recovered; it then still waits.
 std::string tidyFolder(const QString& folder)
 {
     const std::string dir = QFile::encodeName(folder).toStdString();
     try {
         recoverFolder(dir);
     } catch (const std::exception& e) {
-        return std::string("An earlier replacement of the league's files in ") + dir
-               + " could not be finished: " + e.what();
+        const std::string why = errorText(e);
+        return why.substr(0, why.find('\n')); // the advice after it is this restore's to give
     }
-    for (const QString& name : QDir(folder).entryList(QStringList{QString::fromLatin1(RestoreTempPrefix) + QLatin1Char('*')},
-                                                      QDir::Files | QDir::Hidden | QDir::System))
-        discardFile(QFile::encodeName(QDir(folder).filePath(name)).toStdString());
+    removeUnheldRestoreFiles(dir);
     return {};
+}
+
+std::string nativePath(const QString& path) { return QDir::toNativeSeparators(path).toStdString(); }
+
+// "a, b and c"
+std::string listed(const QStringList& names)
+{
+    std::string s;
+    for (qsizetype i = 0; i < names.size(); ++i)
+        s += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i].toStdString();
+    return s;
+}
+
+// The names (case-folded) of the league files the restore puts in folder.
+QStringList leagueFilesInto(const QString& folder, const std::vector<PlannedEntry>& plan)
+{
+    QStringList names;
+    for (const PlannedEntry& p : plan)
+        if (p.refusal.empty() && p.leagueFile && p.parent == folder)
+            names << QFileInfo(p.target).fileName().toCaseFolded();
+    return names;
+}
+
+// The record book's split files in folder that a restored RECORD.DAT
+// leaves behind: whole ones would be taken for saved edits newer than the
+// book and joined over it when the records are next opened. They are
+// emptied in the set and removed after it.
+QStringList staleSplitFiles(const QString& folder, const std::vector<PlannedEntry>& plan)
+{
+    const QStringList restored = leagueFilesInto(folder, plan);
+    QStringList stale;
+    if (!restored.contains(QString::fromLatin1(RecordBookFile).toCaseFolded()))
+        return stale;
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (isSplitFile(name) && !restored.contains(name.toCaseFolded()))
+            stale << name;
+    return stale;
+}
+
+std::string cutShortText(const QString& folder, const std::string& why)
+{
+    return "A change of the league's files in " + nativePath(folder)
+           + " was cut short and cannot be undone or finished:\n" + why;
+}
+
+// Why the restore cannot set aside the journal of folder that could not be
+// recovered (why), or nothing when it can: it must replace the league there
+// as a set, every league file and record-book split file the folder holds,
+// so that no file the journal was changing is left as that change left it.
+std::string journalRefusal(const QString& folder, const std::vector<PlannedEntry>& plan, const std::string& why)
+{
+    const QStringList restored = leagueFilesInto(folder, plan);
+    const bool clearsSplit = restored.contains(QString::fromLatin1(RecordBookFile).toCaseFolded());
+    QStringList left;
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (isLeagueSetFile(name) && !restored.contains(name.toCaseFolded()) && !(clearsSplit && isSplitFile(name)))
+            left << name;
+    if (!restored.isEmpty() && left.isEmpty())
+        return {};
+    return cutShortText(folder, why)
+           + "\nA restore sets its journal aside only when it replaces every one of the league's files there"
+           + (restored.isEmpty() ? std::string(", and this archive holds none of them.")
+                                 : "; this archive does not hold " + listed(left) + ".");
+}
+
+MessageText question(const std::string& text)
+{
+    return {toCp1252(QString::fromStdString(text)), {}, MessageIcon::Question, MessageButtons::YesNo};
+}
+
+MessageText journalQuestion(const QString& folder, const std::string& why)
+{
+    const std::string dir = QFile::encodeName(folder).toStdString();
+    QStringList journals;
+    for (const char* name : {JournalName, OldUndoJournalName})
+        if (nameExists(dir + "/" + name))
+            journals << QDir::toNativeSeparators(QDir(folder).filePath(QString::fromLatin1(name)));
+    return question(cutShortText(folder, why)
+                    + "\n\nThe restore replaces all of the league's files there with the archive's and sets "
+                    + listed(journals) + " aside (\".aside\" is added to its name), so that it never plays back over "
+                      "the restored files.\n\nRestore the archive?");
+}
+
+MessageText splitFilesQuestion(const QString& folder, const QStringList& stale)
+{
+    return question("The league records' edits saved in " + listed(stale) + " in " + nativePath(folder)
+                    + " were never joined into " + RecordBookFile + ". The archive's " + RecordBookFile
+                    + " replaces the record book, and these files are removed with it.\n\nRestore the archive?");
 }
 
 } // namespace
@@ -431,7 +592,8 @@ std::uint64_t spaceNeeded(std::uint64_t declared)
     return declared > UINT64_MAX - extra ? UINT64_MAX : declared + extra;
 }
 
-RestoreResult restoreArchive(const std::string& archive, const std::string& folder, const FreeSpaceQuery& freeSpaceOf)
+RestoreResult restoreArchive(const std::string& archive, const std::string& folder, const FreeSpaceQuery& freeSpaceOf,
+                             const RestoreQuestion& ask)
 {
     RestoreResult result;
     const QString root = QFileInfo(QString::fromStdString(folder)).canonicalFilePath();
@@ -476,16 +638,45 @@ RestoreResult restoreArchive(const std::string& archive, const std::string& fold
         result.archiveError = std::move(why);
         return result;
     }
+    // What needs the user's word is asked before anything is written; a No
+    // (or no one to ask) restores nothing.
+    const auto agreed = [&](const MessageText& q, std::string refusal) {
+        if (ask && ask(q))
+            return true;
+        result.declined = true;
+        result.archiveError = std::move(refusal);
+        return false;
+    };
     std::vector<QString> tidied;
+    std::vector<std::string> asideFolders;
     for (const PlannedEntry& p : plan) {
         if (!p.refusal.empty() || p.directory || !QFileInfo(p.parent).isDir()
             || std::find(tidied.begin(), tidied.end(), p.parent) != tidied.end())
             continue;
         tidied.push_back(p.parent);
-        if (std::string why = tidyFolder(p.parent); !why.empty()) {
-            result.archiveError = std::move(why);
+        const std::string why = tidyFolder(p.parent);
+        if (why.empty())
+            continue;
+        // A journal that cannot be recovered keeps the league from opening:
+        // a restore of the whole league is the way out, setting it aside.
+        if (std::string refusal = journalRefusal(p.parent, plan, why); !refusal.empty()) {
+            result.archiveError = std::move(refusal);
             return result;
         }
+        if (!agreed(journalQuestion(p.parent, why), cutShortText(p.parent, why) + "\nIts journal was not set aside."))
+            return result;
+        asideFolders.push_back(QFile::encodeName(p.parent).toStdString());
+    }
+    std::vector<QString> staleSplit; // paths
+    for (const QString& dir : tidied) {
+        const QStringList stale = staleSplitFiles(dir, plan);
+        if (stale.isEmpty())
+            continue;
+        if (!agreed(splitFilesQuestion(dir, stale), "The league records' edits saved in " + listed(stale) + " in "
+                                                        + nativePath(dir) + " were kept."))
+            return result;
+        for (const QString& name : stale)
+            staleSplit.push_back(QDir(dir).filePath(name));
     }
     std::optional<BatchFlush> flusher;
     try {
@@ -530,6 +721,22 @@ RestoreResult restoreArchive(const std::string& archive, const std::string& fold
         if (const std::string why = stageEntry(za, p, st, staged); !why.empty())
             fail(why);
     }
+    // A stale split file is replaced by an empty one in the league's set.
+    for (const QString& path : staleSplit) {
+        const std::string name = QFileInfo(path).fileName().toStdString();
+        const std::string target = QFile::encodeName(path).toStdString();
+        std::string temp;
+        try {
+            FileHandle out = makeRestoreFile(path, temp);
+            out.setPermissions(permissionsOf(target, 0644));
+            staged.files.push_back({name, temp, target, true, std::move(out), true});
+        } catch (const FileError& e) {
+            if (!temp.empty())
+                discardFile(temp);
+            result.failures.push_back({name, cannotWrite(errorNumber(e))});
+            leagueFileFailed = true;
+        }
+    }
     if (leagueFileFailed) {
         // One league file could not be restored: none of them is replaced.
         for (StagedFile& f : staged.files)
@@ -559,7 +766,7 @@ RestoreResult restoreArchive(const std::string& archive, const std::string& fold
                 discardFile(f.temp);
             staged.files.clear();
         }
-        putInPlace(staged, result);
+        putInPlace(staged, asideFolders, result);
     }
     if (result.written > 0)
         if (const std::string why = syncRestored(root); !why.empty())
@@ -567,13 +774,40 @@ RestoreResult restoreArchive(const std::string& archive, const std::string& fold
     return result;
 }
 
+namespace {
+
+// What the restore did besides writing the archive's files, or could not undo.
+std::string restoreNotes(const RestoreResult& r)
+{
+    std::string notes;
+    for (const JournalSetAside& j : r.journalsSetAside)
+        notes += "\nThe journal " + j.journal + " of a change that could not be undone or finished was set aside as "
+                 + j.aside + "; it no longer plays back over the league's files.";
+    for (const RestoreResult::NotPutBack& j : r.journalsNotPutBack)
+        notes += "\nThe league's files were not replaced, and the journal set aside for them could not be put back ("
+                 + j.reason + "): rename " + j.journal.aside + " back to " + j.journal.journal
+                 + " before the league is opened, or restore it again.";
+    if (!r.splitFilesRemoved.empty()) {
+        QStringList names;
+        for (const std::string& path : r.splitFilesRemoved)
+            names << QString::fromStdString(path);
+        notes += "\nThe league records' edits saved in " + listed(names) + " and never joined into "
+                 + RecordBookFile + " were removed: the restored " + RecordBookFile + " replaces them.";
+    }
+    return notes;
+}
+
+} // namespace
+
 MessageText restoreMessage(const RestoreResult& r)
 {
+    const std::string notes = restoreNotes(r);
     if (r.complete())
-        return {"Finished", {}, MessageIcon::None, MessageButtons::OK};
+        return {notes.empty() ? "Finished" : toCp1252(QString::fromStdString("Finished\n" + notes)), {},
+                MessageIcon::None, MessageButtons::OK};
     if (!r.syncError.empty() && r.failures.empty())
         return {toCp1252(QString::fromStdString("Every file was written, but the restore is not safe on the disk.\n"
-                                                + r.syncError)),
+                                                + r.syncError + notes)),
                 {}, MessageIcon::Exclamation, MessageButtons::OK};
     if (!r.archiveError.empty())
         return {toCp1252(QString::fromStdString("Nothing was restored.\n" + r.archiveError)), {},
@@ -592,6 +826,8 @@ MessageText restoreMessage(const RestoreResult& r)
         text += "\n" + r.failures[k].entry + ": " + r.failures[k].reason;
     if (r.failures.size() > Shown)
         text += "\n... and " + std::to_string(r.failures.size() - Shown) + " more";
+    if (!notes.empty())
+        text += "\n" + notes;
     return {toCp1252(QString::fromStdString(text)), {}, MessageIcon::Exclamation, MessageButtons::OK};
 }
 

@@ -578,17 +578,32 @@ bool recoverFolder(const std::string& dir)
     return true;
 }
 
-std::string setJournalAside(const std::string& dir)
+std::vector<JournalSetAside> setJournalAside(const std::string& dir)
 {
-    const std::string path = join(dir, JournalName);
-    if (!nameExists(path))
-        return {};
-    std::string aside = path + ".aside";
-    for (int n = 2; nameExists(aside); ++n)
-        aside = path + ".aside" + std::to_string(n);
-    renameFile(path, aside);
-    syncFolder(dir);
-    return aside;
+    std::vector<JournalSetAside> moved;
+    try {
+        for (const char* name : {JournalName, OldUndoJournalName}) {
+            const std::string path = join(dir, name);
+            if (!nameExists(path))
+                continue;
+            std::string aside = path + ".aside";
+            for (int n = 2; nameExists(aside); ++n)
+                aside = path + ".aside" + std::to_string(n);
+            renameFile(path, aside);
+            moved.push_back({path, aside});
+        }
+        if (!moved.empty())
+            syncFolder(dir);
+    } catch (...) {
+        // None aside, as far as it goes: the caller goes on only when all are.
+        for (const JournalSetAside& m : moved)
+            try {
+                renameFile(m.aside, m.journal);
+            } catch (const FileError&) {
+            }
+        throw;
+    }
+    return moved;
 }
 
 } // namespace vkr

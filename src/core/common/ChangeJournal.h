@@ -149,10 +149,17 @@ bool journalWaits(const std::string& dir);
 // journal then stays for the next attempt.
 bool recoverFolder(const std::string& dir);
 
-// Moves a waiting journal out of the way, under a new name beside it that
-// the program never reads (for a restore that replaces every file it
-// guards). Returns that name's path; empty when there was none.
-std::string setJournalAside(const std::string& dir);
+// Moves the waiting journals (this version's and an earlier version's) out
+// of the way, each under a new name beside it that the program never reads
+// (NAME.aside, NAME.aside2, ...), and flushes the folder: for a restore that
+// replaces the files they guard. Returns each journal's path with the path
+// it now has; none when no journal waited. Throws FileError, having put
+// back what it moved as far as it could.
+struct JournalSetAside {
+    std::string journal;
+    std::string aside;
+};
+std::vector<JournalSetAside> setJournalAside(const std::string& dir);
 
 // The names a change may give its temporary files: NAME.NEW, NAME.TMP or
 // .restore-NAME. A journal naming any other file as temporary is refused,

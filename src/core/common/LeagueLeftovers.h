@@ -17,4 +17,9 @@ namespace vkr {
 // is harmless, since every change makes its temporary files anew.
 void removeLeftovers(const std::string& dir);
 
+// Removes only the .restore-* files of dir that no running copy holds
+// locked: a restore starts with this in each folder it writes to, and holds
+// its own locked until they are renamed or removed.
+void removeUnheldRestoreFiles(const std::string& dir);
+
 } // namespace vkr

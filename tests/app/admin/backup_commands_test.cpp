@@ -1,11 +1,15 @@
 // File > Backup Utility through the main window: the window works on the
 // closed league, a newcomer's round trip (zip, new folder, restore) gives
 // the same bytes, the league is open again afterwards, Exit keeps the
-// window's state and the close box starts it afresh. File > Start New
-// Season stays hidden but opens its window.
+// window's state and the close box starts it afresh; a league a journal
+// keeps shut is restored, the journal set aside. File > Start New Season
+// stays hidden but opens its window.
 
 #include "../mainwindow/MainWindowFixture.h"
 #include "RealFileDialogs.h"
+#include "WaitingJournal.h"
+#include "admin/BackupFiles.h"
+#include "admin/LeagueZip.h"
 #include "admin/frmBackup.h"
 #include "admin/frmNewSeason.h"
 #include "common/SaveTargetGuard.h"
@@ -156,6 +160,52 @@ TEST_F(BackupCommands, AfterAFailedOpenTheWindowStartsInTheLeagueDirectoryBox)
     EXPECT_EQ(source, b);
     EXPECT_EQ(target, b);
     EXPECT_TRUE(session->league().isOpen());
+}
+
+// A journal the recovery cannot use keeps the league from opening; the
+// way out is Tools > Backup: restoring the whole league sets the journal
+// aside once the user agrees, and the league opens after the window.
+TEST_F(BackupCommands, RestoringTheLeagueSetsAJournalThatKeepsItShutAside)
+{
+    const QString a = makeLeague("A"), b = makeLeague("B");
+    const std::string archive = tmp.file("b.zip");
+    std::vector<std::string> files; // what the window selects: every league file
+    for (const QString& name : QDir(b).entryList(QDir::Files))
+        if (vkr::isLeagueDataFile(name.toStdString()))
+            files.push_back(name.toStdString());
+    ASSERT_GE(files.size(), 7u);
+    ASSERT_EQ(vkr::zipFiles({archive, b.toStdString(), files, false}, {}).code, vkr::zipcode::Success);
+    std::map<std::string, std::string> backedUp;
+    for (const std::string& name : files)
+        backedUp[name] = readAll(b.toStdString() + "/" + name);
+    vkrtest::leaveForeignJournal(b.toStdString());
+    const QString journal = b + "/VKRCOMM.JNL";
+
+    startOn(a);
+    dlg.answerFile(b + "/LEAGUE.DAT");
+    dlg.answer(Answer::OK); // the journal cannot be used
+    w->OpenLeague(0);
+    ASSERT_FALSE(session->league().isOpen());
+
+    whenShown([&](frmBackup& bk) {
+        dlg.clear();
+        dlg.answerFile(QString::fromStdString(archive));
+        dlg.answer(Answer::Yes);
+        dlg.answer(Answer::OK);
+        click(bk, "cmdRestore");
+        bk.hide();
+    });
+    trigger("mnuBackup");
+    const QStringList told = dlg.messages();
+    ASSERT_EQ(told.size(), 2) << told.join(" | ").toStdString();
+    EXPECT_TRUE(told[0].contains("sets " + journal + " aside")) << told[0].toStdString();
+    ASSERT_EQ(dlg.asked().size(), 3u); // the archive, the question, the outcome
+    EXPECT_EQ(dlg.asked()[1].buttons, vkr::ui::Buttons::YesNo);
+    EXPECT_TRUE(told[1].startsWith("Finished\n\nThe journal " + journal + " ")) << told[1].toStdString();
+    EXPECT_TRUE(told[1].contains("set aside as " + journal + ".aside")) << told[1].toStdString();
+    EXPECT_TRUE(session->league().isOpen());
+    for (const auto& [name, bytes] : backedUp)
+        EXPECT_EQ(readAll(b.toStdString() + "/" + name), bytes) << name;
 }
 
 TEST_F(BackupCommands, NewSeasonItemIsHiddenAndOpensItsWindowModeless)

@@ -7,12 +7,15 @@
 #include "LeagueFixture.h"
 #include "PipeAtName.h"
 #include "../../core/admin/ZipTestArchive.h"
+#include "WaitingJournal.h"
 #include "admin/LeagueZip.h"
 #include "admin/frmBackup.h"
 #include "common/IoFaults.h"
 #include "common/League.h"
 #include "common/RecordFile.h"
 #include "demoleague/DemoLeague.h"
+#include "stats/RecordBook.h"
+#include "stats/RecordBookFiles.h"
 
 #include <QCheckBox>
 #include <QFileSystemModel>
@@ -266,4 +269,70 @@ TEST_F(BackupWindow, CreateNewFolderTheSystemRefusesIsReported)
     EXPECT_FALSE(fs::exists(top.file("Season 3")));
     auto* dir2 = find<QTreeView>("Dir2");
     EXPECT_EQ(qobject_cast<QFileSystemModel*>(dir2->model())->filePath(dir2->currentIndex()).toStdString(), top.path());
+}
+
+// A change cut short waits in the league: Zip undoes it first, so the
+// backup restores whole; a change that cannot be undone zips nothing.
+TEST_F(BackupWindow, ZipUndoesAChangeCutShortFirstOrZipsNothing)
+{
+    const std::string before = vkrtest::leaveChangeCutShort(league.path());
+    const std::string archive = zip("cut.zip");
+    EXPECT_TRUE(dlg.messages().isEmpty()) << dlg.messages().join("|").toStdString();
+
+    vkrtest::TempDir into;
+    moveDir("Dir2", into.path());
+    dlg.answerFile(QString::fromStdString(archive));
+    dlg.answer(Answer::OK);
+    click("cmdRestore");
+    EXPECT_EQ(dlg.last().text, "Finished");
+    EXPECT_EQ(vkrtest::byteDifference(vkrtest::readAll(into.file("PLAYERV2.DAT")), before), "");
+    vkr::League restored;
+    EXPECT_NO_THROW(restored.open(into.path()));
+
+    dlg.clear();
+    vkrtest::leaveForeignJournal(league.path());
+    zip("refused.zip", true);
+    EXPECT_TRUE(dlg.last().text.startsWith("Unsuccessful. Error #  605 occurred. Description: A change of the "
+                                           "league's files in "))
+        << dlg.last().text.toStdString();
+    EXPECT_TRUE(dlg.last().text.contains("Nothing was zipped: the backup would hold the half-made change."));
+    EXPECT_FALSE(fs::exists(out.file("refused.zip")));
+}
+
+// Whole split files beside RECORD.DAT hold edits a failed join left; a
+// restored RECORD.DAT takes them out, once the user agrees, so that the
+// next opening of the records does not join them over it.
+TEST_F(BackupWindow, RestoringTheRecordBookRemovesStaleSplitFilesWhenTheUserAgrees)
+{
+    const std::string archive = zip("league.zip");
+    const std::string book = vkrtest::readAll(league.file("RECORD.DAT"));
+    ASSERT_EQ(book.size(), vkr::RecordBookSize);
+    const std::string stale(vkr::RecordBookSize, 's');
+    for (vkr::BookBlock b : vkr::AllBookBlocks) {
+        const vkr::BookBlockLayout& l = vkr::bookLayout(b);
+        vkrtest::writeAll(league.file(l.splitFileName), stale.substr(l.offset, l.length()));
+    }
+    moveDir("Dir2", league.path());
+    dlg.answerFile(QString::fromStdString(archive));
+    dlg.answer(Answer::No);
+    click("cmdRestore");
+    ASSERT_EQ(dlg.messages().size(), 1) << "a No ends the restore without a word";
+    EXPECT_TRUE(dlg.last().text.startsWith("The league records' edits saved in GMREC.DAT, INDREC.DAT and TMREC.DAT"))
+        << dlg.last().text.toStdString();
+    EXPECT_EQ(dlg.last().buttons, vkr::ui::Buttons::YesNo);
+    EXPECT_TRUE(fs::exists(league.file("INDREC.DAT")));
+
+    dlg.clear();
+    dlg.answerFile(QString::fromStdString(archive));
+    dlg.answer(Answer::Yes);
+    dlg.answer(Answer::OK);
+    click("cmdRestore");
+    ASSERT_EQ(dlg.messages().size(), 2);
+    EXPECT_TRUE(dlg.last().text.startsWith("Finished\n\nThe league records' edits saved in ")) << dlg.last().text.toStdString();
+    vkr::RecordBookFiles records;
+    const vkr::RecordBook opened = records.open(league.path());
+    records.close();
+    const auto bytes = opened.toBytes();
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), book);
+    EXPECT_EQ(vkrtest::readAll(league.file("RECORD.DAT")), book);
 }

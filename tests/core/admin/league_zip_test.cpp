@@ -1,7 +1,9 @@
 // Zipping a league directory: exactly the chosen files, the box-score folder
 // under its own name, files held by another running copy and files that
-// cannot be read reported one by one, and a round trip through restore.
+// cannot be read reported one by one, a round trip through restore, and a
+// change cut short undone before anything is zipped.
 
+#include "WaitingJournal.h"
 #include "ZipTestArchive.h"
 #include "admin/BackupFiles.h"
 #include "admin/LeagueZip.h"
@@ -149,4 +151,29 @@ TEST_F(LeagueZip, FailuresLeaveAnOlderArchiveWhole)
     held.open(league.file("PLAYER.NDX"), 10);
     EXPECT_EQ(runZip({archive, league.path(), {"PLAYER.NDX"}, false}).code, zipcode::FinishedWithSkips);
     EXPECT_EQ(vkrtest::readAll(archive), "an older archive");
+}
+
+// A change cut short leaves the files half-changed; zipped as they lie, the
+// backup would restore silently inconsistent. The zip recovers the folder
+// first, and zips nothing when its journal cannot be recovered.
+TEST_F(LeagueZip, AChangeCutShortIsUndoneBeforeZippingOrRefusesTheZip)
+{
+    const std::vector<std::string> names = {"PLAYERV2.DAT", "PLAYER.NDX"};
+    const std::string before = vkrtest::leaveChangeCutShort(league.path());
+    ZipResult r = runZip({out.file("a.zip"), league.path(), names, false});
+    EXPECT_EQ(r.code, zipcode::Success) << r.description;
+    EXPECT_FALSE(fs::exists(league.file(JournalName)));
+    EXPECT_EQ(vkrtest::byteDifference(vkrtest::archiveContents(out.file("a.zip")).at("PLAYERV2.DAT"), before), "");
+
+    vkrtest::leaveForeignJournal(league.path());
+    r = runZip({out.file("b.zip"), league.path(), names, false});
+    EXPECT_EQ(r.code, zipcode::ChangeWaiting);
+    EXPECT_EQ(r.description.rfind("A change of the league's files in " + league.path()
+                                      + " waits to be undone or finished, and could not be: The file ",
+                                  0),
+              0u)
+        << r.description;
+    EXPECT_NE(r.description.find("\nNothing was zipped: the backup would hold the half-made change."), std::string::npos);
+    EXPECT_FALSE(fs::exists(out.file("b.zip")));
+    EXPECT_EQ(vkrtest::readAll(league.file(JournalName)), vkrtest::ForeignJournalBytes);
 }

@@ -119,22 +119,29 @@ TEST(ZipRestoreLimits, AnArchiveLargerThanTheFreeSpaceIsRefusedBeforeWriting)
 
 TEST(ZipRestoreLimits, AFailedFlushIsReportedNotFinished)
 {
+    // The league file goes in place under the folder's journal, whose
+    // folder flushes come before its rename; the other file is renamed on
+    // its own, and only the last flush of the disk follows it.
     struct Case {
         io::Step step;
-        bool entryFails;  // the entry itself fails, its old file stays
+        bool leagueFileFails; // the entry itself fails, its old file stays
+        bool otherFileFails;
     };
-    for (const Case c : {Case{io::Step::Flush, true}, Case{io::Step::Rename, true}, Case{io::Step::FlushDir, false}}) {
+    for (const Case c : {Case{io::Step::Flush, true, true}, Case{io::Step::Rename, true, true},
+                         Case{io::Step::FlushDir, true, false}}) {
         SCOPED_TRACE(static_cast<int>(c.step));
         vkrtest::TempDir dir;
         vkrtest::writeAll(dir.file("LEAGUE.DAT"), "old");
-        vkrtest::writeArchive(dir.file("a.zip"), {{"LEAGUE.DAT", "new"}});
+        vkrtest::writeAll(dir.file("NOTES.TXT"), "old");
+        vkrtest::writeArchive(dir.file("a.zip"), {{"LEAGUE.DAT", "new"}, {"NOTES.TXT", "new"}});
         io::ScopedFaultHook fail([&](io::Step step, const std::string&) { return step == c.step ? EIO : 0; });
         const RestoreResult r = restoreArchive(dir.file("a.zip"), dir.path());
         EXPECT_FALSE(r.complete());
         const std::string text = restoreMessage(r).text;
         EXPECT_NE(text, "Finished");
         EXPECT_NE(text.find(std::strerror(EIO)), std::string::npos) << text;
-        EXPECT_EQ(vkrtest::readAll(dir.file("LEAGUE.DAT")), c.entryFails ? "old" : "new");
+        EXPECT_EQ(vkrtest::readAll(dir.file("LEAGUE.DAT")), c.leagueFileFails ? "old" : "new");
+        EXPECT_EQ(vkrtest::readAll(dir.file("NOTES.TXT")), c.otherFileFails ? "old" : "new");
         EXPECT_EQ(leftovers(dir.path()), std::vector<std::string>());
     }
 }

@@ -2,8 +2,9 @@
 // old ones or none does, whatever fails or ends the process part way; an
 // archive whose sizes or names cannot be trusted, or whose league another
 // running copy holds open, is refused before anything is written; what a
-// killed restore left behind is finished or removed by the next one; a
-// folder that cannot be made is reported.
+// killed restore left behind is finished or removed by the next one, and
+// what another copy's opening or restore removes never includes the files
+// a restore is writing; a folder that cannot be made is reported.
 
 #include "CrashSteps.h"
 #include "LeagueFixture.h"
@@ -510,6 +511,44 @@ TEST_F(LeagueArchive, WhatAKilledRestoreLeftIsFinishedOrRemovedByTheNextOne)
     EXPECT_EQ(vkrtest::readAll(dir.file("TEAMV3.DAT")), newBytes["TEAMV3.DAT"]);
     EXPECT_EQ(vkrtest::readAll(dir.file("NOTES.TXT")), "notes");
     EXPECT_EQ(restoreLeftovers(dir.path()), std::vector<std::string>());
+}
+
+// Another running copy opening the league removes the .restore-* files no
+// copy holds: the restore holds each of its own until it is renamed.
+TEST_F(LeagueArchive, AnotherCopyOpeningTheLeagueMeanwhileLeavesTheRestoresFilesAlone)
+{
+    bool opened = false, inside = false;
+    io::ScopedFaultHook openElsewhere([&](io::Step step, const std::string& path) {
+        if (inside || opened || step != io::Step::Flush || path.find("/.restore-") == std::string::npos)
+            return 0;
+        // Every entry is written, none renamed yet.
+        inside = true;
+        League otherCopy;
+        otherCopy.open(dir.path());
+        otherCopy.close();
+        inside = false;
+        opened = true;
+        return 0;
+    });
+    const RestoreResult r = restoreArchive(archive(), dir.path());
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(r.complete()) << restoreMessage(r).text;
+    EXPECT_EQ(vkrtest::contentsDifference(leagueNow(), newBytes), "");
+    EXPECT_EQ(vkrtest::readAll(dir.file("boxscores/G0001.TXT")), "a box score");
+}
+
+// The other side: a restore starting in a folder removes what a killed
+// restore left, but not the files another copy's restore is writing.
+TEST_F(LeagueArchive, ARestoreLeavesTheFilesAnotherCopysRestoreIsWriting)
+{
+    vkrtest::writeAll(dir.file(".restore-other1"), "another copy's entry");
+    FileHandle writing = FileHandle::open(dir.file(".restore-other1"), FileHandle::Read | FileHandle::Write);
+    ASSERT_TRUE(writing.tryLock(FileHandle::Lock::Exclusive));
+    vkrtest::writeAll(dir.file(".restore-killed"), "left by a kill");
+    const RestoreResult r = restoreArchive(archive(), dir.path());
+    EXPECT_TRUE(r.complete()) << restoreMessage(r).text;
+    EXPECT_EQ(restoreLeftovers(dir.path()), std::vector<std::string>{".restore-other1"});
+    EXPECT_EQ(vkrtest::readAll(dir.file(".restore-other1")), "another copy's entry");
 }
 
 TEST(ZipRestoreFolders, AFolderThatCannotBeMadeIsReportedAndNothingIsWrittenInIt)

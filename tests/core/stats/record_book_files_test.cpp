@@ -291,7 +291,7 @@ TEST(RecordBookFiles, SplitFilesFoundAtOpeningNeverTakeThePlaceOfTheBook)
              writeSplitFilesOf(d, older);
              const std::string zip = d.file("backup.zip");
              vkrtest::writeArchive(zip, {{"RECORD.DAT", newer}});
-             ASSERT_TRUE(restoreArchive(zip, d.path()).complete());
+             ASSERT_TRUE(restoreArchive(zip, d.path(), freeSpace, [](const MessageText&) { return true; }).complete());
              std::filesystem::remove(zip);
              ASSERT_EQ(readAll(d.file("RECORD.DAT")), newer);
          }},
