@@ -23,17 +23,19 @@ step() {
 options=(-DVKR_BUILD_TESTS=ON -DVKR_BUILD_BENCH=OFF -DVKR_WERROR=ON -DVKR_TEST_PCH=OFF -DVKR_TEST_QUICK_BUILD=ON
          -DVKR_TEST_SHARDS=8)
 
-# The plain tree compiles every file on its own (no batches), which is the
-# check that each source and test file includes what it uses; nothing reads
-# its debug information, so none is written.
-step bash scripts/build.sh build-ci "${options[@]}" -DVKR_UNITY_BUILD=OFF -DVKR_TEST_UNITY=OFF \
-  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG"
+# The plain tree compiles the program's sources one by one, which is the check
+# that each compiles alone, and the test files in batches of eight
+# (VKR_TEST_UNITY), then checks each test file alone with -fsyntax-only: that
+# takes less than compiling the test files one by one. Nothing reads its
+# debug information, so none is written.
+step bash scripts/build.sh build-ci "${options[@]}" -DVKR_UNITY_BUILD=OFF -DVKR_TEST_UNITY=ON \
+  -DCMAKE_EXPORT_COMPILE_COMMANDS=ON "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG"
+step python3 scripts/compile-alone.py build-ci -j "$jobs"
 step bash -c "cd build-ci && ctest --output-on-failure -j $jobs"
 
-# The sanitizer tree (the program's code at -O1 -g1) compiles in batches of
-# eight, the program's sources and the test files (VKR_UNITY_BUILD,
-# VKR_TEST_UNITY), which is the check that no two files of a batch clash; it
-# builds only what the tests run.
+# The sanitizer tree (the program's code at -O1 -g1) compiles the program's
+# sources in batches too (VKR_UNITY_BUILD), which is the check that no two
+# files of a batch clash; it builds only what the tests run.
 step env VKR_BUILD_TARGETS="core_tests app_tests" bash scripts/build.sh build-ci-asan -DVKR_SANITIZE=ON \
   "${options[@]}" -DVKR_UNITY_BUILD=ON -DVKR_TEST_UNITY=ON
 step bash -c "cd build-ci-asan && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $jobs"
