@@ -3,8 +3,8 @@
 # missing. Uses sudo when not run as root.
 #   install-deps.sh [build] [test] [bench]     (no group: all three)
 #   build  compile and run the program
-#   test   the test suite: GoogleTest, the tools the tests call, and the
-#          decimal-comma locale the number tests run under
+#   test   the test suite: GoogleTest, Python 3, the tools the tests call,
+#          and the decimal-comma locale the number tests run under
 #   bench  Google Benchmark
 set -euo pipefail
 
@@ -15,6 +15,7 @@ BUILD_PACKAGES=(
 )
 TEST_PACKAGES=(
   libgtest-dev poppler-utils locales
+  python3  # the house-rules test
   python3-pyftpdlib python3-openssl openssl
 )
 BENCH_PACKAGES=(

@@ -1,25 +1,41 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with warnings as errors and runs the whole
 # test suite headless, then runs it again under AddressSanitizer and UBSan.
+# It builds into trees of its own, build-ci/ and build-ci-asan/, with CI's
+# options; build/ stays the developer's tree and is not touched.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh build test
 export QT_QPA_PLATFORM=offscreen
 jobs="$(nproc)"
-# The program's own sources are compiled in batches as well (VKR_UNITY_BUILD):
-# CI has a time limit and perhaps two cores.
-# The test files are compiled in batches (VKR_TEST_UNITY, on by default) and
-# here also unoptimised (VKR_TEST_QUICK_BUILD): test objects are most of the
-# build time, and CI must finish on two cores. Each test program runs in eight
-# parts, a process each (VKR_TEST_SHARDS), not a process per test.
-options=(-DVKR_BUILD_TESTS=ON -DVKR_BUILD_BENCH=OFF -DVKR_WERROR=ON -DVKR_TEST_PCH=OFF -DVKR_UNITY_BUILD=ON
-         -DVKR_TEST_QUICK_BUILD=ON -DVKR_TEST_SHARDS=8)
+# Each step's time, and the processor time it took: CI has a time limit and
+# perhaps two cores.
+TIMEFORMAT='%R s (processor %U s + %S s)'
+step() {
+  echo "== $*"
+  time "$@"
+}
 
-# Nothing in CI reads the plain tree's debug information: none is written.
-bash scripts/build.sh build "${options[@]}" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG"
-(cd build && ctest --output-on-failure -j "$jobs")
+# Both trees: no benchmarks, warnings as errors, the test files unoptimised
+# and without debug information (VKR_TEST_QUICK_BUILD: test objects are most
+# of the build), and each test program run in eight parts, a process each
+# (VKR_TEST_SHARDS), with the power-cut tests on their own.
+options=(-DVKR_BUILD_TESTS=ON -DVKR_BUILD_BENCH=OFF -DVKR_WERROR=ON -DVKR_TEST_PCH=OFF -DVKR_TEST_QUICK_BUILD=ON
+         -DVKR_TEST_SHARDS=8)
 
-# The sanitizer tree (the program's code at -O1 -g1) builds only what the
-# tests run.
-VKR_BUILD_TARGETS="core_tests app_tests" bash scripts/build.sh build-asan -DVKR_SANITIZE=ON "${options[@]}"
-(cd build-asan && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j "$jobs")
+# The plain tree compiles the program's sources one by one, which is the check
+# that each compiles alone, and the test files in batches of eight
+# (VKR_TEST_UNITY), then checks each test file alone with -fsyntax-only: that
+# takes less than compiling the test files one by one. Nothing reads its
+# debug information, so none is written.
+step bash scripts/build.sh build-ci "${options[@]}" -DVKR_UNITY_BUILD=OFF -DVKR_TEST_UNITY=ON \
+  -DCMAKE_EXPORT_COMPILE_COMMANDS=ON "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG"
+step python3 scripts/compile-alone.py build-ci -j "$jobs"
+step bash -c "cd build-ci && ctest --output-on-failure -j $jobs"
+
+# The sanitizer tree (the program's code at -O1 -g1) compiles the program's
+# sources in batches too (VKR_UNITY_BUILD), which is the check that no two
+# files of a batch clash; it builds only what the tests run.
+step env VKR_BUILD_TARGETS="core_tests app_tests" bash scripts/build.sh build-ci-asan -DVKR_SANITIZE=ON \
+  "${options[@]}" -DVKR_UNITY_BUILD=ON -DVKR_TEST_UNITY=ON
+step bash -c "cd build-ci-asan && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $jobs"

@@ -13,7 +13,7 @@ namespace vkr::ui {
 
 namespace {
 
-PrintJobs* g_installed = nullptr;
+PrintJobs* g_installedPrintJobs = nullptr;
 
 // The file a PDF goes to; nothing when the user cancels.
 std::optional<QString> choosePdfFile(QWidget* parent, const QPrinter& printer, const GuardedLeague& guarded,
@@ -150,10 +150,10 @@ std::unique_ptr<PrintBatch> PrintJobs::batch(QWidget* parent, QPrinter& printer,
 PrintJobs& printJobs()
 {
     static QtPrintJobs qt;
-    return g_installed ? *g_installed : qt;
+    return g_installedPrintJobs ? *g_installedPrintJobs : qt;
 }
 
-void setPrintJobs(PrintJobs* jobs) { g_installed = jobs; }
+void setPrintJobs(PrintJobs* jobs) { g_installedPrintJobs = jobs; }
 
 bool printDocument(QWidget* parent, QPrinter& printer, const GuardedLeague& guarded, const QString& documentName,
                    const PrintLayout& layout)

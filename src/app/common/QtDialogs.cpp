@@ -25,7 +25,7 @@ namespace vkr::ui {
 
 namespace {
 
-Dialogs* g_installed = nullptr;
+Dialogs* g_installedDialogs = nullptr;
 
 QMessageBox::Icon qtIcon(Icon icon)
 {
@@ -123,10 +123,10 @@ QStringList runFileDialog(QFileDialog& dlg)
 Dialogs& dialogs()
 {
     static QtDialogs qt;
-    return g_installed ? *g_installed : qt;
+    return g_installedDialogs ? *g_installedDialogs : qt;
 }
 
-void setDialogs(Dialogs* d) { g_installed = d; }
+void setDialogs(Dialogs* d) { g_installedDialogs = d; }
 
 QString qtFilter(const QString& filter)
 {

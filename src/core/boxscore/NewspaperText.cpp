@@ -6,7 +6,7 @@
 namespace vkr {
 namespace {
 
-constexpr const char* CrLf = "\r\n";
+constexpr const char* TextCrLf = "\r\n";
 
 class TextWriter final : public NewspaperWriter {
 public:
@@ -25,7 +25,7 @@ public:
         oneGoalPerLine_ = options.oneGoalPerLine;
         expanded_ = options.expandedStats;
         appendCentered(text, "GAME SUMMARY", 79);
-        text += CrLf;
+        text += TextCrLf;
         appendCentered(text, facts.caption, 79);
         text += "\r\n\r\n";
     }
@@ -44,17 +44,17 @@ public:
             }
             text += " -";
             appendRight(text, home ? t.homeTotal : t.visTotal, 3);
-            text += CrLf;
+            text += TextCrLf;
         };
         side(f_->visName, false);
         side(f_->homeName, true);
-        text += CrLf;
+        text += TextCrLf;
     }
 
     void periodHeading(std::string_view heading) override
     {
         text += heading;
-        text += CrLf;
+        text += TextCrLf;
         para_ = "Scoring:";
     }
 
@@ -65,7 +65,7 @@ public:
             if (oneGoalPerLine_)
                 flushWithLineEnd();
         } else if (oneGoalPerLine_) {
-            para_ += CrLf;
+            para_ += TextCrLf;
         }
         if (oneGoalPerLine_)
             appendRight(para_, k, 3);
@@ -100,7 +100,7 @@ public:
         para_ += anyPenalty ? "." : "None.";
         if (para_.size() > 80) {
             moveEightyChars(text, para_);
-            text += CrLf;
+            text += TextCrLf;
         }
         text += para_;
         text += "\r\n\r\n";
@@ -109,7 +109,7 @@ public:
 
     void shots(const ScoreTable& t) override
     {
-        text += std::string("Shots on goal") + CrLf;
+        text += std::string("Shots on goal") + TextCrLf;
         auto side = [&](const std::string& name, bool home) {
             appendFit(text, name, 13);
             for (const ScoreColumn& c : t.columns) {
@@ -118,11 +118,11 @@ public:
             }
             text += " - ";
             appendRight(text, home ? t.homeTotal : t.visTotal, 3);
-            text += CrLf;
+            text += TextCrLf;
         };
         side(f_->visName, false);
         side(f_->homeName, true);
-        text += CrLf;
+        text += TextCrLf;
     }
 
     void powerPlays(std::string_view figures) override
@@ -131,7 +131,7 @@ public:
         para_ += figures;
         if (expanded_) {
             text += para_;
-            text += CrLf;
+            text += TextCrLf;
             para_.clear();
         }
     }
@@ -149,9 +149,9 @@ public:
     void teamTotals(const TeamTotals& t) override
     {
         static constexpr const char* Labels[3] = {"Faceoffs:     ", "Corners Won:  ", "Hits Thrown:  "};
-        para_ += CrLf;
+        para_ += TextCrLf;
         for (int i = 0; i < 3; ++i) {
-            para_ += std::string(CrLf) + Labels[i] + f_->visCode + " " + RightAlign(t[i].vis, 2) + ", "
+            para_ += std::string(TextCrLf) + Labels[i] + f_->visCode + " " + RightAlign(t[i].vis, 2) + ", "
                      + f_->homeCode + " " + RightAlign(t[i].home, 2) + ".";
         }
     }
@@ -168,13 +168,13 @@ private:
     {
         while (para_.size() > 80) {
             moveEightyChars(text, para_);
-            text += CrLf;
+            text += TextCrLf;
         }
     }
 
     void flushWithLineEnd()
     {
-        para_ += CrLf;
+        para_ += TextCrLf;
         text += para_;
         para_.clear();
     }

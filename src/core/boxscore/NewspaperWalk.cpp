@@ -101,7 +101,7 @@ void appendPenaltyDescription(std::string& d, const PenaltyMinutes& m)
         d += "double game misconduct";
 }
 
-bool sameMoment(const PenaltyEventBlock& a, const PenaltyEventBlock& b)
+bool sameCallAtSameMoment(const PenaltyEventBlock& a, const PenaltyEventBlock& b)
 {
     return a.Period() == b.Period() && a.Time() == b.Time() && a.Team() == b.Team() && a.Player() == b.Player();
 }
@@ -246,7 +246,7 @@ private:
             carried.add(e);
             // Calls on one player at one moment read as one entry: their
             // minutes go on to the next event, summed wide enough for any count.
-            if (penalty_ < n && sameMoment(e, penalties_.at(penalty_ + 1)))
+            if (penalty_ < n && sameCallAtSameMoment(e, penalties_.at(penalty_ + 1)))
                 continue;
             const bool home = e.home();
             std::string& entry = entry_;

@@ -260,7 +260,7 @@ void ChangeJournal::commit(std::span<const JournalEntry> renames)
     committed_ = true;
 }
 
-void ChangeJournal::unlink()
+void ChangeJournal::removeUnflushed()
 {
     file_ = FileHandle();
     removeFile(path());
@@ -273,7 +273,7 @@ void ChangeJournal::unlink()
 
 void ChangeJournal::remove()
 {
-    unlink();
+    removeUnflushed();
     // A journal whose removal did not last would come back after a power
     // cut and undo a change that has been made, or take a later change's
     // temporary files of the same names for its own.

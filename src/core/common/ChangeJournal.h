@@ -104,11 +104,11 @@ public:
     // replaces whole files gets it with the flush of its new files' names).
     void makeNameLast();
     // Removes the journal, then flushes the folder so that it does not come
-    // back (unlink, then syncFolder of folder()). Throws FileError; after a
+    // back (removeUnflushed, then syncFolder of folder()). Throws FileError; after a
     // failed flush the journal is gone from the folder but may come back
     // after a power cut.
     void remove();
-    void unlink();
+    void removeUnflushed();
 
 private:
     std::string dir_;

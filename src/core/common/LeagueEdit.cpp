@@ -419,7 +419,7 @@ void LeagueEdit::commit()
     if (staged_.empty()) {
         // Once the journal is gone the change is made; a folder flush that
         // fails then is told, but nothing is put back.
-        journal_->unlink();
+        journal_->removeUnflushed();
         const std::string folder = journal_->folder();
         reset();
         syncFolder(folder);

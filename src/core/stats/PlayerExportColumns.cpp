@@ -151,7 +151,7 @@ constexpr PlayerColumn RatingColumns[] = {
     {"Goal", BLANKNUM(l.p.RealGoalie().GoalScoredRating())},
 };
 
-constexpr PlayerField FixedFields[] = {
+constexpr PlayerExportField FixedFields[] = {
     {30, [](const L& l, std::string& o) { appendFullName(o, l); }},
     {15, [](const L& l, std::string& o) { appendShortName(o, l); }},
     {3, CLEAN(p.TeamCodeView())},
@@ -226,7 +226,7 @@ static_assert(totalWidth(FixedFields) + 2 == FixedPlayerRecordLength);
 
 std::span<const PlayerColumn> delimitedPlayerColumns() { return DelimitedColumns; }
 std::span<const PlayerColumn> delimitedPlayerRatingColumns() { return RatingColumns; }
-std::span<const PlayerField> fixedPlayerFields() { return FixedFields; }
+std::span<const PlayerExportField> fixedPlayerFields() { return FixedFields; }
 
 PlayerSelection::PlayerSelection(const ExportOptions& o) : all_(o.allPlayers)
 {

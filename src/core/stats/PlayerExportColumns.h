@@ -32,13 +32,13 @@ private:
 };
 
 using PlayerColumn = ExportColumn<PlayerLine>;
-using PlayerField = ExportField<PlayerLine>;
+using PlayerExportField = ExportField<PlayerLine>;
 
 // The delimited file's 59 columns, then the eight "/T" columns.
 std::span<const PlayerColumn> delimitedPlayerColumns();
 std::span<const PlayerColumn> delimitedPlayerRatingColumns();
 // The 180-byte record's fields before its CR LF.
-std::span<const PlayerField> fixedPlayerFields();
+std::span<const PlayerExportField> fixedPlayerFields();
 inline constexpr std::size_t FixedPlayerRecordLength = 180;
 
 // Every player, or those of the chosen team: its code exactly as the list

@@ -98,7 +98,7 @@ constexpr TeamColumn DelimitedColumns[] = {
     {"ShO", TOTAL(sho)},
 };
 
-constexpr TeamField FixedFields[] = {
+constexpr TeamExportField FixedFields[] = {
     // Blanks trimmed before the NULs are removed.
     {3, TEXT(RemoveChar(trimBlanks(l.t.TeamCode()), std::string(1, '\0')))},
     {21, TEXT(city(l))},
@@ -163,6 +163,6 @@ static_assert(totalWidth(FixedFields) + 2 == FixedTeamRecordLength);
 } // namespace
 
 std::span<const TeamColumn> delimitedTeamColumns() { return DelimitedColumns; }
-std::span<const TeamField> fixedTeamFields() { return FixedFields; }
+std::span<const TeamExportField> fixedTeamFields() { return FixedFields; }
 
 } // namespace vkr

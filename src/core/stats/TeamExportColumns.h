@@ -22,12 +22,12 @@ struct TeamLine {
 // Situational columns are written as a zero ("0", or " 0" in the fixed
 // record) with the real-life statistics.
 using TeamColumn = ExportColumn<TeamLine>;
-using TeamField = ExportField<TeamLine>;
+using TeamExportField = ExportField<TeamLine>;
 
 // The delimited file's 50 columns.
 std::span<const TeamColumn> delimitedTeamColumns();
 // The 192-byte record's fields before its CR LF.
-std::span<const TeamField> fixedTeamFields();
+std::span<const TeamExportField> fixedTeamFields();
 inline constexpr std::size_t FixedTeamRecordLength = 192;
 
 } // namespace vkr

@@ -13,12 +13,12 @@ namespace {
 
 using Align = ReportCell::Align;
 
-struct Column {
+struct StatsColumn {
     const char* header;
     int width;
     int decimals;  // -1: a text cell
 };
-constexpr std::array<Column, 25> SkaterColumns = {{
+constexpr std::array<StatsColumn, 25> SkaterColumns = {{
     {"Player", 12, -1}, {"POS", 4, -1}, {"GP", 4, 0},   {"G", 4, 0},    {"A", 4, 0},    {"PTS", 4, 0},
     {"PIM", 4, 0},      {"+/-", 4, 0},  {"PPG", 4, 0},  {"SHG", 4, 0},  {"GWG", 4, 0},  {"GTG", 4, 0},
     {"SHT", 4, 0},      {"SHT%", 5, 1}, {"FO", 4, 0},   {"FO%", 5, 1},  {"PAS", 4, 0},  {"PAS%", 5, 1},
@@ -26,7 +26,7 @@ constexpr std::array<Column, 25> SkaterColumns = {{
     {"MP/G", 5, 1},
 }};
 constexpr int SimpleColumns = 14;
-constexpr std::array<Column, 12> GoalieColumns = {{
+constexpr std::array<StatsColumn, 12> GoalieColumns = {{
     {"Goalie", 0, -1}, {"GP", 0, 0}, {"MP", 0, 0}, {"GA", 0, 0},  {"W", 0, 0},  {"L", 0, 0},
     {"T", 0, 0},       {"GAA", 0, 2}, {"ENG", 0, 0}, {"SHT", 0, 0}, {"SA", 0, 0}, {"SV%", 0, 3},
 }};
@@ -35,7 +35,7 @@ double pct(double part, double whole) { return whole >= 1 ? 100 * part / whole :
 
 
 template <std::size_t N>
-void headerRow(ReportTable& t, std::size_t row, const std::array<Column, N>& cols, int count)
+void headerRow(ReportTable& t, std::size_t row, const std::array<StatsColumn, N>& cols, int count)
 {
     for (int c = 1; c <= count; ++c)
         t.cell(row, c) = ReportCell::staticText(cols[static_cast<std::size_t>(c - 1)].header,
