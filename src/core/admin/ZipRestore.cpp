@@ -251,8 +251,6 @@ std::string stageEntry(zip_t* za, const PlannedEntry& p, const zip_stat_t& st, S
     return reason;
 }
 
-std::string baseNameOf(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
-
 // Puts the journals setJournalAside moved back under their names, when the
 // set they were moved for was not put in place: the old files stand, and
 // without their journal they would open as if whole.
@@ -302,7 +300,7 @@ void putInPlace(StagedFiles& staged, const std::vector<std::string>& asideFolder
         }
         std::vector<StagedReplacement> set;
         for (const StagedFile* f : files)
-            set.push_back({f->target, baseNameOf(f->temp)});
+            set.push_back({f->target, fileNameOf(f->temp)});
         try {
             commitStagedFiles(dir, set);
             for (StagedFile* f : files) {

@@ -139,6 +139,8 @@ std::optional<std::uint64_t> freeSpace(const std::string& path);
 
 // The folder part of path ("." for a bare name).
 std::string folderOf(const std::string& path);
+// The name part of path: what follows its last "/".
+std::string fileNameOf(const std::string& path);
 // Whether a file (or folder) of that name exists; links followed.
 bool fileExists(const std::string& path);
 // Whether the name is in its folder at all: a link counts as itself, even

@@ -4,17 +4,11 @@ namespace vkr {
 
 namespace {
 
-std::string baseName(const std::string& path)
-{
-    const auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 template <class Files>
 void requireInFolder(const std::string& dir, const Files& files)
 {
     for (const auto& f : files)
-        if (dir + "/" + baseName(f.target) != f.target || !isTemporaryName(f.tempName))
+        if (dir + "/" + fileNameOf(f.target) != f.target || !isTemporaryName(f.tempName))
             throw std::invalid_argument("a replacement must stay in its folder: " + f.target);
 }
 

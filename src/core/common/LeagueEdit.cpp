@@ -51,12 +51,6 @@ std::string notPutBack(const std::string& putBackFailure, const std::string& jou
     return words;
 }
 
-std::string baseName(const std::string& path)
-{
-    const auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 // The file holds bytes at offset (false when it cannot be read).
 bool holds(const RecordFile& file, std::int64_t offset, const std::vector<std::uint8_t>& bytes)
 {
@@ -120,7 +114,7 @@ LeagueEdit::Touched& LeagueEdit::touch(RecordFile& file)
         requireStillOpened(file.path(), &file);
     journalFor(file.path());
     const std::int64_t length = file.length();
-    pending_.push_back(JournalEntry::file(baseName(file.path()), length, file.inode()));
+    pending_.push_back(JournalEntry::file(fileNameOf(file.path()), length, file.inode()));
     touched_.push_back({&file, length, {}, false});
     return touched_.back();
 }
@@ -147,7 +141,7 @@ void LeagueEdit::keep(RecordFile& file, std::vector<std::int64_t> recNos)
             before.resize(static_cast<std::size_t>(std::min(count * recLen, t.length - offset)));
             if (file.readBytes(offset, before) != before.size())
                 throw FileError(FileError::Kind::PastEnd, file.path(), "The file ended while it was read.");
-            pending_.push_back(JournalEntry::oldBytes(baseName(file.path()), offset, before));
+            pending_.push_back(JournalEntry::oldBytes(fileNameOf(file.path()), offset, before));
         }
         for (std::int64_t n = first; n < first + count; ++n)
             t.kept.emplace(n, kept_.size());
@@ -429,7 +423,7 @@ void LeagueEdit::commit()
     std::vector<JournalEntry> renames;
     for (const Staged& s : staged_) {
         requireStillOpened(s.target, s.opened);
-        renames.push_back(JournalEntry::rename(baseName(s.target), s.tempName, s.length, s.checksum));
+        renames.push_back(JournalEntry::rename(fileNameOf(s.target), s.tempName, s.length, s.checksum));
     }
     // The new files' names (and the journal's) last before the commit mark
     // that renames them.
