@@ -315,6 +315,10 @@ TEST(RecordBookFiles, APowerCutAtAnyStepLeavesTheOldOrTheJoinedBook)
     EXPECT_EQ(steps, static_cast<int>(vkrtest::fileStepsOf(prepare, command).size()));
     // The opening's batch (flushes 2 to 6) only copies RECORD.DAT into the
     // split files: a split file cut short or gone is not taken, and RECORD.DAT
-    // still holds that book.
-    vkrtest::expectEveryFlushNeeded({d.path()}, prepare, command, check, {2, 3, 4, 5, 6});
+    // still holds that book. But a split file whose writes reached the disk
+    // only in part has its whole length and would be taken as a book a failed
+    // join kept: the batch's journal must last to undo it (flush 2) and its
+    // removal must come after the split files are on the disk (3 to 5). Only
+    // the folder flush after that removal (6) is not needed.
+    vkrtest::expectEveryFlushNeeded({d.path()}, prepare, command, check, {6});
 }
