@@ -72,6 +72,29 @@ void askHook(io::Step step, const std::string& path)
         throw systemError(path, err);
 }
 
+// The same for a step that changes a file's bytes: data() gives them, with
+// where they go, and is called only when a hook is there to be told.
+template <class Data>
+void askHookWith(io::Step step, const std::string& path, Data&& data)
+{
+    if (!io::faultHookInstalled())
+        return;
+    if (const int err = io::injectedFault(step, path, data()))
+        throw systemError(path, err);
+}
+
+// Where the next write on fd goes: the end of a file opened to append, else
+// the current position (-1 when the system cannot tell).
+std::int64_t nextWriteAt(int fd)
+{
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0 && (flags & O_APPEND)) {
+        struct stat st {};
+        return ::fstat(fd, &st) == 0 ? st.st_size : -1;
+    }
+    return ::lseek(fd, 0, SEEK_CUR);
+}
+
 off_t offsetOf(std::int64_t offset, std::size_t length, const std::string& path)
 {
     if (offset < 0 || static_cast<std::uint64_t>(offset) > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max())
@@ -149,9 +172,10 @@ FileHandle& FileHandle::operator=(FileHandle&& o) noexcept
 FileHandle FileHandle::tryOpen(const std::string& path, unsigned flags, int& err, unsigned mode)
 {
     err = 0;
-    // Emptying a file on open changes it as much as a write does.
+    // Emptying a file on open changes it as much as a write does: a
+    // Truncate to length 0.
     if (flags & Truncate)
-        if ((err = io::injectedFault(io::Step::Truncate, path)) != 0)
+        if ((err = io::injectedFault(io::Step::Truncate, path, io::StepData{0, {}})) != 0)
             return {};
     const int fd = ::open(path.c_str(), systemFlags(flags), static_cast<mode_t>(mode));
     if (fd < 0) {
@@ -231,7 +255,8 @@ void FileHandle::writeAt(std::int64_t offset, std::span<const std::uint8_t> byte
 {
     requireOpen();
     const off_t off = offsetOf(offset, bytes.size(), path_);
-    askHook(io::Step::Write, path_);
+    const std::string_view piece(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    askHookWith(io::Step::Write, path_, [&] { return io::StepData{off, std::span(&piece, 1)}; });
     transfer(bytes.size(), false, path_, [&](std::size_t done) {
         return ::pwrite(fd_, bytes.data() + done, bytes.size() - done, off + static_cast<off_t>(done));
     });
@@ -268,7 +293,8 @@ std::vector<std::uint8_t> FileHandle::readAll(std::size_t maxBytes)
 void FileHandle::writeAll(std::span<const std::uint8_t> bytes)
 {
     requireOpen();
-    askHook(io::Step::Write, path_);
+    const std::string_view piece(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    askHookWith(io::Step::Write, path_, [&] { return io::StepData{nextWriteAt(fd_), std::span(&piece, 1)}; });
     transfer(bytes.size(), false, path_,
              [&](std::size_t done) { return ::write(fd_, bytes.data() + done, bytes.size() - done); });
 }
@@ -281,7 +307,7 @@ void FileHandle::writeAll(std::string_view bytes)
 void FileHandle::writePieces(std::span<const std::string_view> pieces)
 {
     requireOpen();
-    askHook(io::Step::Write, path_);
+    askHookWith(io::Step::Write, path_, [&] { return io::StepData{nextWriteAt(fd_), pieces}; });
     std::vector<iovec> iov;
     iov.reserve(pieces.size());
     std::size_t total = 0;
@@ -317,7 +343,7 @@ void FileHandle::truncate(std::int64_t length)
 {
     requireOpen();
     const off_t len = offsetOf(length, 0, path_);
-    askHook(io::Step::Truncate, path_);
+    askHookWith(io::Step::Truncate, path_, [&] { return io::StepData{len, {}}; });
     while (::ftruncate(fd_, len) != 0)
         if (errno != EINTR)
             throw systemError(path_, errno);

@@ -3,24 +3,35 @@
 namespace vkr::io {
 
 namespace {
-FaultHook& installed()
+// One hook of either kind: the check for none stays a single test.
+DataFaultHook& installed()
 {
-    static FaultHook hook;
+    static DataFaultHook hook;
     return hook;
 }
 } // namespace
 
-FaultHook setFaultHook(FaultHook hook)
+DataFaultHook setFaultHook(FaultHook hook)
 {
-    FaultHook previous = std::move(installed());
+    if (!hook)
+        return setDataFaultHook({});
+    return setDataFaultHook(
+        [hook = std::move(hook)](Step step, const std::string& path, const StepData&) { return hook(step, path); });
+}
+
+DataFaultHook setDataFaultHook(DataFaultHook hook)
+{
+    DataFaultHook previous = std::move(installed());
     installed() = std::move(hook);
     return previous;
 }
 
-int injectedFault(Step step, const std::string& path)
+bool faultHookInstalled() { return static_cast<bool>(installed()); }
+
+int injectedFault(Step step, const std::string& path, const StepData& data)
 {
-    const FaultHook& hook = installed();
-    return hook ? hook(step, path) : 0;
+    const DataFaultHook& hook = installed();
+    return hook ? hook(step, path, data) : 0;
 }
 
 } // namespace vkr::io

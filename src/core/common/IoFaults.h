@@ -4,8 +4,11 @@
 // step of a rewrite and check what a crash there leaves behind. Production
 // code installs nothing; the cost is one empty-function check per step.
 
+#include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace vkr::io {
 
@@ -24,22 +27,40 @@ enum class Step {
 // the system had refused it. A crash test ends the process from inside it.
 using FaultHook = std::function<int(Step step, const std::string& path)>;
 
-// Installs hook (an empty one removes it); returns the one it replaces.
-FaultHook setFaultHook(FaultHook hook);
+// What a Write or Truncate step does to the file's bytes, for a hook that
+// follows them (a power-cut test keeps what a write not yet flushed may
+// leave on the disk): a Write puts pieces, in order, at offset; a Truncate
+// (an open that empties the file too) makes offset the file's length.
+// Other steps carry nothing.
+struct StepData {
+    std::int64_t offset = 0;
+    std::span<const std::string_view> pieces;
+};
+
+// The same hook, told the step's data as well.
+using DataFaultHook = std::function<int(Step step, const std::string& path, const StepData& data)>;
+
+// Installs hook (an empty one removes it); returns the one it replaces,
+// whichever kind that was, to be put back with setDataFaultHook.
+DataFaultHook setFaultHook(FaultHook hook);
+DataFaultHook setDataFaultHook(DataFaultHook hook);
+
+// Whether a hook is installed: a step's data is gathered only then.
+bool faultHookInstalled();
 
 // What the installed hook says of this step; 0 without a hook.
-int injectedFault(Step step, const std::string& path);
+int injectedFault(Step step, const std::string& path, const StepData& data = {});
 
 // Restores the previous hook when it goes out of scope.
 class ScopedFaultHook {
 public:
     explicit ScopedFaultHook(FaultHook hook) : previous_(setFaultHook(std::move(hook))) {}
-    ~ScopedFaultHook() { setFaultHook(std::move(previous_)); }
+    ~ScopedFaultHook() { setDataFaultHook(std::move(previous_)); }
     ScopedFaultHook(const ScopedFaultHook&) = delete;
     ScopedFaultHook& operator=(const ScopedFaultHook&) = delete;
 
 private:
-    FaultHook previous_;
+    DataFaultHook previous_;
 };
 
 } // namespace vkr::io

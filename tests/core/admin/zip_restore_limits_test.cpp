@@ -264,10 +264,10 @@ TEST(ZipRestoreLimits, APowerCutAtAnyStepLeavesTheOldOrTheRestoredLeague)
     };
     const int steps = vkrtest::powerCutAt({r.dir.path()}, prepare, command, check);
     EXPECT_EQ(steps, static_cast<int>(vkrtest::fileStepsOf(prepare, command).size()));
-    // Flush 5 is SCHEDULE.DAT's, empty in both leagues. Flushes 8 (the folder
-    // after the renames) and 9 (the restore's last flush of the file system,
-    // there for the archive's other files) each make the renames last, so
-    // either covers the other: a set committed by its journal is finished at
-    // the next open anyway.
-    vkrtest::expectEveryFlushNeeded({r.dir.path()}, prepare, command, check, {5, 8, 9});
+    // Flush 5 is SCHEDULE.DAT's, empty in both leagues. Flush 9 (the
+    // restore's last flush of the file system, there for the archive's other
+    // files) comes after flush 8 (the folder after the renames) has made the
+    // renames last; without flush 8 the journal's removal may last while
+    // some renames do not.
+    vkrtest::expectEveryFlushNeeded({r.dir.path()}, prepare, command, check, {5, 9});
 }

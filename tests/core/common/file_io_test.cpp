@@ -182,6 +182,78 @@ TEST(FileHandle, EveryChangingStepAsksTheHookFirst)
     }
 }
 
+// A hook installed with its data is told where each write puts its bytes
+// and what length a truncation leaves, whichever way the file is written: a
+// power-cut test rebuilds the writes not yet flushed from exactly this. A
+// file opened to append writes at its end wherever its position stands.
+TEST(FileHandle, ADataHookIsToldWhereEveryWriteGoes)
+{
+    struct Change {
+        io::Step step;
+        std::int64_t offset;
+        std::string bytes;
+        bool operator==(const Change&) const = default;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& path)> run;
+        std::vector<Change> told;
+    };
+    const Case cases[] = {
+        {"writeAt",
+         [](const std::string& p) { FileHandle::open(p, FileHandle::Read | FileHandle::Write).writeAt(3, bytes("XY")); },
+         {{io::Step::Write, 3, "XY"}}},
+        {"writeAll after a read",
+         [](const std::string& p) {
+             FileHandle f = FileHandle::open(p, FileHandle::Read | FileHandle::Write);
+             std::uint8_t two[2];
+             f.read(two);
+             f.writeAll("XY");
+         },
+         {{io::Step::Write, 2, "XY"}}},
+        {"writeAll appending after a read",
+         [](const std::string& p) {
+             FileHandle f = FileHandle::open(p, FileHandle::Read | FileHandle::Write | FileHandle::Append);
+             std::uint8_t two[2];
+             f.read(two);
+             f.writeAll("XY");
+         },
+         {{io::Step::Write, 5, "XY"}}},
+        {"writePieces",
+         [](const std::string& p) {
+             const std::string_view pieces[] = {"X", "", "YZ"};
+             FileHandle::open(p, FileHandle::Write | FileHandle::Append).writePieces(pieces);
+         },
+         {{io::Step::Write, 5, "XYZ"}}},
+        {"truncate", [](const std::string& p) { FileHandle::open(p, FileHandle::Write).truncate(1); },
+         {{io::Step::Truncate, 1, ""}}},
+        {"writeFile", [](const std::string& p) { writeFile(p, "XY"); },
+         {{io::Step::Truncate, 0, ""}, {io::Step::Write, 0, "XY"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        vkrtest::TempDir dir;
+        vkrtest::writeAll(dir.file("f"), "abcde");
+        std::vector<Change> told;
+        const io::DataFaultHook previous =
+            io::setDataFaultHook([&](io::Step step, const std::string& path, const io::StepData& data) {
+                EXPECT_EQ(path, dir.file("f"));
+                std::string joined;
+                for (std::string_view piece : data.pieces)
+                    joined += piece;
+                told.push_back({step, data.offset, joined});
+                return 0;
+            });
+        try {
+            c.run(dir.file("f"));
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+        io::setDataFaultHook(previous);
+        EXPECT_TRUE(told == c.told) << told.size() << " steps told";
+    }
+}
+
 // More pieces than one system call takes, empty ones among them, all land
 // in order after what the file held.
 TEST(FileHandle, WritePiecesWritesEveryPieceInOrder)

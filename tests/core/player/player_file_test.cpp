@@ -2,6 +2,7 @@
 // player and a clone, each against the exact bytes of the files.
 
 #include "LeagueFixture.h"
+#include "LeaguePowerCut.h"
 #include "TempDir.h"
 #include "WriteFaults.h"
 #include "player/CalcModes.h"
@@ -179,5 +180,32 @@ TEST(PlayerFileWrites, AFailedWritePutsBackTheRecordsAndCountsBefore)
         vkrtest::expectEveryFailedWritePutsBack(make, [&run](League& lg) {
             return vkrtest::failureOf([&] { run(lg); });
         });
+    }
+}
+
+// A power cut at any step of a save, a new player or a clone (each a batch
+// whose journal takes two appends or more, every later one flushed before the
+// write it guards) opens as the old league or the new one, the new one once
+// it returned; with any single flush dropped, some cut does not.
+TEST(PlayerFileWrites, APowerCutAtAnyStepOpensAsTheOldOrTheNewLeague)
+{
+    auto make = [](const std::string& dir) {
+        vkrtest::LeagueFixture fx;
+        fx.addTeam("AAA\0"s);
+        fx.addPlayer("AAA", "C\0"s);
+        fx.addPlayer("\0\0\0"s, "LW");
+        fx.write(dir);
+    };
+    const std::vector<std::pair<const char*, std::function<void(League&)>>> routes = {
+        {"save", [](League& lg) {
+             PlayerRecord rec = lg.readPlayer(3);
+             SavePlayer(lg, 3, editedForm(rec), 0, rec);
+         }},
+        {"new", [](League& lg) { AddPlayer(lg); }},
+        {"clone", [](League& lg) { ClonePlayer(lg, 2, lg.readPlayer(2)); }},
+    };
+    for (const auto& [name, run] : routes) {
+        SCOPED_TRACE(name);
+        vkrtest::expectLeaguePowerCutsEndOldOrNew(make, run);
     }
 }
