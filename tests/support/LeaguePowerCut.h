@@ -17,6 +17,23 @@
 
 namespace vkrtest {
 
+// The flushes of one whole-file set (LeagueEdit::replaceWhole: the journal's
+// first append, each new file, the folder, the commit mark, the folder after
+// the renames, the folder after the journal's removal) that no cut of a lone
+// command needs, numbered after the command's earlier flushes: the folder
+// flush after the journal's removal (a committed journal that comes back
+// finds every new file in place and only goes; the next change's temporary
+// files are what need it, see StorePowerCuts), and for one file also the
+// commit mark and the folder flush after its rename (one rename is atomic by
+// itself).
+inline std::vector<int> wholeFileSetFlushesNotNeeded(int files, int flushesBefore = 0)
+{
+    const int removal = flushesBefore + files + 5;
+    if (files == 1)
+        return {removal - 2, removal - 1, removal};
+    return {removal};
+}
+
 // Commands run one after another in one life of the program (the league
 // opened once): a cut at any step must open as the league before the first
 // command, or after one of them, never earlier than the last command that

@@ -530,6 +530,11 @@ int powerCutAt(const std::vector<std::string>& folders, const std::function<void
     return -1;
 }
 
+// Random draws per step when a flush is left out: a subset that shows the
+// flush is needed (one rename of two lasting with the journal's removal) is
+// drawn with a quarter's chance each time.
+constexpr int FlushCheckDraws = 12;
+
 std::vector<FlushUse> flushUses(const std::vector<std::string>& folders, const std::function<void()>& prepare,
                                 const std::function<void()>& command, const std::function<void(const CutAt&)>& check)
 {
@@ -556,6 +561,9 @@ std::vector<FlushUse> flushUses(const std::vector<std::string>& folders, const s
             powerCutAt(folders, prepare, command, check,
                        {.dropFlush = static_cast<int>(k) + 1,
                         .firstStep = after[k],
+                        // More draws than a plain run: a missing flush shows
+                        // only in some subsets of the waiting changes.
+                        .randomDraws = FlushCheckDraws,
                         .stopWhen = [&failures] { return failures.size() > 0; }});
         }
         uses[k].needed = failures.size() > 0;

@@ -341,9 +341,10 @@ std::map<std::string, std::string> openedFolder(const std::string& dir)
     return vkrtest::folderBytes(dir);
 }
 
-void expectPowerCutsEndOldOrNew(const std::function<void(League&)>& run)
+void expectPowerCutsEndOldOrNew(const std::function<void(League&)>& run, const std::vector<int>& flushesNotNeeded = {})
 {
-    vkrtest::expectLeaguePowerCutsEndOldOrNew([](const std::string& dir) { smallLeague().write(dir); }, run);
+    vkrtest::expectLeaguePowerCutsEndOldOrNew([](const std::string& dir) { smallLeague().write(dir); }, run,
+                                              flushesNotNeeded);
 }
 
 } // namespace
@@ -396,5 +397,5 @@ TEST(LeagueTools, APowerCutAtAnyStepOfABatchOpensAsTheOldOrTheNewLeague)
 
 TEST(LeagueTools, APowerCutAtAnyStepOfDeleteAllTeamsOpensAsTheOldOrTheNewLeague)
 {
-    expectPowerCutsEndOldOrNew([](League& l) { deleteAllTeams(l); });
+    expectPowerCutsEndOldOrNew([](League& l) { deleteAllTeams(l); }, vkrtest::wholeFileSetFlushesNotNeeded(3));
 }

@@ -5,6 +5,7 @@
 
 #include "CrashSteps.h"
 #include "LeagueFixture.h"
+#include "LeaguePowerCut.h"
 #include "PowerCut.h"
 #include "TempDir.h"
 #include "admin/FixNames.h"
@@ -29,26 +30,20 @@ namespace {
 struct Tool {
     const char* name;
     std::function<void(League&)> run;
-    bool oneFile;  // replaces the player file alone
+    int files;  // how many files the set replaces
 };
 
 const Tool Tools[] = {
     {"Rerate All", [](League& l) { rerateAllPlayers(l, RatingChoices{true, true, true, true, true, true, true}); },
-     true},
-    {"Fix Names", [](League& l) { fixNamesForStatReports(l); }, false},
-    {"Release All", [](League& l) { releaseAllPlayers(l); }, false},
-    {"Zero All", [](League& l) { clearAllPlayerStats(l); }, true},
-    {"Clear All", [](League& l) { zeroAllTeamStats(l, true, true); }, false},
-    {"Delete All Teams", [](League& l) { deleteAllTeams(l); }, false},
+     1},
+    {"Fix Names", [](League& l) { fixNamesForStatReports(l); }, 2},
+    {"Release All", [](League& l) { releaseAllPlayers(l); }, 2},
+    {"Zero All", [](League& l) { clearAllPlayerStats(l); }, 1},
+    {"Clear All", [](League& l) { zeroAllTeamStats(l, true, true); }, 2},
+    {"Delete All Teams", [](League& l) { deleteAllTeams(l); }, 3},
 };
 
-// A replacement of one file flushes the folder before its rename too (the
-// flush that makes a set's journal last); its one rename is atomic by itself,
-// so no cut needs that flush (the second it takes).
-std::vector<int> flushesNotNeeded(const Tool& tool)
-{
-    return tool.oneFile ? std::vector<int>{2} : std::vector<int>{};
-}
+std::vector<int> flushesNotNeeded(const Tool& tool) { return vkrtest::wholeFileSetFlushesNotNeeded(tool.files); }
 
 // Two teams and five players of random bytes; names with blanks for Fix
 // Names to trim.

@@ -264,10 +264,11 @@ TEST(ZipRestoreLimits, APowerCutAtAnyStepLeavesTheOldOrTheRestoredLeague)
     };
     const int steps = vkrtest::powerCutAt({r.dir.path()}, prepare, command, check);
     EXPECT_EQ(steps, static_cast<int>(vkrtest::fileStepsOf(prepare, command).size()));
-    // Flush 5 is SCHEDULE.DAT's, empty in both leagues. Flush 9 (the
-    // restore's last flush of the file system, there for the archive's other
-    // files) comes after flush 8 (the folder after the renames) has made the
-    // renames last; without flush 8 the journal's removal may last while
-    // some renames do not.
-    vkrtest::expectEveryFlushNeeded({r.dir.path()}, prepare, command, check, {5, 9});
+    // Flush 5 is SCHEDULE.DAT's, empty in both leagues. The league's set
+    // then takes the store's flushes (6 to 10), of which no lone command needs
+    // the folder's after the journal's removal (10; see
+    // wholeFileSetFlushesNotNeeded); flush 11 (the restore's last flush of the
+    // file system, there for the archive's other files) comes after the
+    // renames were made to last.
+    vkrtest::expectEveryFlushNeeded({r.dir.path()}, prepare, command, check, {5, 10, 11});
 }

@@ -2,6 +2,7 @@
 #include "PowerCut.h"
 #include "GameFixtures.h"
 
+#include "common/ChangeJournal.h"
 #include "boxscore/GameList.h"
 #include "boxscore/GameMaintenance.h"
 
@@ -353,15 +354,21 @@ TEST(GameMaintenance, APowerCutAtAnyStepOfARemovalLeavesTheOldOrTheNewGameFile)
             throw std::runtime_error("not removed");
     };
     const auto check = [&](const vkrtest::CutAt& at) {
+        {
+            // Opening the file recovers its folder first.
+            GameFile f;
+            EXPECT_TRUE(f.open(path).ok());
+        }
+        EXPECT_FALSE(vkr::journalWaits(dir.path())) << "the next change would be refused";
         const std::string now = vkrtest::readAll(path);
         if (at.afterEnd)
             EXPECT_TRUE(now == after) << now.size() << " bytes";
         else
             EXPECT_TRUE(now == before || now == after) << now.size() << " bytes";
-        GameFile f;
-        EXPECT_TRUE(f.open(path).ok());
     };
     const int steps = vkrtest::powerCutAt({dir.path()}, prepare, command, check);
     EXPECT_EQ(steps, static_cast<int>(vkrtest::fileStepsOf(prepare, command).size()));
-    vkrtest::expectEveryFlushNeeded({dir.path()}, prepare, command, check);
+    // One file: its one rename is atomic by itself (see
+    // wholeFileSetFlushesNotNeeded in LeaguePowerCut.h).
+    vkrtest::expectEveryFlushNeeded({dir.path()}, prepare, command, check, {4, 5, 6});
 }

@@ -51,18 +51,26 @@ TEST(StorePowerCuts, CommandsInOneLifeEndAtOneOfTheirEnds)
     struct Sequence {
         const char* name;
         std::vector<std::function<void(League&)>> runs;
+        std::vector<int> flushesNotNeeded;
     };
     const Sequence sequences[] = {
         {"Sort Players, then Rerate All",
          {[](League& l) { sortPlayerFiles(l, PlayerSort::AlphaLeague); },
-          [](League& l) { rerateAllPlayers(l, RatingChoices{.goalie = true, .shooter = true, .scoring = true}); }}},
+          [](League& l) { rerateAllPlayers(l, RatingChoices{.goalie = true, .shooter = true, .scoring = true}); }},
+         // The sort's flush after its journal went is needed here: the old
+         // journal must not come back beside the next change's files.
+         vkrtest::wholeFileSetFlushesNotNeeded(1, 8)},
         {"Sort Players twice",
          {[](League& l) { sortPlayerFiles(l, PlayerSort::AlphaLeague); },
-          [](League& l) { sortPlayerFiles(l, PlayerSort::PosLeague); }}},
-        {"a player save, then a team save", {savePlayerThree, saveTeamTwo}},
+          [](League& l) { sortPlayerFiles(l, PlayerSort::PosLeague); }},
+         vkrtest::wholeFileSetFlushesNotNeeded(3, 8)},
+        // The team save writes one record: once its old bytes are on the
+        // disk, its journal's name need not last before that one write, which
+        // is whole or not made (flush 8).
+        {"a player save, then a team save", {savePlayerThree, saveTeamTwo}, {8}},
     };
     for (const Sequence& s : sequences) {
         SCOPED_TRACE(s.name);
-        vkrtest::expectLeaguePowerCutsEndAtACommandsEnd(writeStoreLeague, s.runs);
+        vkrtest::expectLeaguePowerCutsEndAtACommandsEnd(writeStoreLeague, s.runs, s.flushesNotNeeded);
     }
 }

@@ -400,8 +400,9 @@ TEST(FileSort, APowerCutAtAnyStepOpensAsTheOldOrTheSortedLeague)
         std::vector<int> flushesNotNeeded;
     };
     const Sort sorts[] = {
-        {"players by position", [](League& l) { sortPlayerFiles(l, PlayerSort::PosLeague); }, {}},
-        {"teams by city", [](League& l) { sortTeamFile(l, TeamSort::City); }, {2}},
+        {"players by position", [](League& l) { sortPlayerFiles(l, PlayerSort::PosLeague); },
+         vkrtest::wholeFileSetFlushesNotNeeded(3)},
+        {"teams by city", [](League& l) { sortTeamFile(l, TeamSort::City); }, vkrtest::wholeFileSetFlushesNotNeeded(1)},
     };
     LeagueFixture fx = league();
     fx.team(2).setCity("Toronto");
