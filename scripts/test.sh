@@ -38,4 +38,6 @@ step bash -c "cd build-ci && ctest --output-on-failure -j $jobs"
 # files of a batch clash; it builds only what the tests run.
 step env VKR_BUILD_TARGETS="core_tests app_tests" bash scripts/build.sh build-ci-asan -DVKR_SANITIZE=ON \
   "${options[@]}" -DVKR_UNITY_BUILD=ON -DVKR_TEST_UNITY=ON
-step bash -c "cd build-ci-asan && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $jobs"
+# The power-cut tests' flush check (which flush each cut needs) is the plain
+# tree's: under the sanitizers it would take most of the run.
+step bash -c "cd build-ci-asan && ASAN_OPTIONS=detect_leaks=1 VKR_SKIP_FLUSH_CHECK=1 ctest --output-on-failure -j $jobs"

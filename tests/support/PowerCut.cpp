@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <optional>
@@ -575,6 +576,12 @@ void expectEveryFlushNeeded(const std::vector<std::string>& folders, const std::
                             const std::function<void()>& command, const std::function<void(const CutAt&)>& check,
                             const std::vector<int>& notNeeded)
 {
+    // The sanitizer tree runs every cut of every table but leaves this check
+    // to the plain tree: it proves the order of the program's flushes, which
+    // does not change under the sanitizers, and it takes most of a power-cut
+    // test's time, several times over there.
+    if (std::getenv("VKR_SKIP_FLUSH_CHECK"))
+        return;
     const std::vector<FlushUse> uses = flushUses(folders, prepare, command, check);
     EXPECT_FALSE(uses.empty()) << "the command flushes nothing";
     for (std::size_t k = 0; k < uses.size(); ++k) {
