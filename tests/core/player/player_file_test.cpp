@@ -158,16 +158,22 @@ TEST(CalcModes, ComputedBoxesForEveryPairOfModes)
     EXPECT_EQ(boxesLoadSkips({1, 1}, false), (std::vector<std::string>{"txtRSaves", "txtLSaves"}));
 }
 
-TEST(PlayerFileWrites, AFailedWritePutsBackTheRecordsAndCountsBefore)
+namespace {
+
+// One team, one rostered player and one without a team.
+void writePlayerWritesLeague(const std::string& dir)
 {
-    auto make = [](const std::string& dir) {
-        vkrtest::LeagueFixture fx;
-        fx.addTeam("AAA\0"s);
-        fx.addPlayer("AAA", "C\0"s);
-        fx.addPlayer("\0\0\0"s, "LW");
-        fx.write(dir);
-    };
-    const std::vector<std::pair<const char*, std::function<void(League&)>>> routes = {
+    vkrtest::LeagueFixture fx;
+    fx.addTeam("AAA\0"s);
+    fx.addPlayer("AAA", "C\0"s);
+    fx.addPlayer("\0\0\0"s, "LW");
+    fx.write(dir);
+}
+
+// The player window's three writes: a save, a new player and a clone.
+std::vector<std::pair<const char*, std::function<void(League&)>>> playerWriteRoutes()
+{
+    return {
         {"save", [](League& lg) {
              PlayerRecord rec = lg.readPlayer(3);
              SavePlayer(lg, 3, editedForm(rec), 0, rec);
@@ -175,6 +181,14 @@ TEST(PlayerFileWrites, AFailedWritePutsBackTheRecordsAndCountsBefore)
         {"new", [](League& lg) { AddPlayer(lg); }},
         {"clone", [](League& lg) { ClonePlayer(lg, 2, lg.readPlayer(2)); }},
     };
+}
+
+} // namespace
+
+TEST(PlayerFileWrites, AFailedWritePutsBackTheRecordsAndCountsBefore)
+{
+    const auto make = writePlayerWritesLeague;
+    const auto routes = playerWriteRoutes();
     for (const auto& [name, run] : routes) {
         SCOPED_TRACE(name);
         vkrtest::expectEveryFailedWritePutsBack(make, [&run](League& lg) {
@@ -189,21 +203,8 @@ TEST(PlayerFileWrites, AFailedWritePutsBackTheRecordsAndCountsBefore)
 // it returned; with any single flush dropped, some cut does not.
 TEST(PlayerFileWrites, APowerCutAtAnyStepOpensAsTheOldOrTheNewLeague)
 {
-    auto make = [](const std::string& dir) {
-        vkrtest::LeagueFixture fx;
-        fx.addTeam("AAA\0"s);
-        fx.addPlayer("AAA", "C\0"s);
-        fx.addPlayer("\0\0\0"s, "LW");
-        fx.write(dir);
-    };
-    const std::vector<std::pair<const char*, std::function<void(League&)>>> routes = {
-        {"save", [](League& lg) {
-             PlayerRecord rec = lg.readPlayer(3);
-             SavePlayer(lg, 3, editedForm(rec), 0, rec);
-         }},
-        {"new", [](League& lg) { AddPlayer(lg); }},
-        {"clone", [](League& lg) { ClonePlayer(lg, 2, lg.readPlayer(2)); }},
-    };
+    const auto make = writePlayerWritesLeague;
+    const auto routes = playerWriteRoutes();
     for (const auto& [name, run] : routes) {
         SCOPED_TRACE(name);
         vkrtest::expectLeaguePowerCutsEndOldOrNew(make, run);
