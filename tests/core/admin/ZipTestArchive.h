@@ -14,6 +14,20 @@
 
 namespace vkrtest {
 
+// Two leagues of one shape whose every file differs, so that each league
+// file in a folder is either wholly the old league's or wholly the new one's.
+inline void writeOldAndNewLeagues(const std::string& oldDir, const std::string& newDir)
+{
+    LeagueFixture older, newer;
+    for (LeagueFixture* fx : {&older, &newer}) {
+        fx->addTeam(fx == &older ? std::string("AAA\0", 4) : std::string("ZZZ\0", 4));
+        for (int i = 0; i < 3; ++i)
+            fx->addPlayer(fx == &older ? "AAA" : "ZZZ", "LW");
+    }
+    older.write(oldDir);
+    newer.write(newDir);
+}
+
 // Every entry of an archive with its bytes; empty when it cannot be opened.
 inline std::map<std::string, std::string> archiveContents(const std::string& path)
 {

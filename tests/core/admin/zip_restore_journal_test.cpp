@@ -51,14 +51,7 @@ class RestoreOverJournal : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        vkrtest::LeagueFixture older, newer;
-        for (vkrtest::LeagueFixture* fx : {&older, &newer}) {
-            fx->addTeam(fx == &older ? std::string("AAA\0", 4) : std::string("ZZZ\0", 4));
-            for (int i = 0; i < 3; ++i)
-                fx->addPlayer(fx == &older ? "AAA" : "ZZZ", "LW");
-        }
-        older.write(dir.path());
-        newer.write(src.path());
+        vkrtest::writeOldAndNewLeagues(dir.path(), src.path());
         vkrtest::writeAll(dir.file("RECORD.DAT"), bookOf('o'));
         vkrtest::writeAll(src.file("RECORD.DAT"), bookOf('n'));
         for (const char* name : JournalTestLeagueFiles) {

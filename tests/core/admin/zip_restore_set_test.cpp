@@ -153,14 +153,7 @@ class LeagueArchive : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        vkrtest::LeagueFixture older, newer;
-        for (vkrtest::LeagueFixture* fx : {&older, &newer}) {
-            fx->addTeam(fx == &older ? std::string("AAA\0", 4) : std::string("ZZZ\0", 4));
-            for (int i = 0; i < 3; ++i)
-                fx->addPlayer(fx == &older ? "AAA" : "ZZZ", "LW");
-        }
-        newer.write(src.path());
-        older.write(dir.path());
+        vkrtest::writeOldAndNewLeagues(dir.path(), src.path());
         std::vector<vkrtest::RawEntry> entries;
         for (const char* name : LeagueNames) {
             entries.push_back({name, vkrtest::readAll(src.file(name))});
