@@ -17,21 +17,20 @@
 
 namespace vkrtest {
 
-// The flushes of one whole-file set (LeagueEdit::replaceWhole: the journal's
-// first append, each new file, the folder, the commit mark, the folder after
-// the renames, the folder after the journal's removal) that no cut of a lone
-// command needs, numbered after the command's earlier flushes: the folder
-// flush after the journal's removal (a committed journal that comes back
+// The flushes of one whole-file set that no cut of a lone command needs,
+// numbered after the command's earlier flushes. Several files
+// (LeagueEdit::replaceWhole: the journal's first append, each new file, the
+// folder, the commit mark, the folder after the renames, the folder after
+// the journal's removal): the last, since a committed journal that comes back
 // finds every new file in place and only goes; the next change's temporary
-// files are what need it, see StorePowerCuts), and for one file also the
-// commit mark and the folder flush after its rename (one rename is atomic by
-// itself).
+// files are what need it, see StorePowerCuts. One file (the journal's first
+// append, the new file, the folder after the rename and the journal's
+// removal): every flush is needed.
 inline std::vector<int> wholeFileSetFlushesNotNeeded(int files, int flushesBefore = 0)
 {
-    const int removal = flushesBefore + files + 5;
     if (files == 1)
-        return {removal - 2, removal - 1, removal};
-    return {removal};
+        return {};
+    return {flushesBefore + files + 5};
 }
 
 // Commands run one after another in one life of the program (the league

@@ -425,6 +425,12 @@ void LeagueEdit::commit()
         requireStillOpened(s.target, s.opened);
         renames.push_back(JournalEntry::rename(fileNameOf(s.target), s.tempName, s.length, s.checksum));
     }
+    const bool writtenInPlace =
+        std::any_of(touched_.begin(), touched_.end(), [](const Touched& t) { return t.written; });
+    if (staged_.size() == 1 && !writtenInPlace) {
+        commitOneRename(folder);
+        return;
+    }
     // The new files' names (and the journal's) last before the commit mark
     // that renames them.
     syncFolder(folder);
@@ -458,6 +464,43 @@ void LeagueEdit::commit()
         const std::string message = errorText(e);
         reset();
         throw ReplaceError(message, !wentBack);
+    }
+    reset();
+}
+
+// One file replaced and nothing written in place: the rename is atomic by
+// itself, so it is the commit point and needs no commit mark. A journal left
+// behind either way is undone, and its undo only removes the temporary file:
+// before the rename that leaves the old file, after it the new one. So no
+// name needs to last before the rename (the new file's bytes do, and were
+// flushed when it was written); the folder flush after the journal's removal
+// makes the rename and the removal last before the command returns.
+void LeagueEdit::commitOneRename(const std::string& folder)
+{
+    const Staged& s = staged_.front();
+    try {
+        steps_->rename(folder + "/" + s.tempName, s.target);
+    } catch (const std::exception& e) {
+        // Nothing is in place. The journal goes first, so that the old file
+        // stands whatever stops the cleaning up; a journal that cannot go is
+        // undone by the next recovery, which removes the temporary file.
+        try {
+            journal_->remove();
+            discardFile(folder + "/" + s.tempName);
+        } catch (const std::exception&) {
+        }
+        const std::string message = errorText(e);
+        reset();
+        throw ReplaceError(message, false);
+    }
+    try {
+        journal_->remove();
+    } catch (const std::exception& e) {
+        // The new file is in place; a journal that stays is undone at the next
+        // recovery, which finds no temporary file left to remove.
+        const std::string message = errorText(e);
+        reset();
+        throw ReplaceError(message, true);
     }
     reset();
 }

@@ -203,6 +203,7 @@ private:
     void requireStillOpened(const std::string& target, const RecordFile* opened) const;
     void declareTemporaries(const std::vector<std::string>& tempNames, const std::string& folder);
     void putBack();
+    void commitOneRename(const std::string& folder);
     void reset();
 
     League* league_ = nullptr;

@@ -119,16 +119,18 @@ TEST(ZipRestoreLimits, AnArchiveLargerThanTheFreeSpaceIsRefusedBeforeWriting)
 
 TEST(ZipRestoreLimits, AFailedFlushIsReportedNotFinished)
 {
-    // The league file goes in place under the folder's journal, whose
-    // folder flushes come before its rename; the other file is renamed on
-    // its own, and only the last flush of the disk follows it.
+    // The league file goes in place under the folder's journal: a failed
+    // flush of the file keeps the old one, while the folder's flush comes
+    // after its rename (one rename is atomic by itself) and so fails with the
+    // new file in place; the other file is renamed on its own, and only the
+    // last flush of the disk follows it.
     struct Case {
         io::Step step;
         bool leagueFileFails; // the entry itself fails, its old file stays
         bool otherFileFails;
     };
     for (const Case c : {Case{io::Step::Flush, true, true}, Case{io::Step::Rename, true, true},
-                         Case{io::Step::FlushDir, true, false}}) {
+                         Case{io::Step::FlushDir, false, false}}) {
         SCOPED_TRACE(static_cast<int>(c.step));
         vkrtest::TempDir dir;
         vkrtest::writeAll(dir.file("LEAGUE.DAT"), "old");

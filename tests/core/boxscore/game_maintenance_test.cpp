@@ -368,7 +368,7 @@ TEST(GameMaintenance, APowerCutAtAnyStepOfARemovalLeavesTheOldOrTheNewGameFile)
     };
     const int steps = vkrtest::powerCutAt({dir.path()}, prepare, command, check);
     EXPECT_EQ(steps, static_cast<int>(vkrtest::fileStepsOf(prepare, command).size()));
-    // One file: its one rename is atomic by itself (see
-    // wholeFileSetFlushesNotNeeded in LeaguePowerCut.h).
-    vkrtest::expectEveryFlushNeeded({dir.path()}, prepare, command, check, {4, 5, 6});
+    // One file: every flush is needed (see wholeFileSetFlushesNotNeeded in
+    // LeaguePowerCut.h).
+    vkrtest::expectEveryFlushNeeded({dir.path()}, prepare, command, check, {});
 }
