@@ -251,24 +251,18 @@ std::string stageEntry(zip_t* za, const PlannedEntry& p, const zip_stat_t& st, S
     return reason;
 }
 
-// Puts the journals setJournalAside moved back under their names, when the
-// set they were moved for was not put in place: the old files stand, and
-// without their journal they would open as if whole.
-void putJournalsBack(const std::string& dir, const std::vector<JournalSetAside>& moved, RestoreResult& result)
+// Puts the journals holdJournalsAside held back under their names, when the
+// set they were held for was not put in place: the old files stand, and
+// without their journal they would open as if whole. What cannot go back
+// now goes back at the next opening, which never goes on without them.
+void putJournalsBack(const std::string& dir, const std::vector<JournalSetAside>& held, RestoreResult& result)
 {
-    for (const JournalSetAside& m : moved) {
-        try {
-            if (nameExists(m.journal))
-                throw FileError(FileError::Kind::Io, m.journal, "Another file has taken its name.");
-            renameFile(m.aside, m.journal);
-        } catch (const FileError& e) {
-            result.journalsNotPutBack.push_back({m, errorText(e)});
-        }
-    }
     try {
-        syncFolder(dir);
-    } catch (const FileError&) {
-        // Best effort: the journal is back under its name, which is what counts now.
+        putHeldJournalsBack(dir);
+    } catch (const FileError& e) {
+        for (const JournalSetAside& m : held)
+            if (!nameExists(m.journal))
+                result.journalsNotPutBack.push_back({m, errorText(e)});
     }
 }
 
@@ -276,9 +270,9 @@ void putJournalsBack(const std::string& dir, const std::vector<JournalSetAside>&
 // folder's journal (a crash among the renames is finished when the league
 // is next opened), a lone league file too; then the other files one by
 // one. Where the folder's journal could not be recovered and the user
-// agreed, it is set aside first: the set's own journal cannot start while
-// it waits, and it must never play back over the restored files. Every
-// staged file was flushed before this.
+// agreed, it is held aside first and goes aside with the set's commit: it
+// must never play back over the restored files, nor be gone while the old
+// files stand. Every staged file was flushed before this.
 void putInPlace(StagedFiles& staged, const std::vector<std::string>& asideFolders, RestoreResult& result)
 {
     std::map<std::string, std::vector<StagedFile*>> sets;
@@ -287,9 +281,11 @@ void putInPlace(StagedFiles& staged, const std::vector<std::string>& asideFolder
             sets[folderOf(f.target)].push_back(&f);
     for (auto& [dir, files] : sets) {
         std::vector<JournalSetAside> moved;
+        HeldJournals held; // locked until the set is in place or given up
         if (std::find(asideFolders.begin(), asideFolders.end(), dir) != asideFolders.end()) {
             try {
-                moved = setJournalAside(dir);
+                held = holdJournalsAside(dir);
+                moved = held.journals;
             } catch (const FileError& e) {
                 for (StagedFile* f : files)
                     result.failures.push_back(
@@ -302,7 +298,10 @@ void putInPlace(StagedFiles& staged, const std::vector<std::string>& asideFolder
         for (const StagedFile* f : files)
             set.push_back({f->target, fileNameOf(f->temp)});
         try {
-            commitStagedFiles(dir, set);
+            if (moved.empty())
+                commitStagedFiles(dir, set);
+            else
+                commitStagedFilesOverHeldJournals(dir, set);
             for (StagedFile* f : files) {
                 f->temp.clear();
                 f->held = FileHandle();
@@ -328,6 +327,7 @@ void putInPlace(StagedFiles& staged, const std::vector<std::string>& asideFolder
                 result.journalsSetAside.insert(result.journalsSetAside.end(), moved.begin(), moved.end());
             } else {
                 result.leagueKept = true;
+                held.locks.clear();
                 putJournalsBack(dir, moved, result);
             }
         }
@@ -782,9 +782,9 @@ std::string restoreNotes(const RestoreResult& r)
         notes += "\nThe journal " + j.journal + " of a change that could not be undone or finished was set aside as "
                  + j.aside + "; it no longer plays back over the league's files.";
     for (const RestoreResult::NotPutBack& j : r.journalsNotPutBack)
-        notes += "\nThe league's files were not replaced, and the journal set aside for them could not be put back ("
-                 + j.reason + "): rename " + j.journal.aside + " back to " + j.journal.journal
-                 + " before the league is opened, or restore it again.";
+        notes += "\nThe league's files were not replaced, and the journal held aside for them could not be put back ("
+                 + j.reason + "): the next opening of the league puts " + j.journal.journal + JournalHeldSuffix
+                 + " back as " + j.journal.journal + ", or restore the league again.";
     if (!r.splitFilesRemoved.empty()) {
         QStringList names;
         for (const std::string& path : r.splitFilesRemoved)

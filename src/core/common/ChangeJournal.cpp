@@ -163,6 +163,9 @@ bool isJournalName(const std::string& name)
     for (const char* journal : {JournalName, JournalTemp, OldUndoJournalName, OldUndoJournalTemp})
         if (sameNameAnyCase(name, journal))
             return true;
+    for (const char* journal : {JournalName, OldUndoJournalName})
+        if (sameNameAnyCase(name, std::string(journal) + JournalHeldSuffix))
+            return true;
     return false;
 }
 
@@ -172,10 +175,36 @@ ChangeJournal::ChangeJournal(std::string dir) : dir_(std::move(dir)) {}
 
 std::string ChangeJournal::path() const { return join(dir_, JournalName); }
 
-bool journalWaits(const std::string& dir)
+namespace {
+
+constexpr const char* WaitingJournalNames[] = {JournalName, OldUndoJournalName};
+
+std::string heldName(const std::string& journal) { return journal + JournalHeldSuffix; }
+
+bool journalNamesTaken(const std::string& dir)
 {
     return nameExists(join(dir, JournalName)) || nameExists(join(dir, OldUndoJournalName));
 }
+
+bool journalsHeld(const std::string& dir)
+{
+    for (const char* name : WaitingJournalNames)
+        if (nameExists(heldName(join(dir, name))))
+            return true;
+    return false;
+}
+
+std::string freeAsideName(const std::string& journal)
+{
+    std::string aside = journal + ".aside";
+    for (int n = 2; nameExists(aside); ++n)
+        aside = journal + ".aside" + std::to_string(n);
+    return aside;
+}
+
+} // namespace
+
+bool journalWaits(const std::string& dir) { return journalNamesTaken(dir) || journalsHeld(dir); }
 
 void ChangeJournal::append(std::span<const JournalEntry> entries)
 {
@@ -204,7 +233,7 @@ void ChangeJournal::append(std::span<const JournalEntry> entries)
         // next opening would undo the new change with the old one. The user
         // is told that nothing of this change was written, and the way out
         // the program offers: opening the folder again recovers it.
-        if (journalWaits(dir_))
+        if (overHeld_ ? journalNamesTaken(dir_) : journalWaits(dir_))
             throw FileError(FileError::Kind::Io,
                             nameExists(path()) ? path() : join(dir_, OldUndoJournalName),
                             "An earlier change that could not be finished or put back is waiting in this file, so "
@@ -551,7 +580,12 @@ void finish(const std::string& dir, const std::string& path, const ReadJournal& 
 
 } // namespace
 
-bool recoverFolder(const std::string& dir)
+namespace {
+
+// The journal of dir undone or finished, as recoverFolder says; held
+// journals beside it belong to its change (a restore's), and go aside with
+// its finishing, before the journal that finished it goes.
+bool recoverJournal(const std::string& dir)
 {
     const std::string oldUndo = join(dir, OldUndoJournalName);
     if (nameExists(oldUndo))
@@ -568,34 +602,58 @@ bool recoverFolder(const std::string& dir)
     // A change another running copy is making holds its journal locked.
     lock(journalFile, path);
     const ReadJournal journal = readJournal(journalFile, path);
-    if (journal.committed)
+    if (journal.committed) {
         finish(dir, path, journal);
-    else
+        if (journalsHeld(dir)) {
+            moveHeldJournalsAside(dir);
+            syncFolder(dir);
+        }
+    } else {
         undo(dir, path, journalFile, journal);
+    }
     journalFile.close();
     removeFile(path);
     syncFolder(dir);
     return true;
 }
 
-std::vector<JournalSetAside> setJournalAside(const std::string& dir)
+} // namespace
+
+bool recoverFolder(const std::string& dir)
+{
+    const bool recovered = recoverJournal(dir);
+    // Journals still held: their restore's change was undone, or had not
+    // made its journal. They wait again under their names, as before it.
+    if (!journalsHeld(dir))
+        return recovered;
+    putHeldJournalsBack(dir);
+    recoverJournal(dir);
+    return true;
+}
+
+HeldJournals holdJournalsAside(const std::string& dir)
 {
     std::vector<JournalSetAside> moved;
+    std::vector<FileHandle> locks;
     try {
-        for (const char* name : {JournalName, OldUndoJournalName}) {
+        for (const char* name : WaitingJournalNames) {
             const std::string path = join(dir, name);
             if (!nameExists(path))
                 continue;
-            std::string aside = path + ".aside";
-            for (int n = 2; nameExists(aside); ++n)
-                aside = path + ".aside" + std::to_string(n);
-            renameFile(path, aside);
-            moved.push_back({path, aside});
+            // One a restore held before it is here only when that restore's
+            // own journal was refused: it is as much in the way.
+            if (nameExists(heldName(path)))
+                renameFile(heldName(path), freeAsideName(path));
+            FileHandle held = FileHandle::open(path, FileHandle::Read | FileHandle::NoFollow);
+            lock(held, path);
+            renameFile(path, heldName(path));
+            moved.push_back({path, heldName(path)});
+            locks.push_back(std::move(held));
         }
         if (!moved.empty())
             syncFolder(dir);
     } catch (...) {
-        // None aside, as far as it goes: the caller goes on only when all are.
+        // None held, as far as it goes: the caller goes on only when all are.
         for (const JournalSetAside& m : moved)
             try {
                 renameFile(m.aside, m.journal);
@@ -603,7 +661,34 @@ std::vector<JournalSetAside> setJournalAside(const std::string& dir)
             }
         throw;
     }
-    return moved;
+    for (JournalSetAside& m : moved)
+        m.aside = freeAsideName(m.journal);
+    return {std::move(moved), std::move(locks)};
+}
+
+void moveHeldJournalsAside(const std::string& dir)
+{
+    for (const char* name : WaitingJournalNames) {
+        const std::string path = join(dir, name);
+        if (nameExists(heldName(path)))
+            renameFile(heldName(path), freeAsideName(path));
+    }
+}
+
+void putHeldJournalsBack(const std::string& dir)
+{
+    for (const char* name : WaitingJournalNames) {
+        const std::string path = join(dir, name);
+        if (!nameExists(heldName(path)))
+            continue;
+        FileHandle held = FileHandle::open(heldName(path), FileHandle::Read | FileHandle::NoFollow);
+        lock(held, heldName(path));
+        if (nameExists(path))
+            throw FileError(FileError::Kind::Io, path,
+                            "Another file has taken the name of the journal held aside as " + heldName(path) + ".");
+        renameFile(heldName(path), path);
+    }
+    syncFolder(dir);
 }
 
 } // namespace vkr

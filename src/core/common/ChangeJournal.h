@@ -43,6 +43,9 @@ inline constexpr const char* JournalTemp = "VKRCOMM.JN~";
 // waiting must not be passed over.
 inline constexpr const char* OldUndoJournalName = "VKRUNDO.JNL";
 inline constexpr const char* OldUndoJournalTemp = "VKRUNDO.JN~";
+// Added to a waiting journal's name while a restore that replaces the files
+// it guards is being put in place (holdJournalsAside).
+inline constexpr const char* JournalHeldSuffix = ".held";
 
 // The largest journal the program writes or reads, and the most entries.
 inline constexpr std::uint64_t JournalMaxBytes = std::uint64_t(1) << 32;
@@ -97,6 +100,9 @@ public:
     // the folder; it is refused while any journal waits in the folder.
     // After a failed append nothing more is appended. Throws FileError.
     void append(std::span<const JournalEntry> entries);
+    // For a change that replaces the files journals held aside guard: its
+    // journal may be made while they wait (holdJournalsAside).
+    void allowOverHeldJournals() { overHeld_ = true; }
     // The commit point: the renames and the commit mark in one append.
     void commit(std::span<const JournalEntry> renames);
     // Flushes the folder once after the journal was made, so that its name
@@ -119,6 +125,7 @@ private:
     bool committed_ = false;
     bool broken_ = false;
     bool nameLasts_ = false;
+    bool overHeld_ = false;
 };
 
 // A journal that cannot be acted on as it stands: not this program's, not
@@ -134,7 +141,8 @@ private:
     std::string journal_;
 };
 
-// Whether a journal (or an earlier version's) waits in dir.
+// Whether a journal (or an earlier version's, or one held aside) waits in
+// dir.
 bool journalWaits(const std::string& dir);
 
 // The one recovery of a folder, run before anything reads or changes its
@@ -149,17 +157,38 @@ bool journalWaits(const std::string& dir);
 // journal then stays for the next attempt.
 bool recoverFolder(const std::string& dir);
 
-// Moves the waiting journals (this version's and an earlier version's) out
-// of the way, each under a new name beside it that the program never reads
-// (NAME.aside, NAME.aside2, ...), and flushes the folder: for a restore that
-// replaces the files they guard. Returns each journal's path with the path
-// it now has; none when no journal waited. Throws FileError, having put
-// back what it moved as far as it could.
+// Setting waiting journals aside for a restore that replaces the files they
+// guard, as a part of the restore's own change, so that a kill or a power
+// cut never leaves the old files without their journal:
+//  - holdJournalsAside renames each waiting journal (this version's and an
+//    earlier version's) to NAME.held and flushes the folder. A held journal
+//    still waits: no other change starts, and no opening goes on without it.
+//  - The restore's change (LeagueEdit::overJournalsHeldAside) makes its own
+//    journal beside them and, once its commit mark is on the disk and its
+//    files are in place, moves them to NAME.aside (NAME.aside2, ...), a name
+//    the program never reads, before its journal goes.
+//  - recoverFolder does the same when it finishes that change, and when it
+//    undoes it (or finds no journal of it), puts them back under their names.
+// Returns each journal's path with the path it is to have once set aside
+// (none when no journal waited), and each held journal locked while the
+// result lives: another copy's opening meanwhile never puts it back under
+// the restore. Throws FileError, having put back what it moved as far as it
+// could.
 struct JournalSetAside {
     std::string journal;
     std::string aside;
 };
-std::vector<JournalSetAside> setJournalAside(const std::string& dir);
+struct HeldJournals {
+    std::vector<JournalSetAside> journals;
+    std::vector<FileHandle> locks;
+};
+HeldJournals holdJournalsAside(const std::string& dir);
+// The held journals of dir to their NAME.aside names (no folder flush: the
+// caller flushes before its journal goes).
+void moveHeldJournalsAside(const std::string& dir);
+// The held journals of dir back under their names, and the folder flushed.
+// Throws FileError (one another copy's restore holds is "in use").
+void putHeldJournalsBack(const std::string& dir);
 
 // The names a change may give its temporary files: NAME.NEW, NAME.TMP or
 // .restore-NAME. A journal naming any other file as temporary is refused,

@@ -15,10 +15,12 @@ void requireInFolder(const std::string& dir, const Files& files)
 // Runs the change; a failure before its commit comes out as a ReplaceError
 // that did not commit (the change was put back).
 template <class Fill>
-void replaceAsOneChange(ReplaceSteps& steps, Fill&& fill)
+void replaceAsOneChange(ReplaceSteps& steps, Fill&& fill, bool overHeldJournals = false)
 {
     LeagueEdit edit;
     edit.setReplaceSteps(steps);
+    if (overHeldJournals)
+        edit.overJournalsHeldAside();
     try {
         runEdit(edit, [&](LeagueEdit& e) { fill(e); });
     } catch (const ReplaceError&) {
@@ -38,19 +40,35 @@ void replaceFiles(const std::string& dir, std::span<const FileReplacement> files
     replaceAsOneChange(steps, [&](LeagueEdit& edit) { edit.replaceWhole(files); });
 }
 
-void commitStagedFiles(const std::string& dir, std::span<const StagedReplacement> files, ReplaceSteps& steps)
+namespace {
+
+void commitStaged(const std::string& dir, std::span<const StagedReplacement> files, ReplaceSteps& steps,
+                  bool overHeldJournals)
 {
     requireInFolder(dir, files);
     if (files.empty())
         return;
     try {
-        replaceAsOneChange(steps, [&](LeagueEdit& edit) { edit.adoptStaged(files); });
+        replaceAsOneChange(steps, [&](LeagueEdit& edit) { edit.adoptStaged(files); }, overHeldJournals);
     } catch (const ReplaceError& e) {
         if (!e.committed())
             for (const StagedReplacement& f : files)
                 discardFile(dir + "/" + f.tempName);
         throw;
     }
+}
+
+} // namespace
+
+void commitStagedFiles(const std::string& dir, std::span<const StagedReplacement> files, ReplaceSteps& steps)
+{
+    commitStaged(dir, files, steps, false);
+}
+
+void commitStagedFilesOverHeldJournals(const std::string& dir, std::span<const StagedReplacement> files,
+                                       ReplaceSteps& steps)
+{
+    commitStaged(dir, files, steps, true);
 }
 
 } // namespace vkr

@@ -22,5 +22,10 @@ void replaceFiles(const std::string& dir, std::span<const FileReplacement> files
 // When it fails before the commit the temporary files are removed.
 void commitStagedFiles(const std::string& dir, std::span<const StagedReplacement> files,
                        ReplaceSteps& steps = systemReplaceSteps());
+// The same for a set that replaces the files of journals held aside in dir
+// (holdJournalsAside): they go aside with its commit. Before the commit
+// they are left held; the caller puts them back.
+void commitStagedFilesOverHeldJournals(const std::string& dir, std::span<const StagedReplacement> files,
+                                       ReplaceSteps& steps = systemReplaceSteps());
 
 } // namespace vkr

@@ -92,8 +92,11 @@ League& LeagueEdit::league()
 ChangeJournal& LeagueEdit::journalFor(const std::string& path)
 {
     const std::string folder = folderOf(path);
-    if (!journal_)
+    if (!journal_) {
         journal_.emplace(folder);
+        if (overHeld_)
+            journal_->allowOverHeldJournals();
+    }
     // One journal undoes the whole change only when every file is beside it.
     if (folder != journal_->folder() && !sameFile(folder, journal_->folder()))
         throw std::logic_error("a batch writes the files of one folder: " + path);
@@ -342,6 +345,9 @@ void LeagueEdit::replaceWhole(std::span<const FileReplacement> files)
         names.push_back(f.tempName);
     }
     declareTemporaries(names, folder);
+    // A lone new file is put in place by its rename alone (commitOneRename),
+    // which needs no checksum; should the change grow, the commit reads it.
+    const bool mayNeedRename = files.size() > 1 || !staged_.empty();
     for (const FileReplacement& f : files) {
         const std::string temp = folder + "/" + f.tempName;
         removeFile(temp);
@@ -351,8 +357,12 @@ void LeagueEdit::replaceWhole(std::span<const FileReplacement> files)
         h.writeAll(f.bytes);
         h.sync();
         h.close();
-        staged_.push_back({f.target, f.tempName, f.opened, static_cast<std::int64_t>(f.bytes.size()),
-                           contentChecksum(f.bytes)});
+        Staged staged{f.target, f.tempName, f.opened, {}, {}};
+        if (mayNeedRename) {
+            staged.length = static_cast<std::int64_t>(f.bytes.size());
+            staged.checksum = contentChecksum(f.bytes);
+        }
+        staged_.push_back(std::move(staged));
     }
 }
 
@@ -384,11 +394,16 @@ void LeagueEdit::adoptStaged(std::span<const StagedReplacement> files)
     for (const StagedReplacement& f : files)
         if (std::find(made_.begin(), made_.end(), f.tempName) == made_.end())
             made_.push_back(f.tempName);
-    for (const StagedReplacement& f : files) {
-        std::int64_t length = 0;
-        const std::uint32_t checksum = fileChecksum(folder + "/" + f.tempName, length);
-        staged_.push_back({f.target, f.tempName, f.opened, length, checksum});
-    }
+    const bool mayNeedRename = files.size() > 1 || !staged_.empty();
+    for (const StagedReplacement& f : files)
+        staged_.push_back(mayNeedRename ? staged(f, folder) : Staged{f.target, f.tempName, f.opened, {}, {}});
+}
+
+LeagueEdit::Staged LeagueEdit::staged(const StagedReplacement& f, const std::string& folder)
+{
+    std::int64_t length = 0;
+    const std::uint32_t checksum = fileChecksum(folder + "/" + f.tempName, length);
+    return {f.target, f.tempName, f.opened, length, checksum};
 }
 
 void ReplaceSteps::rename(const std::string& from, const std::string& to) { renameFile(from, to); }
@@ -420,16 +435,23 @@ void LeagueEdit::commit()
         return;
     }
     const std::string folder = journal_->folder();
-    std::vector<JournalEntry> renames;
-    for (const Staged& s : staged_) {
+    for (const Staged& s : staged_)
         requireStillOpened(s.target, s.opened);
-        renames.push_back(JournalEntry::rename(fileNameOf(s.target), s.tempName, s.length, s.checksum));
-    }
     const bool writtenInPlace =
         std::any_of(touched_.begin(), touched_.end(), [](const Touched& t) { return t.written; });
-    if (staged_.size() == 1 && !writtenInPlace) {
+    // Journals held aside go with the commit mark, never with a lone rename.
+    if (staged_.size() == 1 && !writtenInPlace && !overHeld_) {
         commitOneRename(folder);
         return;
+    }
+    std::vector<JournalEntry> renames;
+    for (Staged& s : staged_) {
+        if (!s.checksum) {
+            std::int64_t length = 0;
+            s.checksum = fileChecksum(folder + "/" + s.tempName, length);
+            s.length = length;
+        }
+        renames.push_back(JournalEntry::rename(fileNameOf(s.target), s.tempName, *s.length, *s.checksum));
     }
     // The new files' names (and the journal's) last before the commit mark
     // that renames them.
@@ -443,6 +465,10 @@ void LeagueEdit::commit()
             steps_->rename(folder + "/" + s.tempName, s.target);
             ++renamed;
         }
+        // Aside only once the set is in place, and before the journal goes:
+        // until then a recovery puts them back or sets them aside itself.
+        if (overHeld_)
+            moveHeldJournalsAside(folder);
         syncFolder(folder);
         journal_->remove();
     } catch (const std::exception& e) {

@@ -133,6 +133,10 @@ public:
                               const RecordFile* opened = nullptr);
     // The renames of the commit go through steps (tests make them fail).
     void setReplaceSteps(ReplaceSteps& steps) { steps_ = &steps; }
+    // The change replaces the files of journals held aside in its folder
+    // (holdJournalsAside): it may start while they wait, and they go aside
+    // with its commit.
+    void overJournalsHeldAside() { overHeld_ = true; }
 
     // The league's records, as League's writers (data records from 2 on).
     void writeLeague(const LeagueRecord& r);
@@ -181,8 +185,10 @@ private:
         std::string target;
         std::string tempName;
         const RecordFile* opened;
-        std::int64_t length;
-        std::uint32_t checksum;
+        // The new file's, for its Rename entry; taken at the commit when a
+        // lone file, needing none, was staged without them.
+        std::optional<std::int64_t> length;
+        std::optional<std::uint32_t> checksum;
     };
     struct Touched {
         RecordFile* file;
@@ -203,6 +209,7 @@ private:
     void requireStillOpened(const std::string& target, const RecordFile* opened) const;
     void declareTemporaries(const std::vector<std::string>& tempNames, const std::string& folder);
     void putBack();
+    static Staged staged(const StagedReplacement& f, const std::string& folder);
     void commitOneRename(const std::string& folder);
     void reset();
 
@@ -210,6 +217,7 @@ private:
     int numTeams_ = 0;
     int numPlayers_ = 0;
     std::optional<ChangeJournal> journal_;
+    bool overHeld_ = false;
     std::vector<std::string> temporaries_;  // named in the journal
     std::vector<std::string> made_;         // made by the change (or handed to it): removed when it is put back
     std::vector<Staged> staged_;

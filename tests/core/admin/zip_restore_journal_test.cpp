@@ -9,6 +9,7 @@
 
 #include "CrashSteps.h"
 #include "LeagueFixture.h"
+#include "PowerCut.h"
 #include "TempDir.h"
 #include "WaitingJournal.h"
 #include "ZipTestArchive.h"
@@ -249,12 +250,55 @@ TEST_F(RestoreOverJournal, AnyStepFailingLeavesTheJournalWithTheOldFilesOrAsideW
             EXPECT_EQ(vkrtest::contentsDifference(leagueNow(), oldBytes), "");
             continue;
         }
-        EXPECT_EQ(vkrtest::readAll(journal + ".aside"), vkrtest::ForeignJournalBytes);
+        // Committed: the opening finishes the set, and only then sets the
+        // journal aside.
         League l;
         ASSERT_NO_THROW(l.open(dir.path()));
         l.close();
+        EXPECT_EQ(vkrtest::readAll(journal + ".aside"), vkrtest::ForeignJournalBytes);
+        EXPECT_FALSE(fs::exists(journal + JournalHeldSuffix));
         EXPECT_EQ(vkrtest::contentsDifference(leagueNow(), newBytes), "");
     }
+}
+
+// A kill or a power cut at any step of a restore that sets a waiting journal
+// aside: the league stays shut by its journal over the old files, or opens
+// restored with the journal aside (restored once the restore returned); it
+// never opens on the old files without their journal.
+TEST_F(RestoreOverJournal, AKillOrAPowerCutAtAnyStepLeavesTheJournalWithTheOldFilesOrAsideWithTheNewOnes)
+{
+    const auto prepare = [&] {
+        putOldLeagueBack();
+        vkrtest::leaveForeignJournal(dir.path());
+    };
+    const std::string archive = wholeArchive();
+    const auto command = [&] { restore(archive); };
+    const std::string journal = dir.file(JournalName);
+    const auto check = [&](bool afterEnd) {
+        League l;
+        try {
+            l.open(dir.path());
+        } catch (const LeagueOpenError&) {
+            EXPECT_FALSE(afterEnd) << "the finished restore was lost";
+            EXPECT_EQ(vkrtest::readAll(journal), vkrtest::ForeignJournalBytes);
+            EXPECT_EQ(vkrtest::contentsDifference(leagueNow(), oldBytes), "");
+            return;
+        }
+        l.close();
+        EXPECT_EQ(vkrtest::readAll(journal + ".aside"), vkrtest::ForeignJournalBytes);
+        EXPECT_FALSE(fs::exists(journal + JournalHeldSuffix));
+        EXPECT_EQ(vkrtest::contentsDifference(leagueNow(), newBytes), "");
+    };
+    const int steps = vkrtest::crashAtEveryStep(prepare, command, [&](int) { check(false); });
+    const auto cutCheck = [&](const vkrtest::CutAt& at) { check(at.afterEnd); };
+    EXPECT_EQ(vkrtest::powerCutAt({dir.path()}, prepare, command, cutCheck), steps);
+    // Not needed here: the staged SCHEDULE.DAT's flush (5: empty in both
+    // leagues) and the box score's (7: no league file); the folder's after the
+    // set's journal went (13: the next change's, see
+    // wholeFileSetFlushesNotNeeded) and the restore's last flush of the disk
+    // (14: for the files outside the set). Every other flush is, the one that
+    // makes the held journal's name last among them.
+    vkrtest::expectEveryFlushNeeded({dir.path()}, prepare, command, cutCheck, {5, 7, 13, 14});
 }
 
 // An archive zipped while a change waited holds that change half-made, and

@@ -27,6 +27,7 @@
 #include <unistd.h>
 #include <cstdio>
 #include <functional>
+#include <optional>
 
 using namespace vkr;
 using namespace std::string_literals;
@@ -155,6 +156,29 @@ TEST(ChangeJournal, AJournalThisProgramDidNotWriteIsRefusedAndLeftAlone)
         EXPECT_FALSE(l.isOpen());
         EXPECT_TRUE(vkrtest::folderBytes(dir.path()) == before);
     }
+}
+
+// A journal a restore holds aside still waits: no change starts, and an
+// opening while the restore runs (another copy's) leaves it to the restore;
+// once no restore holds it, the opening puts it back and recovers it.
+TEST(ChangeJournal, AJournalHeldAsideWaitsAndGoesBackUnlessARestoreHoldsIt)
+{
+    LeftJournal left;
+    std::optional<HeldJournals> held = holdJournalsAside(left.dir.path());
+    ASSERT_EQ(held->journals.size(), 1u);
+    EXPECT_EQ(held->journals[0].aside, left.journal() + ".aside");
+    EXPECT_TRUE(journalWaits(left.dir.path()));
+    const auto whileHeld = vkrtest::folderBytes(left.dir.path());
+    {
+        League l;
+        EXPECT_THROW(l.open(left.dir.path()), LeagueOpenError);
+    }
+    EXPECT_TRUE(vkrtest::folderBytes(left.dir.path()) == whileHeld);
+    held.reset();
+    League l;
+    ASSERT_NO_THROW(l.open(left.dir.path()));
+    l.close();
+    EXPECT_TRUE(vkrtest::folderBytes(left.dir.path()) == left.before);
 }
 
 TEST(ChangeJournal, NoOtherChangeIsMadeWhileAJournalWaits)
