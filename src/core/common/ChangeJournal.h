@@ -12,11 +12,14 @@
 //  - Commit point: the change's in-place writes and new files are flushed,
 //    then one append names each rename (the new file's length and checksum)
 //    and the commit mark. Before that mark the change is undone, after it it
-//    is finished.
+//    is finished. A change that only replaces one file needs no mark: its
+//    one rename is atomic, and the undo of its journal only removes the
+//    temporary file, so that rename is its commit point.
 //  - The journal goes only once every file it guards is on the disk, and the
 //    folder is flushed after it goes, so that it never comes back.
-//  - Hot journal: while a journal waits, no change starts; recovery runs
-//    first, with the files locked, at every opening.
+//  - Hot journal: while a journal waits (or is held aside for a restore),
+//    no change starts; recovery runs first, with the files locked, at every
+//    opening.
 //
 // The format: a header (magic, version, a random salt and the size the
 // journal may reach) and entries, each its length, its payload and a

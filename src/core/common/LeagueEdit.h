@@ -67,8 +67,9 @@ public:
 ReplaceSteps& systemReplaceSteps();
 
 // Thrown when a change that replaces whole files could not be put in place.
-// committed tells whether the commit mark was already on the disk: then the
-// next recovery of the folder (the next opening) puts the new set in place;
+// committed tells whether the commit mark was already on the disk (for a
+// lone file, whether its rename was made): then the next recovery of the
+// folder (the next opening) puts the new set in place, or finds it there;
 // otherwise the old files are untouched and the temporary files are gone.
 class ReplaceError : public std::runtime_error {
 public:
