@@ -23,6 +23,9 @@ constexpr std::size_t HeaderSize = 8 + 4 + 4 + 8 + 8 + 4;
 constexpr std::size_t PayloadHead = 1 + 2 + 8 + 8;
 constexpr std::size_t MaxName = 255;
 
+// The names a waiting journal has: this version's and an earlier one's.
+constexpr const char* WaitingJournalNames[] = {JournalName, OldUndoJournalName};
+
 std::string join(const std::string& dir, const std::string& name) { return dir + "/" + name; }
 
 void put(std::vector<std::uint8_t>& out, std::uint64_t value, int bytes)
@@ -163,7 +166,7 @@ bool isJournalName(const std::string& name)
     for (const char* journal : {JournalName, JournalTemp, OldUndoJournalName, OldUndoJournalTemp})
         if (sameNameAnyCase(name, journal))
             return true;
-    for (const char* journal : {JournalName, OldUndoJournalName})
+    for (const char* journal : WaitingJournalNames)
         if (sameNameAnyCase(name, std::string(journal) + JournalHeldSuffix))
             return true;
     return false;
@@ -177,21 +180,17 @@ std::string ChangeJournal::path() const { return join(dir_, JournalName); }
 
 namespace {
 
-constexpr const char* WaitingJournalNames[] = {JournalName, OldUndoJournalName};
-
 std::string heldName(const std::string& journal) { return journal + JournalHeldSuffix; }
 
 bool journalNamesTaken(const std::string& dir)
 {
-    return nameExists(join(dir, JournalName)) || nameExists(join(dir, OldUndoJournalName));
+    return std::ranges::any_of(WaitingJournalNames, [&](const char* name) { return nameExists(join(dir, name)); });
 }
 
 bool journalsHeld(const std::string& dir)
 {
-    for (const char* name : WaitingJournalNames)
-        if (nameExists(heldName(join(dir, name))))
-            return true;
-    return false;
+    return std::ranges::any_of(WaitingJournalNames,
+                               [&](const char* name) { return nameExists(heldName(join(dir, name))); });
 }
 
 std::string freeAsideName(const std::string& journal)

@@ -345,9 +345,7 @@ void LeagueEdit::replaceWhole(std::span<const FileReplacement> files)
         names.push_back(f.tempName);
     }
     declareTemporaries(names, folder);
-    // A lone new file is put in place by its rename alone (commitOneRename),
-    // which needs no checksum; should the change grow, the commit reads it.
-    const bool mayNeedRename = files.size() > 1 || !staged_.empty();
+    const bool mayNeedRename = setMayNeedRenames(files.size());
     for (const FileReplacement& f : files) {
         const std::string temp = folder + "/" + f.tempName;
         removeFile(temp);
@@ -394,10 +392,15 @@ void LeagueEdit::adoptStaged(std::span<const StagedReplacement> files)
     for (const StagedReplacement& f : files)
         if (std::find(made_.begin(), made_.end(), f.tempName) == made_.end())
             made_.push_back(f.tempName);
-    const bool mayNeedRename = files.size() > 1 || !staged_.empty();
+    const bool mayNeedRename = setMayNeedRenames(files.size());
     for (const StagedReplacement& f : files)
         staged_.push_back(mayNeedRename ? staged(f, folder) : Staged{f.target, f.tempName, f.opened, {}, {}});
 }
+
+// A lone new file is put in place by its rename alone (commitOneRename),
+// which needs neither its length nor its checksum; should the change grow
+// past one file, the commit reads them from the file.
+bool LeagueEdit::setMayNeedRenames(std::size_t adding) const { return adding > 1 || !staged_.empty(); }
 
 LeagueEdit::Staged LeagueEdit::staged(const StagedReplacement& f, const std::string& folder)
 {

@@ -210,6 +210,7 @@ private:
     void requireStillOpened(const std::string& target, const RecordFile* opened) const;
     void declareTemporaries(const std::vector<std::string>& tempNames, const std::string& folder);
     void putBack();
+    bool setMayNeedRenames(std::size_t adding) const;
     static Staged staged(const StagedReplacement& f, const std::string& folder);
     void commitOneRename(const std::string& folder);
     void reset();

@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <fcntl.h>
 #include <filesystem>
+#include <span>
 #include <unistd.h>
 
 using vkr::ui::Answer;
@@ -48,6 +49,25 @@ protected:
             if (m.startsWith(path + " is ") && m.contains("cannot be replaced"))
                 return true;
         return false;
+    }
+    // Export Player Stats (File > Stats) to each name in the league folder:
+    // each is refused, the league's files stay as they were, and no answer
+    // is left over.
+    void expectEveryExportRefused(std::span<const QString> names)
+    {
+        const auto before = leagueBytes();
+        for (const QString& name : names) {
+            SCOPED_TRACE(name.toStdString());
+            dlg.clear();
+            dlg.answerFile(leagueFile(name.toLatin1().constData()));
+            dlg.answer(Answer::OK);
+            dlg.answerFile(std::nullopt);
+            vkrtest::onModal<frmExport>([](frmExport& w) { w.findChild<QPushButton*>("cmdOK")->click(); });
+            trigger("mnuFileStats");
+            EXPECT_TRUE(refused(leagueFile(name.toLatin1().constData()))) << dlg.messages().join('|').toStdString();
+            EXPECT_EQ(leagueBytes(), before);
+            EXPECT_EQ(dlg.pending(), 0u);
+        }
     }
 
     QString leagueDir;
@@ -246,20 +266,8 @@ TEST_F(SaveTargetGuard, ALeagueFilesNameInAnyLetterCaseIsRefused)
     leagueDir = makeLeague("lg");
     vkrtest::writeAll(leagueFile("RECORD.DAT").toStdString(), std::string(16, 'r'));
     startOn(leagueDir);
-    const auto before = leagueBytes();
     const QString names[] = {"playerv2.dat", "Teamv3.Dat", "record.dat", "league.id", "Player.Ndx"};
-    for (const QString& name : names) {
-        SCOPED_TRACE(name.toStdString());
-        dlg.clear();
-        dlg.answerFile(leagueFile(name.toLatin1().constData()));
-        dlg.answer(Answer::OK);
-        dlg.answerFile(std::nullopt);
-        vkrtest::onModal<frmExport>([](frmExport& w) { w.findChild<QPushButton*>("cmdOK")->click(); });
-        trigger("mnuFileStats");
-        EXPECT_TRUE(refused(leagueFile(name.toLatin1().constData()))) << dlg.messages().join('|').toStdString();
-        EXPECT_EQ(leagueBytes(), before);
-        EXPECT_EQ(dlg.pending(), 0u);
-    }
+    expectEveryExportRefused(names);
     // The same name in another folder is the user's.
     const QString elsewhere = QString::fromStdString(tmp.file("playerv2.dat"));
     dlg.answerFile(elsewhere);
@@ -274,20 +282,8 @@ TEST_F(SaveTargetGuard, AJournalsNameIsRefusedInAnyLetterCase)
 {
     leagueDir = makeLeague("lg");
     startOn(leagueDir);
-    const auto before = leagueBytes();
     const QString names[] = {"VKRUNDO.JNL", "vkrundo.jn~", "VkrComm.Jnl", "VKRCOMM.JN~"};
-    for (const QString& name : names) {
-        SCOPED_TRACE(name.toStdString());
-        dlg.clear();
-        dlg.answerFile(leagueFile(name.toLatin1().constData()));
-        dlg.answer(Answer::OK);
-        dlg.answerFile(std::nullopt);
-        vkrtest::onModal<frmExport>([](frmExport& w) { w.findChild<QPushButton*>("cmdOK")->click(); });
-        trigger("mnuFileStats");
-        EXPECT_TRUE(refused(leagueFile(name.toLatin1().constData()))) << dlg.messages().join('|').toStdString();
-        EXPECT_EQ(leagueBytes(), before);
-        EXPECT_EQ(dlg.pending(), 0u);
-    }
+    expectEveryExportRefused(names);
     // Another name of the same form is the user's.
     const QString own = leagueFile("VKRUNDO.TXT");
     dlg.answerFile(own);
