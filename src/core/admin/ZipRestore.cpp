@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
+#include <iterator>
 #include <cctype>
 #include <map>
 #include <memory>
@@ -280,12 +281,10 @@ void putInPlace(StagedFiles& staged, const std::vector<std::string>& asideFolder
         if (f.leagueFile)
             sets[folderOf(f.target)].push_back(&f);
     for (auto& [dir, files] : sets) {
-        std::vector<JournalSetAside> moved;
         HeldJournals held; // locked until the set is in place or given up
         if (std::find(asideFolders.begin(), asideFolders.end(), dir) != asideFolders.end()) {
             try {
                 held = holdJournalsAside(dir);
-                moved = held.journals;
             } catch (const FileError& e) {
                 for (StagedFile* f : files)
                     result.failures.push_back(
@@ -298,7 +297,7 @@ void putInPlace(StagedFiles& staged, const std::vector<std::string>& asideFolder
         for (const StagedFile* f : files)
             set.push_back({f->target, fileNameOf(f->temp)});
         try {
-            if (moved.empty())
+            if (held.journals.empty())
                 commitStagedFiles(dir, set);
             else
                 commitStagedFilesOverHeldJournals(dir, set);
@@ -313,7 +312,7 @@ void putInPlace(StagedFiles& staged, const std::vector<std::string>& asideFolder
                     ++result.written;
                 }
             }
-            result.journalsSetAside.insert(result.journalsSetAside.end(), moved.begin(), moved.end());
+            std::ranges::copy(held.journals, std::back_inserter(result.journalsSetAside));
         } catch (const ReplaceError& e) {
             for (StagedFile* f : files) {
                 if (e.committed())
@@ -324,11 +323,11 @@ void putInPlace(StagedFiles& staged, const std::vector<std::string>& asideFolder
             }
             if (e.committed()) {
                 result.leagueFinishedAtOpen = true;
-                result.journalsSetAside.insert(result.journalsSetAside.end(), moved.begin(), moved.end());
+                std::ranges::copy(held.journals, std::back_inserter(result.journalsSetAside));
             } else {
                 result.leagueKept = true;
                 held.locks.clear();
-                putJournalsBack(dir, moved, result);
+                putJournalsBack(dir, held.journals, result);
             }
         }
     }
